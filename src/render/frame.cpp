@@ -1,0 +1,104 @@
+#include "render/frame.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "render/text_painter.h"
+
+namespace ek {
+
+OffscreenFrame::OffscreenFrame() = default;
+OffscreenFrame::~OffscreenFrame() = default;
+
+void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height)
+{
+    f.text.reset();
+    f.width = std::max(1, width);
+    f.height = std::max(1, height);
+    f.pixels.assign(size_t(f.width) * size_t(f.height), PixelFromBgr(Black));
+    f.fontSize = 12;
+    f.fontColour = White;
+    f.brushColour = White;
+    f.brushClear = false;
+    f.penColour = Black;
+    f.penClear = false;
+    f.text = std::make_unique<TextPainter>(f.pixels.data(), f.width, f.height);
+}
+
+void ClearFrame(OffscreenFrame& f)
+{
+    f.brushColour = Black;
+    f.brushClear = false;
+    std::fill(f.pixels.begin(), f.pixels.end(), PixelFromBgr(Black));
+}
+
+void FillRect(OffscreenFrame& f, int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t bbggrr)
+{
+    const int32_t x0 = std::max(0, left), x1 = std::min(f.width, right);
+    const int32_t y0 = std::max(0, top), y1 = std::min(f.height, bottom);
+    const uint32_t px = PixelFromBgr(bbggrr);
+    for (int32_t y = y0; y < y1; ++y)
+        std::fill(f.Row(y) + x0, f.Row(y) + std::max(x0, x1), px);
+}
+
+void DrawRectangle(OffscreenFrame& f, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    if (right <= left || bottom <= top)
+        return;
+    if (f.penClear) {
+        if (!f.brushClear)
+            FillRect(f, left, top, right, bottom, f.brushColour);
+        return;
+    }
+    if (!f.brushClear)
+        FillRect(f, left + 1, top + 1, right - 1, bottom - 1, f.brushColour);
+    FillRect(f, left, top, right, top + 1, f.penColour);
+    FillRect(f, left, bottom - 1, right, bottom, f.penColour);
+    FillRect(f, left, top, left + 1, bottom, f.penColour);
+    FillRect(f, right - 1, top, right, bottom, f.penColour);
+}
+
+void DrawLine(OffscreenFrame& f, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    if (f.penClear)
+        return;
+    const uint32_t px = PixelFromBgr(f.penColour);
+    // Bresenham in 64 bits: debug lines may end far outside the frame.
+    int64_t x = x0, y = y0;
+    const int64_t dx = std::llabs(int64_t(x1) - x0), dy = -std::llabs(int64_t(y1) - y0);
+    const int64_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int64_t err = dx + dy;
+    for (int64_t guard = 0; guard < 100000; ++guard) {
+        if (x == x1 && y == y1)
+            break;
+        if (x >= 0 && y >= 0 && x < f.width && y < f.height)
+            f.Row(int32_t(y))[x] = px;
+        const int64_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void DrawText(OffscreenFrame& f, int32_t x, int32_t y, std::string_view utf8)
+{
+    if (f.text)
+        f.text->Draw(x, y, utf8, f.fontSize, f.fontColour, f.brushClear, f.brushColour);
+}
+
+int32_t TextWidth(OffscreenFrame& f, std::string_view utf8)
+{
+    return f.text ? f.text->Width(utf8, f.fontSize) : 0;
+}
+
+int32_t TextHeight(OffscreenFrame& f)
+{
+    return f.text ? f.text->Height(f.fontSize) : 0;
+}
+
+} // namespace ek

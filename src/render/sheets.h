@@ -1,0 +1,47 @@
+// The two sprite sheets ("gfx256.bmp" colour, "inv256.bmp" mask), the geometry of every tile, cell and
+// picture in them, and the blitters that copy them into the frame. Used by every drawing step.
+#pragma once
+#include <cstdint>
+
+#include "render/bitmap.h"
+#include "render/frame.h"
+
+namespace ek {
+
+inline constexpr const char* SpriteSheetFile = "gfx256.bmp";
+inline constexpr const char* MaskSheetFile = "inv256.bmp";
+
+struct SpriteSheets {
+    Bitmap colour;   // SpriteSheet
+    Bitmap mask;     // MaskSheet: black where the sprite is opaque, white where it is transparent
+};
+
+struct SheetRect {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t w = 0;
+    int32_t h = 0;
+};
+
+// Source rectangles. A tile type above 20 or a cell outside 0..210 gives an empty rectangle.
+SheetRect TileRect(int32_t tile, int32_t brightness);
+SheetRect CellRect(int32_t cell);
+enum class Picture { StoneTexture, Picture1, Picture2 };
+SheetRect PictureRect(Picture p);
+
+// Throws IoError naming the missing or broken file; nothing is replaced unless both sheets load.
+void LoadSpriteSheets(SpriteSheets& s, const char* colourPath = SpriteSheetFile, const char* maskPath = MaskSheetFile);
+
+// (x, y) is the top-left of the field's 75 x 75 box; the tile is drawn right- and bottom-aligned in it.
+void DrawTile(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, int32_t tile, int32_t brightness);
+// Object cells 0..168 at (x, y); small cells 169..210 at (x, y + 30).
+void DrawCell(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, int32_t cell);
+// Unmasked small cell 169..210 at (x, y).
+void DrawIcon(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, int32_t cell);
+void DrawPicture(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, Picture p);
+
+// The raster operations themselves: mask AND, then colour XOR; and a plain copy.
+void BlitMasked(OffscreenFrame& f, const SpriteSheets& s, const SheetRect& src, int32_t dx, int32_t dy);
+void BlitCopy(OffscreenFrame& f, const Bitmap& b, const SheetRect& src, int32_t dx, int32_t dy);
+
+} // namespace ek

@@ -1,0 +1,68 @@
+#include "shell/form.h"
+
+#include "audio/music.h"
+#include "shell/modal_pause.h"
+#include "shell/platform.h"
+#include "shell/present.h"
+#include "world/hiscores.h"
+#include "world/io_error.h"
+
+namespace ek {
+namespace {
+
+void FitViewToPaintBox(Game& g)
+{
+    g.w.ViewHeight = g.platform->PaintHeight();
+    g.w.ViewWidth = g.platform->PaintWidth();
+    // The scroll bars sit on hidden panels and never move, so fitting them changes nothing but the
+    // origin they give.
+    g.w.ViewY = 2 * ScrollBar2Position;
+    g.w.ViewX = 2 * ScrollBar1Position;
+}
+
+} // namespace
+
+void FormCreate(Game& g)
+{
+    g.platform->SetAppTitle("Loading...");
+    CreateFrame(g.frame, g.platform->ScreenWidth(), g.platform->ScreenHeight());
+    // A missing sheet is reported, and the window opens all the same: the game draws what it has.
+    try {
+        LoadSpriteSheets(g.sheets);
+    } catch (const IoError& e) {
+        g.platform->ShowError(e.what());
+    }
+    ReadHiscores(g.w);
+    PresentFrame(g);
+    FitViewToPaintBox(g);
+    g.w.AboutPending = 1;
+    g.w.TextScrollY = g.w.ViewHeight + 200;
+    g.w.StoryScrollY = g.w.ViewHeight;
+    g.w.LevelNumber = 0;
+    g.w.GameState = StateStart;
+    g.platform->SetCaption("Emberkeep");
+    g.platform->SetAppTitle("Emberkeep");
+    g.platform->ShowMenuChecks(g.checks);
+    PlayMusic(g.w, *g.audio, g.checks, "intro.mid");
+}
+
+void FormShow(Game& g)
+{
+    if (g.w.AboutPending != 1)
+        return;
+    g.w.AboutPending = 0;
+    ModalPause pause(g);
+    g.platform->ShowAbout();
+}
+
+void FormResize(Game& g)
+{
+    FitViewToPaintBox(g);
+}
+
+void FormClose(Game& g)
+{
+    WriteHiscores(g.w);
+}
+
+} // namespace ek

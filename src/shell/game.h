@@ -1,0 +1,24 @@
+// The bundle every procedure of the flow works on: the world, the frame and sheets, the menu's check
+// marks, the audio device and the platform. Exactly one exists in the program, owned by main; tests make
+// as many fresh ones as they like.
+#pragma once
+#include "render/frame.h"
+#include "render/sheets.h"
+#include "world/menu_checks.h"
+#include "world/world_state.h"
+
+namespace ek {
+
+class AudioDevice;
+class Platform;
+
+struct Game {
+    WorldState w;
+    OffscreenFrame frame;
+    SpriteSheets sheets;
+    MenuChecks checks;
+    AudioDevice* audio = nullptr;
+    Platform* platform = nullptr;
+};
+
+} // namespace ek

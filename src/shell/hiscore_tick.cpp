@@ -1,0 +1,8 @@
+// Placeholder: not written yet.
+#include "shell/screen_ticks.h"
+
+namespace ek {
+
+void HiscoreTick(Game&) {}
+
+} // namespace ek

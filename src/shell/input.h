@@ -1,0 +1,17 @@
+// Keyboard and mouse: the held-key table, character keys that leave the briefing, change spells and feed
+// the cheat buffer, and clicks on the paint box. Called by the window shell on its events.
+#pragma once
+#include <cstdint>
+
+#include "shell/game.h"
+
+namespace ek {
+
+void FormKeyDown(Game& g, int32_t key);
+void FormKeyUp(Game& g, int32_t key);
+// The character the key produced, as a Unicode code point (Enter gives 13).
+void FormKeyPress(Game& g, char32_t character);
+void BildClick(Game& g);
+void ClearKeyState(WorldState& w);
+
+} // namespace ek

@@ -1,0 +1,8 @@
+// Placeholder: not written yet.
+#include "shell/play_ticks.h"
+
+namespace ek {
+
+void OnePlayerTick(Game&) {}
+
+} // namespace ek

@@ -1,0 +1,2 @@
+// Placeholder: the window shell comes next.
+int main() { return 0; }

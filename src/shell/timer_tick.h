@@ -1,0 +1,12 @@
+// The state dispatcher run by the 100 ms timer, and the rule that picks the play state.
+#pragma once
+#include <cstdint>
+
+#include "shell/game.h"
+
+namespace ek {
+
+void Timer1Timer(Game& g);
+uint8_t PlayStateForPlayers(const WorldState& w);
+
+} // namespace ek

@@ -1,0 +1,13 @@
+// Blows and deaths: the players' sword, the creatures' attacks (a shaman throws from afar), and the fall
+// of a victim with its corpse moved aside. Called by the player controls and the creature AI.
+#pragma once
+#include "world/world_state.h"
+
+namespace ek {
+
+bool InSwordRange(const WorldState& w, int a, int b);
+void SwordBlow(WorldState& w, int player);
+void CreatureAttack(WorldState& w, int slot);
+void StrikeDown(WorldState& w, int victim, int killer);
+
+} // namespace ek

@@ -1,0 +1,26 @@
+// Walking and turning: facings read from frames, the forward and backward steps, creatures blocking each
+// other, and the players' controls from the key table. Called by the game ticks and the creature AI.
+#pragma once
+#include <cstdint>
+
+#include "world/world_state.h"
+
+namespace ek {
+
+// The first cell of the object's type (type x 28).
+int FrameBase(const GameObject& o);
+// A step or strike frame becomes the standing (or step) frame of the same facing.
+void NormalizeFrame(GameObject& o);
+int FacingOf(const GameObject& o);
+
+bool IsBlockedByCreature(const WorldState& w, int slot);
+bool StepForward(WorldState& w, int slot);
+bool StepBackward(WorldState& w, int slot);
+void TurnLeft(WorldState& w, int slot);
+void TurnRight(WorldState& w, int slot);
+void EndStrike(WorldState& w, int slot);
+
+void PlayerControls(WorldState& w);
+void PlayerWalk(WorldState& w, int player);
+
+} // namespace ek

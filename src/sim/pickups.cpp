@@ -1,0 +1,8 @@
+// Placeholder: not written yet.
+#include "sim/pickups.h"
+
+namespace ek {
+
+void CollectItems(WorldState&) {}
+
+} // namespace ek

@@ -1,0 +1,13 @@
+// Finding slots in the object table: the lowest free slot from 2 for new objects, the highest free slot
+// for sparkles and corpses. Used by spells, combat, the generator and the deathmatch key drop.
+#pragma once
+#include "world/world_state.h"
+
+namespace ek {
+
+// -1 when slots 2..100 are all in use.
+int FindFreeSlot(const WorldState& w);
+// The highest free slot above `above` (searching from 100 down), or -1.
+int FindHighestFreeSlotAbove(const WorldState& w, int above);
+
+} // namespace ek

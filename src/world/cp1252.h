@@ -1,0 +1,13 @@
+// Conversion between the Windows-1252 bytes stored in records and files and the UTF-8 that the source
+// code, the window toolkit and the user's typing use. Called only at the edges: drawing, dialogs, names.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace ek {
+
+std::string Cp1252ToUtf8(std::string_view cp1252);
+// Characters without a Windows-1252 form become '?'.
+std::string Utf8ToCp1252(std::string_view utf8);
+
+} // namespace ek

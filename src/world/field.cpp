@@ -1,0 +1,57 @@
+#include "world/field.h"
+
+namespace ek {
+
+Point FieldToWorld(int32_t row, int32_t col)
+{
+    return {(row - col) * 37 + 15, (row + col) * 18 + 40};
+}
+
+Field WorldToField(int32_t x, int32_t y)
+{
+    // C++ division truncates toward zero, as the game's field rule wants. Widen first: positions from
+    // a file may be anywhere in the 32-bit range.
+    const int64_t rx = 2 * int64_t(x) + 4 * int64_t(y);
+    const int64_t cx = 4 * int64_t(y) - 2 * int64_t(x);
+    return {int32_t(rx / 145), int32_t(cx / 145)};
+}
+
+uint8_t TileAt(const WorldState& w, int32_t row, int32_t col)
+{
+    return InMap(row, col) ? w.TileMap[FieldIndex(row, col)] : NoField;
+}
+
+uint8_t LightAt(const WorldState& w, int32_t row, int32_t col)
+{
+    return InMap(row, col) ? w.LightMap[FieldIndex(row, col)] : Unlit;
+}
+
+void SetTile(WorldState& w, int32_t row, int32_t col, uint8_t value)
+{
+    if (InMap(row, col))
+        w.TileMap[FieldIndex(row, col)] = value;
+}
+
+void SetLight(WorldState& w, int32_t row, int32_t col, uint8_t value)
+{
+    if (InMap(row, col))
+        w.LightMap[FieldIndex(row, col)] = value;
+}
+
+bool IsPassable(const WorldState& w, int32_t row, int32_t col, int slot)
+{
+    if (!InMap(row, col))
+        return false;
+    const uint8_t v = w.TileMap[FieldIndex(row, col)];
+    if (v <= 3 || v == 14 || v == 15 || v == 18 || (v >= 21 && v <= 254))
+        return true;
+    if (v == 11)
+        return w.LightMap[FieldIndex(row, col)] == 3;
+    if (v == 4 || v == 5) {
+        const uint8_t type = IsSlot(slot) ? w.ObjectTable[slot].type : 0;
+        return type == TypeFlyingDemon || type > 168;
+    }
+    return false;
+}
+
+} // namespace ek

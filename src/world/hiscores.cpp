@@ -1,0 +1,95 @@
+#include "world/hiscores.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "world/random.h"
+#include "world/record_bytes.h"
+#include "world/safe_file.h"
+
+namespace ek {
+namespace {
+
+void CopyName(Name17& to, const Name16& from)
+{
+    to.Set(from.View().substr(0, NameCapacity));
+}
+
+Name16 ToSlot16(const Name17& from)
+{
+    Name16 slot;
+    slot.Set(from.View().substr(0, NameCapacity));
+    return slot;
+}
+
+const char* DefaultName(int entry)
+{
+    if (entry <= 4)
+        return "Sir Aldric";
+    if (entry <= 8)
+        return "Tarn";
+    return "Grimwalde";
+}
+
+} // namespace
+
+HiscoreReadResult ReadHiscores(WorldState& w, const std::string& path)
+{
+    if (!FileExists(path)) {
+        ResetHiscores(w);
+        return HiscoreReadResult::MissingFile;
+    }
+    const std::vector<uint8_t> bytes = ReadFilePrefix(path, HiscoreFileBytes);
+    if (bytes.size() < size_t(HiscoreFileBytes)) {
+        ResetHiscores(w);
+        return HiscoreReadResult::ShortFile;
+    }
+    Name16 names[2];
+    ReadRecord(bytes.data(), names[0]);
+    ReadRecord(bytes.data() + 16, names[1]);
+    for (int i = 0; i < HiscoreEntries; ++i)
+        ReadRecord(bytes.data() + 32 + i * HiscoreEntryBytes, w.Hiscores[i]);
+    CopyName(w.Players[0].name, names[0]);
+    CopyName(w.Players[1].name, names[1]);
+    return HiscoreReadResult::Read;
+}
+
+void WriteHiscores(const WorldState& w, const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    bytes.reserve(HiscoreFileBytes);
+    AppendRecord(bytes, ToSlot16(w.Players[0].name));
+    AppendRecord(bytes, ToSlot16(w.Players[1].name));
+    for (const HiscoreEntry& e : w.Hiscores)
+        AppendRecord(bytes, e);
+    WriteFileSafely(path, bytes);
+}
+
+void InsertHiscore(WorldState& w, int player)
+{
+    if (player < 0 || player > 1)
+        return;
+    const uint16_t s = w.Players[player].score;
+    int at = 0;
+    while (at < HiscoresShown && !(s > w.Hiscores[at].score))
+        ++at;
+    if (at == HiscoresShown)
+        return;
+    for (int j = HiscoresShown - 1; j >= at; --j)
+        w.Hiscores[j + 1] = w.Hiscores[j];
+    HiscoreEntry& e = w.Hiscores[at];
+    e.name.Set(w.Players[player].name.View().substr(0, NameCapacity));
+    e.score = s;
+    e.level = w.LevelNumber;
+}
+
+void ResetHiscores(WorldState& w)
+{
+    for (int i = 0; i < HiscoreEntries; ++i) {
+        w.Hiscores[i].name.Set(DefaultName(i));
+        w.Hiscores[i].score = uint16_t(1133 - 103 * i);
+        w.Hiscores[i].level = uint8_t(RandomBelow(w, 25) + 1);
+    }
+}
+
+} // namespace ek

@@ -1,0 +1,109 @@
+#include "world/safe_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "world/io_error.h"
+
+namespace ek {
+namespace {
+
+std::string Reason(int err)
+{
+    switch (err) {
+    case ENOENT: return "Die Datei existiert nicht.";
+    case EACCES: case EPERM: return "Zugriff verweigert.";
+    case EISDIR: return "Das ist ein Verzeichnis, keine Datei.";
+    case ENOSPC: return "Kein Platz mehr auf dem Datenträger.";
+    case EROFS: return "Der Datenträger ist schreibgeschützt.";
+    default: return std::strerror(err);
+    }
+}
+
+} // namespace
+
+bool FileExists(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t maxBytes)
+{
+    if (path.empty())
+        throw IoError("Kein Dateiname angegeben.");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw IoError("Die Datei \"" + path + "\" kann nicht geöffnet werden: " + Reason(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw IoError("\"" + path + "\" ist keine gewöhnliche Datei.");
+    }
+    std::vector<uint8_t> bytes(maxBytes);
+    size_t have = 0;
+    while (have < maxBytes) {
+        const ssize_t n = ::read(fd, bytes.data() + have, maxBytes - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            throw IoError("Die Datei \"" + path + "\" kann nicht gelesen werden: " + Reason(err));
+        }
+        if (n == 0)
+            break;
+        have += size_t(n);
+    }
+    ::close(fd);
+    bytes.resize(have);
+    return bytes;
+}
+
+std::vector<uint8_t> ReadFileExactly(const std::string& path, size_t bytes, const std::string& what)
+{
+    std::vector<uint8_t> data = ReadFilePrefix(path, bytes);
+    if (data.size() < bytes)
+        throw IoError("Die Datei \"" + path + "\" ist zu kurz für " + what + ": " + std::to_string(data.size()) +
+                      " statt " + std::to_string(bytes) + " Bytes.");
+    return data;
+}
+
+void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    if (path.empty())
+        throw IoError("Kein Dateiname angegeben.");
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw IoError("Die Datei \"" + path + "\" kann nicht geschrieben werden: " + Reason(errno));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            throw IoError("Die Datei \"" + path + "\" kann nicht geschrieben werden: " + Reason(err));
+        }
+        done += size_t(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        throw IoError("Die Datei \"" + path + "\" kann nicht geschrieben werden: " + Reason(err));
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        throw IoError("Die Datei \"" + path + "\" kann nicht ersetzt werden: " + Reason(err));
+    }
+}
+
+} // namespace ek
