@@ -1,0 +1,147 @@
+// The hiscore table: insertion, the default table and the file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "world/hiscores.h"
+#include "world/io_error.h"
+#include "world/safe_file.h"
+
+namespace ek {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    fs::path path;
+    TempDir()
+    {
+        char tmpl[] = "/tmp/ek_hiscore_XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir()
+    {
+        ::chmod(path.c_str(), 0755);
+        fs::remove_all(path);
+    }
+    std::string File(const char* name) const { return (path / name).string(); }
+};
+
+WorldState WorldWithDefaults()
+{
+    WorldState w;
+    ResetHiscores(w);
+    return w;
+}
+
+TEST(Hiscores, DefaultTable)
+{
+    WorldState w = WorldWithDefaults();
+    const int scores[] = {1133, 1030, 927, 824, 721, 618, 515, 412, 309, 206, 103};
+    for (int i = 0; i < HiscoreEntries; ++i) {
+        EXPECT_EQ(w.Hiscores[i].score, scores[i]);
+        EXPECT_GE(w.Hiscores[i].level, 1);
+        EXPECT_LE(w.Hiscores[i].level, 25);
+    }
+    EXPECT_EQ(w.Hiscores[0].name.View(), "Sir Aldric");
+    EXPECT_EQ(w.Hiscores[5].name.View(), "Tarn");
+    EXPECT_EQ(w.Hiscores[10].name.View(), "Grimwalde");
+}
+
+TEST(Hiscores, Insertion)
+{
+    struct Case { uint16_t score; int at; };   // at -1: not entered
+    const Case cases[] = {{206, -1}, {207, 9}, {2000, 0}, {0, -1}, {1133, 1}};
+    for (const Case& c : cases) {
+        WorldState w = WorldWithDefaults();
+        const HiscoreEntry oldNine = w.Hiscores[9];
+        w.Players[0].score = c.score;
+        w.Players[0].name.Set("Held");
+        w.LevelNumber = 7;
+        InsertHiscore(w, 0);
+        if (c.at < 0) {
+            EXPECT_EQ(w.Hiscores[9].score, 206) << c.score;
+            continue;
+        }
+        EXPECT_EQ(w.Hiscores[c.at].score, c.score);
+        EXPECT_EQ(w.Hiscores[c.at].name.View(), "Held");
+        EXPECT_EQ(w.Hiscores[c.at].level, 7);
+        EXPECT_EQ(w.Hiscores[10].score, oldNine.score) << "the old entry 9 moves to the spill slot";
+    }
+}
+
+TEST(Hiscores, EqualScoresKeepPlayerOneAbove)
+{
+    WorldState w = WorldWithDefaults();
+    w.Players[0].score = 900;
+    w.Players[0].name.Set("Eins");
+    w.Players[1].score = 900;
+    w.Players[1].name.Set("Zwei");
+    InsertHiscore(w, 0);
+    InsertHiscore(w, 1);
+    EXPECT_EQ(w.Hiscores[3].name.View(), "Eins");
+    EXPECT_EQ(w.Hiscores[4].name.View(), "Zwei");
+}
+
+TEST(Hiscores, FileRoundTripsNamesAndTable)
+{
+    TempDir dir;
+    WorldState w = WorldWithDefaults();
+    w.Players[0].name.Set("F\xFCnfzehnZeichen");   // 15 characters, one of them an umlaut
+    w.Players[1].name.Set("");
+    WriteHiscores(w, dir.File("hiscore.ek"));
+    EXPECT_EQ(fs::file_size(dir.File("hiscore.ek")), 252u);
+
+    WorldState r;
+    EXPECT_EQ(ReadHiscores(r, dir.File("hiscore.ek")), HiscoreReadResult::Read);
+    EXPECT_EQ(r.Players[0].name.View(), w.Players[0].name.View());
+    EXPECT_EQ(r.Players[1].name.Length(), 0);
+    for (int i = 0; i < HiscoreEntries; ++i) {
+        EXPECT_EQ(r.Hiscores[i].score, w.Hiscores[i].score);
+        EXPECT_EQ(r.Hiscores[i].level, w.Hiscores[i].level);
+        EXPECT_EQ(r.Hiscores[i].name.View(), w.Hiscores[i].name.View());
+    }
+}
+
+TEST(Hiscores, MissingOrShortFileStartsWithTheDefaults)
+{
+    TempDir dir;
+    WorldState w;
+    w.Players[0].name.Set("Alt");
+    EXPECT_EQ(ReadHiscores(w, dir.File("hiscore.ek")), HiscoreReadResult::MissingFile);
+    EXPECT_EQ(w.Hiscores[0].score, 1133);
+
+    std::ofstream(dir.File("short.ek"), std::ios::binary) << std::string(251, '\x05');
+    WorldState s;
+    s.Players[0].name.Set("Alt");
+    EXPECT_EQ(ReadHiscores(s, dir.File("short.ek")), HiscoreReadResult::ShortFile);
+    EXPECT_EQ(s.Hiscores[10].score, 103);
+    EXPECT_EQ(s.Players[0].name.View(), "Alt") << "names are taken only from a whole file";
+}
+
+TEST(Hiscores, UnwritableDirectoryFailsAndKeepsTheOldFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes anywhere";
+    TempDir dir;
+    WorldState w = WorldWithDefaults();
+    WriteHiscores(w, dir.File("hiscore.ek"));
+    ::chmod(dir.path.c_str(), 0555);
+    w.Hiscores[0].score = 1;
+    EXPECT_THROW(WriteHiscores(w, dir.File("hiscore.ek")), IoError);
+    WorldState r;
+    ReadHiscores(r, dir.File("hiscore.ek"));
+    EXPECT_EQ(r.Hiscores[0].score, 1133);
+}
+
+TEST(Hiscores, WriteIntoAMissingDirectoryThrows)
+{
+    WorldState w = WorldWithDefaults();
+    EXPECT_THROW(WriteHiscores(w, "/nonexistent-dir/hiscore.ek"), IoError);
+}
+
+} // namespace
+} // namespace ek
