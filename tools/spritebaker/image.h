@@ -1,6 +1,7 @@
 // Plain RGB images with an opacity flag per pixel: what the renderer produces and the sheets collect.
 // Used by every builder, the sheet assembler and the BMP and PNG writers.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -71,7 +71,7 @@ PatternSample MasonryAt(const Material& m, float s, float t, Vec3 p, int face)
     const float mortar = 0.012f;
     const uint32_t id = HashInts(int32_t(row), int32_t(col), face, m.seed);
     const float tint = 0.78f + 0.4f * float(id >> 8) / 16777216.0f;
-    const float grain = Fbm(p * 14.0f, m.seed + 7, 3);
+    const float grain = Fbm(p * 14.0f, m.seed + 7, 3, 14);
     out.colour = m.albedo * (tint * (0.8f + m.variation * 2.5f * (grain - 0.5f) + 0.2f));
     // Rounded stone faces: high in the middle, falling toward the joints.
     out.height = Smooth(mortar, mortar + 0.035f, edge) * 0.02f + (grain - 0.5f) * 0.006f;
@@ -81,16 +81,16 @@ PatternSample MasonryAt(const Material& m, float s, float t, Vec3 p, int face)
         out.specular = 0.2f;
     }
     if (m.cracks > 0) {
-        const float c = std::fabs(Fbm(Vec3{s * 5, t * 5, float(face)}, m.seed + 31, 4) - 0.5f);
+        const float c = std::fabs(Fbm(Vec3{s * 5, t * 5, float(face)}, m.seed + 31, 4, 5) - 0.5f);
         if (c < 0.018f * m.cracks) {
             out.colour = m.albedo2 * 0.6f;
             out.height -= 0.01f;
         }
     }
     if (m.moss > 0 && face != 2) {
-        const float patch = Fbm(p * 6.0f, m.seed + 55, 4) + (0.45f - p.z) * 0.9f * m.moss;
+        const float patch = Fbm(p * 6.0f, m.seed + 55, 4, 6) + (0.45f - p.z) * 0.9f * m.moss;
         if (patch > 0.78f) {
-            const float fine = Fbm(p * 30.0f, m.seed + 56, 2);
+            const float fine = Fbm(p * 30.0f, m.seed + 56, 2, 30);
             out.colour = Mix(Rgb(0x3E5A22), Rgb(0x6E8B34), fine);
             out.height += 0.006f;
             out.specular = 0.1f;
@@ -102,10 +102,10 @@ PatternSample MasonryAt(const Material& m, float s, float t, Vec3 p, int face)
 PatternSample FlagstonesAt(const Material& m, float s, float t, Vec3 p)
 {
     PatternSample out;
-    const CellHit c = CellPattern(s / m.sizeA, t / m.sizeA, m.seed);
+    const CellHit c = CellPattern(s / m.sizeA, t / m.sizeA, m.seed, int(std::lround(1 / m.sizeA)));
     const float gap = (c.d2 - c.d1) * m.sizeA;
     const float tint = 0.75f + 0.45f * HashUnit(c.cellX, c.cellY, 3, m.seed);
-    const float grain = Fbm(p * 12.0f, m.seed + 3, 3);
+    const float grain = Fbm(p * 12.0f, m.seed + 3, 3, 12);
     out.colour = m.albedo * (tint * (0.85f + m.variation * 2 * (grain - 0.5f)));
     out.height = Smooth(0.0f, 0.05f, gap) * 0.018f + grain * 0.004f;
     if (gap < 0.014f) {
@@ -119,11 +119,11 @@ PatternSample FlagstonesAt(const Material& m, float s, float t, Vec3 p)
 PatternSample CobblesAt(const Material& m, float s, float t, Vec3 p)
 {
     PatternSample out;
-    const CellHit c = CellPattern(s / m.sizeA, t / m.sizeA, m.seed);
+    const CellHit c = CellPattern(s / m.sizeA, t / m.sizeA, m.seed, int(std::lround(1 / m.sizeA)));
     const float gap = (c.d2 - c.d1);
     const float tint = 0.7f + 0.5f * HashUnit(c.cellX, c.cellY, 5, m.seed);
     const float hue = HashUnit(c.cellX, c.cellY, 6, m.seed);
-    out.colour = Mix(m.albedo, m.albedo2, hue * 0.6f) * tint * (0.9f + 0.2f * Fbm(p * 20.0f, m.seed, 2));
+    out.colour = Mix(m.albedo, m.albedo2, hue * 0.6f) * tint * (0.9f + 0.2f * Fbm(p * 20.0f, m.seed, 2, 20));
     out.height = std::sqrt(Clamp01(gap * 2.2f)) * m.sizeA * 0.18f;
     if (gap < 0.08f) {
         out.colour = m.albedo2 * 0.25f;
@@ -137,13 +137,13 @@ PatternSample PlanksAt(const Material& m, float s, float t, Vec3 p)
     PatternSample out;
     const float row = std::floor(t / m.sizeA);
     const float ft = Frac(t / m.sizeA);
-    const float len = 0.6f + 0.5f * HashUnit(int32_t(row), 0, 9, m.seed);
-    const float u = s / len + HashUnit(int32_t(row), 1, 9, m.seed);
+    const float len = 0.5f;
+    const float u = s / len + (HashUnit(int32_t(row), 1, 9, m.seed) < 0.5f ? 0.0f : 0.5f);
     const float fu = Frac(u);
     const float seg = std::floor(u);
     const float edge = std::min(std::min(ft, 1 - ft) * m.sizeA, std::min(fu, 1 - fu) * len);
     const float tint = 0.75f + 0.4f * HashUnit(int32_t(row), int32_t(seg), 4, m.seed);
-    const float grain = Fbm(Vec3{s * 3, t * 60, p.z}, m.seed + 11, 4);
+    const float grain = Fbm(Vec3{s * 4, t * 64, p.z}, m.seed + 11, 4, 4);
     out.colour = m.albedo * (tint * (0.75f + 0.5f * grain));
     out.height = Smooth(0.004f, 0.02f, edge) * 0.008f + grain * 0.002f;
     if (edge < 0.005f) {
@@ -153,14 +153,14 @@ PatternSample PlanksAt(const Material& m, float s, float t, Vec3 p)
     return out;
 }
 
-PatternSample CheckerAt(const Material& m, float s, float t, Vec3 p)
+PatternSample CheckerAt(const Material& m, float s, float t)
 {
     PatternSample out;
     const float a = s / m.sizeA, b = t / m.sizeA;
     const bool dark = ((int32_t(std::floor(a)) + int32_t(std::floor(b))) & 1) != 0;
     const float fa = Frac(a), fb = Frac(b);
     const float edge = std::min(std::min(fa, 1 - fa), std::min(fb, 1 - fb)) * m.sizeA;
-    const float vein = std::fabs(Fbm(Vec3{s * 5 + t * 3, t * 5, 0.5f}, m.seed, 5) - 0.5f);
+    const float vein = std::fabs(Fbm(Vec3{s * 4, t * 4, 0.5f}, m.seed, 5, 4) - 0.5f);
     out.colour = dark ? m.albedo2 : m.albedo;
     out.colour = out.colour * (0.85f + 0.15f * Smooth(0.0f, 0.05f, vein));
     out.height = Smooth(0.006f, 0.02f, edge) * 0.01f;
@@ -173,25 +173,25 @@ PatternSample CheckerAt(const Material& m, float s, float t, Vec3 p)
     return out;
 }
 
-PatternSample WaterAt(const Material& m, float s, float t, Vec3 p)
+PatternSample WaterAt(const Material& m, float s, float t)
 {
     PatternSample out;
-    const float w1 = Fbm(Vec3{s * 4 + t * 2, t * 6, 0.3f}, m.seed, 4);
-    const float w2 = std::sin((s * 3 + t * 5) * 6.0f + w1 * 6) * 0.5f + 0.5f;
+    const float w1 = Fbm(Vec3{s * 4, t * 4, 0.3f}, m.seed, 4, 4);
+    const float w2 = std::sin((s * 2 + t * 3) * 2 * Pi + w1 * 6) * 0.5f + 0.5f;
     out.height = (w1 * 0.7f + w2 * 0.3f) * 0.03f;
     out.colour = Mix(m.albedo, m.albedo2, w1);
     out.specular = 1;
-    out.emissive = m.albedo2 * (0.08f * w2);
-    (void)p;
+    const float crest = Smooth(0.82f, 0.97f, w2 * (0.6f + 0.6f * w1));
+    out.emissive = m.albedo2 * (0.06f * w2) + Vec3{0.5f, 0.7f, 0.8f} * (0.35f * crest);
     return out;
 }
 
 PatternSample LavaAt(const Material& m, float s, float t, Vec3 p)
 {
     PatternSample out;
-    const CellHit c = CellPattern(s / m.sizeA, t / m.sizeA, m.seed);
+    const CellHit c = CellPattern(s / m.sizeA, t / m.sizeA, m.seed, int(std::lround(1 / m.sizeA)));
     const float gap = c.d2 - c.d1;
-    const float swirl = Fbm(Vec3{s * 6, t * 6, p.z * 6}, m.seed + 9, 4);
+    const float swirl = Fbm(Vec3{s * 6, t * 6, p.z * 6}, m.seed + 9, 4, 6);
     const float heat = Clamp01(1.0f - gap * 3.2f + (swirl - 0.5f) * 0.8f);
     const Vec3 hot = Mix(Rgb(0xC02800), Rgb(0xFFD040), heat * heat);
     out.colour = Mix(m.albedo2, m.albedo, heat);
@@ -223,8 +223,11 @@ PatternSample RockAt(const Material& m, Vec3 p)
     out.colour = Mix(m.albedo2, m.albedo, Smooth(0.3f, 0.7f, n));
     out.height = n * 0.03f;
     if (m.emissive.x > 0) {
-        const float glow = Smooth(0.58f, 0.72f, Fbm(p * (2.0f / m.sizeA), m.seed + 5, 4));
+        // Fire shows only in thin veins between the rock plates.
+        const float vein = std::fabs(Fbm(p * (0.5f / m.sizeA), m.seed + 5, 3) - 0.5f);
+        const float glow = 1 - Smooth(0.015f, 0.05f, vein);
         out.emissive = m.emissive * glow;
+        out.colour = out.colour * (1 - glow);
     }
     return out;
 }
@@ -236,8 +239,8 @@ PatternSample PatternAt(const Material& m, float s, float t, int face, Vec3 p)
     case Pattern::Flagstones: return FlagstonesAt(m, s, t, p);
     case Pattern::Cobbles: return CobblesAt(m, s, t, p);
     case Pattern::Planks: return PlanksAt(m, s, t, p);
-    case Pattern::Checker: return CheckerAt(m, s, t, p);
-    case Pattern::Water: return WaterAt(m, s, t, p);
+    case Pattern::Checker: return CheckerAt(m, s, t);
+    case Pattern::Water: return WaterAt(m, s, t);
     case Pattern::Lava: return LavaAt(m, s, t, p);
     case Pattern::Wood: return WoodAt(m, s, t, p);
     case Pattern::Rock: return RockAt(m, p);

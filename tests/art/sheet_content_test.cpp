@@ -1,0 +1,184 @@
+// Checks the baked sprite sheets as the game reads them: every tile and cell the game draws obeys the mask
+// convention and holds a picture, the facings of each pose differ, and the game's own DrawCell over a
+// floor gives exactly the masked-blit result.
+#include "render/frame.h"
+#include "render/sheets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using ek::SheetRect;
+
+constexpr uint32_t Rgb = 0xFFFFFF;
+
+class BakedSheets : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        sheets = new ek::SpriteSheets;
+        ek::LoadSpriteSheets(*sheets);
+    }
+    static void TearDownTestSuite()
+    {
+        delete sheets;
+        sheets = nullptr;
+    }
+    static uint32_t Colour(int x, int y) { return sheets->colour.At(x, y) & Rgb; }
+    static uint32_t Mask(int x, int y) { return sheets->mask.At(x, y) & Rgb; }
+
+    // Every rectangle the game draws masked, with a name for failure messages.
+    static std::vector<std::pair<std::string, SheetRect>> MaskedRects()
+    {
+        std::vector<std::pair<std::string, SheetRect>> rects;
+        for (int t = 0; t <= 20; ++t)
+            for (int band = 1; band <= 3; ++band)
+                rects.push_back({"tile " + std::to_string(t) + " band " + std::to_string(band), ek::TileRect(t, band)});
+        for (int n = 0; n < 168; ++n)
+            rects.push_back({"cell " + std::to_string(n), ek::CellRect(n)});
+        for (int n = 169; n <= 198; ++n)
+            rects.push_back({"small cell " + std::to_string(n), ek::CellRect(n)});
+        return rects;
+    }
+
+    // The colour and mask bytes of a cell, for comparing two cells.
+    static std::vector<uint32_t> CellPixels(int cell)
+    {
+        const SheetRect r = ek::CellRect(cell);
+        std::vector<uint32_t> out;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                out.push_back(Colour(x, y));
+                out.push_back(Mask(x, y));
+            }
+        return out;
+    }
+
+    static ek::SpriteSheets* sheets;
+};
+
+ek::SpriteSheets* BakedSheets::sheets = nullptr;
+
+TEST_F(BakedSheets, HaveTheSheetSize)
+{
+    for (const ek::Bitmap* b : {&sheets->colour, &sheets->mask}) {
+        EXPECT_EQ(b->width, 683);
+        EXPECT_EQ(b->height, 1287);
+    }
+}
+
+TEST_F(BakedSheets, EveryDrawnRectKeepsTheMaskConventionAndIsNotEmpty)
+{
+    for (const auto& [name, r] : MaskedRects()) {
+        int opaque = 0, broken = 0, leaking = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const uint32_t m = Mask(x, y);
+                if (m == 0)
+                    ++opaque;
+                else if (m != Rgb)
+                    ++broken;
+                else if (Colour(x, y) != 0)
+                    ++leaking;
+            }
+        EXPECT_EQ(broken, 0) << name << ": mask pixels neither black nor white";
+        EXPECT_EQ(leaking, 0) << name << ": colour under a white mask would tint the floor";
+        EXPECT_GT(opaque, 20) << name << " is empty";
+    }
+}
+
+TEST_F(BakedSheets, FloorTilesCoverTheirWholeDiamond)
+{
+    // Gaps in a floor diamond would show black seams between fields.
+    for (int t : {0, 1, 2, 3, 4, 5})
+        for (int band = 1; band <= 3; ++band) {
+            const SheetRect r = ek::TileRect(t, band);
+            const int top = r.y + r.h - 37;
+            for (int dy = 2; dy < 35; ++dy) {
+                const int half = (dy < 18 ? dy : 36 - dy) * 2;
+                for (int dx = 37 - half + 2; dx < 37 + half - 2; ++dx)
+                    ASSERT_EQ(Mask(r.x + dx, top + dy), 0u) << "tile " << t << " band " << band << " at " << dx << "," << dy;
+            }
+        }
+}
+
+TEST_F(BakedSheets, EightFacingsOfEveryPoseDiffer)
+{
+    for (int type = 0; type < 6; ++type)
+        for (int pose : {0, 8, 16}) {
+            std::vector<std::vector<uint32_t>> cells;
+            for (int k = 0; k < 8; ++k)
+                cells.push_back(CellPixels(28 * type + pose + k));
+            for (int a = 0; a < 8; ++a)
+                for (int b = a + 1; b < 8; ++b)
+                    EXPECT_NE(cells[size_t(a)], cells[size_t(b)])
+                        << "type " << type << " pose " << pose << ": facings " << a << " and " << b << " look alike";
+        }
+}
+
+TEST_F(BakedSheets, PosesAndAnimationFramesDiffer)
+{
+    for (int type = 0; type < 6; ++type) {
+        const int base = 28 * type;
+        EXPECT_NE(CellPixels(base), CellPixels(base + 8)) << "type " << type << " step frame";
+        EXPECT_NE(CellPixels(base), CellPixels(base + 16)) << "type " << type << " strike frame";
+        for (int k = 24; k < 27; ++k)
+            EXPECT_NE(CellPixels(base + k), CellPixels(base + k + 1)) << "type " << type << " fall frame " << k;
+    }
+    for (int n : {177, 180, 181, 182, 185, 186, 187, 188, 189, 190, 191})
+        EXPECT_NE(CellPixels(n), CellPixels(n + 1)) << "small cells " << n << " and " << n + 1;
+}
+
+TEST_F(BakedSheets, PanelIconsBringTheirOwnDarkGround)
+{
+    // Icons are copied without mask, so their corners must already look like a dark panel.
+    for (int n = 193; n <= 198; ++n) {
+        const SheetRect r = ek::CellRect(n);
+        for (auto [x, y] : {std::pair{2, 2}, {r.w - 3, 2}, {2, r.h - 3}, {r.w - 3, r.h - 3}}) {
+            const uint32_t c = Colour(r.x + x, r.y + y);
+            const uint32_t brightest = std::max({c >> 16 & 255, c >> 8 & 255, c & 255});
+            EXPECT_LT(brightest, 80u) << "icon " << n << " corner " << x << "," << y;
+        }
+    }
+}
+
+TEST_F(BakedSheets, DrawCellOverAFloorFollowsTheMaskedBlit)
+{
+    ek::OffscreenFrame frame;
+    frame.width = 240;
+    frame.height = 200;
+    frame.pixels.assign(size_t(frame.width) * size_t(frame.height), 0xFF000000u);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            ek::DrawTile(frame, *sheets, 37 * row - 37 * col + 120, 18 * row + 18 * col - 20, (row + col) % 4, 1 + row % 3);
+
+    struct Case {
+        int cell, x, y;
+    };
+    const Case cases[] = {{0, 100, 40}, {35, 60, 60}, {75, 140, 30}, {104, 110, 90}, {140, -10, 20},
+                          {169, 90, 100}, {178, 200, 130}, {189, 30, 150}};
+    for (const Case& c : cases) {
+        const std::vector<uint32_t> before = frame.pixels;
+        ek::DrawCell(frame, *sheets, c.x, c.y, c.cell);
+        const SheetRect r = ek::CellRect(c.cell);
+        const int top = c.y + (c.cell >= 169 ? 30 : 0);
+        int covered = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const size_t at = size_t(y) * size_t(frame.width) + size_t(x);
+                uint32_t expected = before[at] & Rgb;
+                const int sx = x - c.x, sy = y - top;
+                if (sx >= 0 && sy >= 0 && sx < r.w && sy < r.h) {
+                    expected = (expected & Mask(r.x + sx, r.y + sy)) ^ Colour(r.x + sx, r.y + sy);
+                    covered += Mask(r.x + sx, r.y + sy) == 0;
+                }
+                ASSERT_EQ(frame.pixels[at] & Rgb, expected) << "cell " << c.cell << " at frame pixel " << x << "," << y;
+            }
+        EXPECT_GT(covered, 20) << "cell " << c.cell << " left no mark";
+    }
+}
+
+} // namespace
