@@ -1,5 +1,5 @@
 // The game's view of the sound hardware: one effect channel and one music player. SdlMixerAudio plays
-// for real; SilentAudio stands in when there is no device and in tests.
+// for real; SilentAudio stands in when there is no device, in the headless runner and in tests.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,12 +12,12 @@ enum class MusicMode : uint8_t { NotReady = 0, Stopped = 1, Playing = 2 };
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    virtual void PlayEffect(std::string_view path) = 0;   // "sound/heal.wav"; async, cuts the old one; missing: silent
+    virtual void PlayEffect(std::string_view path) = 0;   // "sound/heal.wav"; async, cuts the old one; missing file: silent
     virtual MusicMode GetMusicMode() = 0;
     virtual void StopMusic() = 0;
-    virtual void OpenMusic(const std::string& path) = 0;  // "sound/intro.mid"; throws IoError if unplayable
+    virtual void OpenMusic(const std::string& path) = 0;  // "sound/intro.mid"; throws IoError (world/io_error.h) if unplayable
     virtual void PlayMusicFile() = 0;                     // start or resume the open file
-    virtual void Pause(int milliseconds) = 0;             // the waits of PlayMusic
+    virtual void Pause(int milliseconds) = 0;             // used by the waits of PlayMusic
     virtual int64_t Milliseconds() = 0;                   // monotonic clock for the waits' time limit
 };
 

@@ -1,12 +1,67 @@
-// Placeholder until the music player is written: no music.
 #include "audio/music.h"
+
+#include <string>
 
 namespace ek {
 
-void PlayMusic(WorldState&, AudioDevice&, const MenuChecks&, std::string_view) {}
-void KeepMusicAlive(WorldState&, AudioDevice&, const MenuChecks&, std::string_view) {}
-void Sound1Click(MenuChecks& c) { c.sound = !c.sound; }
-void Musik1Click(MenuChecks& c, AudioDevice&) { c.musik = !c.musik; }
-void PlaySelectNow(AudioDevice&) {}
+namespace {
+
+constexpr int WaitStepMs = 10;
+// Also a bound on the number of steps, so a device whose clock stands still cannot hang the game.
+constexpr int WaitStepsAtMost = MusicWaitLimitMs / WaitStepMs;
+
+void WaitWhileNotReady(AudioDevice& a)
+{
+    const int64_t start = a.Milliseconds();
+    for (int step = 0; step < WaitStepsAtMost; ++step) {
+        if (a.GetMusicMode() != MusicMode::NotReady || a.Milliseconds() - start >= MusicWaitLimitMs)
+            return;
+        a.Pause(WaitStepMs);
+    }
+}
+
+} // namespace
+
+void PlayMusic(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name)
+{
+    if (!c.musik)
+        return;
+    w.MusicSwitching = 1;
+    if (a.GetMusicMode() == MusicMode::Playing)
+        a.StopMusic();
+    WaitWhileNotReady(a);
+    std::string path = "sound/";
+    path += name;
+    a.OpenMusic(path);
+    WaitWhileNotReady(a);
+    if (c.musik)
+        a.PlayMusicFile();
+    w.MusicSwitching = 0;
+}
+
+void KeepMusicAlive(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name)
+{
+    if (a.GetMusicMode() == MusicMode::Stopped && w.MusicSwitching == 0 && c.musik)
+        PlayMusic(w, a, c, name);
+}
+
+void Sound1Click(MenuChecks& c)
+{
+    c.sound = !c.sound;
+}
+
+void Musik1Click(MenuChecks& c, AudioDevice& a)
+{
+    c.musik = !c.musik;
+    if (c.musik)
+        a.PlayMusicFile();
+    else
+        a.StopMusic();
+}
+
+void PlaySelectNow(AudioDevice& a)
+{
+    a.PlayEffect("sound/select.wav");
+}
 
 } // namespace ek

@@ -1,5 +1,5 @@
 // Music: switching the MIDI player to a track, the keep-alive of the ticks, the menu's sound and music
-// switches and the immediate click sound of the dialogs.
+// switches and the immediate click sound of the dialogs. Called by the flow, the ticks and the menu.
 #pragma once
 #include <string_view>
 
@@ -9,10 +9,19 @@
 
 namespace ek {
 
+// Longest time either wait of PlayMusic stays with a device that reports "not ready".
+constexpr int MusicWaitLimitMs = 2000;
+
+// Replaces the current track with "sound/" + name. Does nothing while "&Musik" is unchecked. A file that
+// cannot be opened throws IoError and leaves MusicSwitching at 1, so the keep-alive stops retrying.
 void PlayMusic(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name);
+// First step of a tick: a track that has ended is followed by `name`, unless a switch is under way.
 void KeepMusicAlive(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name);
+// Menu "&Sound": effects on or off; pending effects are simply not played while off.
 void Sound1Click(MenuChecks& c);
+// Menu "&Musik": off stops the player at once, on resumes the file that is open.
 void Musik1Click(MenuChecks& c, AudioDevice& a);
+// The dialogs' click, played at once, past the queue and whatever "&Sound" says.
 void PlaySelectNow(AudioDevice& a);
 
 } // namespace ek

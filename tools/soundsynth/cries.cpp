@@ -12,7 +12,7 @@ void AddChitter(Wave& w, float start, int count, float baseHz, float spread, uin
     Prng rng = SeedPrng(seed);
     float at = start;
     for (int i = 0; i < count; ++i) {
-        VoiceSpec v;
+        VoiceShape v;
         v.seconds = 0.04f + 0.03f * NextUnit(rng);
         float f = baseHz * (1.0f + spread * NextNoise(rng));
         v.pitch = {{0.0f, f}, {v.seconds, f * 1.2f}};
@@ -64,7 +64,7 @@ Wave MakePaladinWarCry()
 {
     // "Ha-aah!": breathy onset, the shout climbs and holds with a little strain.
     Wave w = MakeWave(0.9f);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 0.88f;
     v.pitch = {{0.0f, 140.0f}, {0.08f, 170.0f}, {0.25f, 215.0f}, {0.6f, 205.0f}, {0.88f, 150.0f}};
     v.loudness = {{0.0f, 0.0f}, {0.04f, 0.7f}, {0.12f, 1.0f}, {0.65f, 0.95f}, {0.88f, 0.0f}};
@@ -82,7 +82,7 @@ Wave MakePaladinDeathCry()
 {
     // A cry that breaks, sinks and ends in a groan.
     Wave w = MakeWave(1.35f);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 1.32f;
     v.pitch = {{0.0f, 220.0f}, {0.12f, 250.0f}, {0.5f, 170.0f}, {1.0f, 110.0f}, {1.32f, 80.0f}};
     v.loudness = {{0.0f, 0.0f}, {0.04f, 1.0f}, {0.5f, 0.85f}, {1.0f, 0.45f}, {1.32f, 0.0f}};
@@ -101,7 +101,7 @@ Wave MakeAmazonWarCry()
 {
     // "Hi-yaah!": a short upbeat and a bright, ringing call.
     Wave w = MakeWave(0.85f);
-    VoiceSpec up;
+    VoiceShape up;
     up.seconds = 0.17f;
     up.pitch = {{0.0f, 330.0f}, {0.17f, 370.0f}};
     up.loudness = {{0.0f, 0.0f}, {0.03f, 0.6f}, {0.13f, 0.7f}, {0.17f, 0.0f}};
@@ -111,7 +111,7 @@ Wave MakeAmazonWarCry()
     up.seed = 111;
     RenderVoice(w, up, 0.0f, 1.0f);
 
-    VoiceSpec call;
+    VoiceShape call;
     call.seconds = 0.62f;
     call.pitch = {{0.0f, 400.0f}, {0.1f, 470.0f}, {0.45f, 450.0f}, {0.62f, 380.0f}};
     call.loudness = {{0.0f, 0.0f}, {0.03f, 1.0f}, {0.45f, 0.9f}, {0.62f, 0.0f}};
@@ -131,7 +131,7 @@ Wave MakeAmazonDeathCry()
 {
     // A high scream that falls away into a sigh.
     Wave w = MakeWave(1.25f);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 1.22f;
     v.pitch = {{0.0f, 520.0f}, {0.1f, 610.0f}, {0.5f, 430.0f}, {1.22f, 250.0f}};
     v.loudness = {{0.0f, 0.0f}, {0.03f, 1.0f}, {0.5f, 0.8f}, {1.0f, 0.35f}, {1.22f, 0.0f}};
@@ -153,7 +153,7 @@ Wave MakeDemonWarCry()
     Wave w = MakeWave(0.9f);
     AddWingBeat(w, 0.0f, 0.88f, 131);
     AddChitter(w, 0.0f, 7, 1000.0f, 0.25f, 132, 0.9f);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 0.34f;
     v.pitch = {{0.0f, 1100.0f}, {0.2f, 1500.0f}, {0.34f, 1350.0f}};
     v.loudness = {{0.0f, 0.0f}, {0.02f, 1.0f}, {0.25f, 0.8f}, {0.34f, 0.0f}};
@@ -174,7 +174,7 @@ Wave MakeDemonDeathCry()
 {
     // A stuttering screech that falls, then a few weak clicks die away.
     Wave w = MakeWave(1.1f);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 0.7f;
     v.pitch = {{0.0f, 1500.0f}, {0.1f, 1600.0f}, {0.7f, 500.0f}};
     v.loudness = {{0.0f, 0.0f}, {0.02f, 1.0f}, {0.5f, 0.6f}, {0.7f, 0.0f}};
@@ -198,7 +198,7 @@ Wave MakeOrcWarCry()
 {
     // "Graaah!": a deep, rough bellow from a big chest.
     Wave w = MakeWave(0.95f);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 0.92f;
     v.pitch = {{0.0f, 80.0f}, {0.1f, 105.0f}, {0.5f, 115.0f}, {0.92f, 78.0f}};
     v.loudness = {{0.0f, 0.0f}, {0.05f, 0.9f}, {0.15f, 1.0f}, {0.7f, 0.9f}, {0.92f, 0.0f}};
@@ -219,7 +219,7 @@ Wave MakeOrcDeathCry()
 {
     // "Uuurgh": a low groan that sinks and rattles out.
     Wave w = MakeWave(1.35f);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 1.32f;
     v.pitch = {{0.0f, 115.0f}, {0.3f, 95.0f}, {1.32f, 52.0f}};
     v.loudness = {{0.0f, 0.0f}, {0.05f, 1.0f}, {0.6f, 0.8f}, {1.32f, 0.0f}};
@@ -242,7 +242,7 @@ Wave MakeShamanWarCry()
     Wave w = MakeWave(1.0f);
     const float pitches[] = {560.0f, 530.0f, 510.0f, 495.0f};
     for (int i = 0; i < 4; ++i) {
-        VoiceSpec v;
+        VoiceShape v;
         v.seconds = 0.09f;
         v.pitch = {{0.0f, pitches[i] * 1.08f}, {0.09f, pitches[i]}};
         v.loudness = {{0.0f, 0.0f}, {0.015f, 0.9f}, {0.06f, 0.8f}, {0.09f, 0.0f}};
@@ -256,7 +256,7 @@ Wave MakeShamanWarCry()
         v.seed = 171 + i;
         RenderVoice(w, v, 0.11f * i, 1.0f);
     }
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 0.5f;
     v.pitch = {{0.0f, 600.0f}, {0.15f, 720.0f}, {0.5f, 660.0f}};
     v.loudness = {{0.0f, 0.0f}, {0.02f, 1.0f}, {0.38f, 0.85f}, {0.5f, 0.0f}};
@@ -277,7 +277,7 @@ Wave MakeShamanDeathCry()
 {
     // A shriek that cracks and collapses, "iiieee-aah".
     Wave w = MakeWave(1.05f);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 1.02f;
     v.pitch = {{0.0f, 800.0f}, {0.15f, 920.0f}, {0.45f, 700.0f}, {1.02f, 330.0f}};
     v.loudness = {{0.0f, 0.0f}, {0.02f, 1.0f}, {0.5f, 0.75f}, {1.02f, 0.0f}};
@@ -299,24 +299,25 @@ Wave MakeLavaDemonWarCry()
 {
     // A rumbling roar from a huge throat, doubled by a second, dissonant throat, over boiling lava.
     Wave w = MakeWave(1.25f);
-    AddLavaBoil(w, 1.25f, 0.6f, 191);
-    VoiceSpec v;
+    AddLavaBoil(w, 1.25f, 0.45f, 191);
+    VoiceShape v;
     v.seconds = 1.2f;
     v.pitch = {{0.0f, 52.0f}, {0.3f, 70.0f}, {0.8f, 64.0f}, {1.2f, 44.0f}};
     v.loudness = {{0.0f, 0.0f}, {0.1f, 0.9f}, {0.3f, 1.0f}, {0.9f, 0.85f}, {1.2f, 0.0f}};
     v.vowels = {{0.0f, Vowel::O}, {0.25f, Vowel::A}, {0.9f, Vowel::O}};
     v.breath = {{0.0f, 0.4f}, {0.1f, 0.25f}};
     v.growl = {{0.0f, 0.85f}, {1.2f, 0.95f}};
-    v.formantScale = 0.62f;
-    v.bandwidthScale = 1.5f;
+    v.formantScale = 0.68f;
+    v.bandwidthScale = 1.4f;
     v.closeSharpness = 1.0f;
+    v.presence = 1.6f;
     v.vibratoHz = 3.0f;
     v.vibratoDepth = 0.03f;
     v.jitter = 0.03f;
     v.seed = 192;
     RenderVoice(w, v, 0.0f, 1.0f);
 
-    VoiceSpec upper = v;
+    VoiceShape upper = v;
     for (ContourPoint& p : upper.pitch) {
         p.v *= 1.41f;
     }
@@ -333,17 +334,18 @@ Wave MakeLavaDemonDeathCry()
     Wave w = MakeWave(1.65f);
     AddLavaBoil(w, 1.65f, 0.8f, 201);
     AddSweptNoise(w, 0.1f, 1.5f, {{0.0f, 4500.0f}, {1.5f, 3000.0f}}, 0.8f,
-                  {{0.0f, 0.0f}, {0.2f, 0.25f}, {1.5f, 0.0f}}, 202);
-    VoiceSpec v;
+                  {{0.0f, 0.0f}, {0.2f, 0.12f}, {1.5f, 0.0f}}, 202);
+    VoiceShape v;
     v.seconds = 1.5f;
     v.pitch = {{0.0f, 78.0f}, {0.2f, 85.0f}, {1.5f, 30.0f}};
     v.loudness = {{0.0f, 0.0f}, {0.06f, 1.0f}, {0.7f, 0.75f}, {1.5f, 0.0f}};
     v.vowels = {{0.0f, Vowel::A}, {0.6f, Vowel::O}, {1.2f, Vowel::U}};
     v.breath = {{0.0f, 0.3f}, {1.5f, 0.6f}};
     v.growl = {{0.0f, 0.9f}, {1.5f, 1.0f}};
-    v.formantScale = 0.62f;
-    v.bandwidthScale = 1.5f;
+    v.formantScale = 0.68f;
+    v.bandwidthScale = 1.4f;
     v.closeSharpness = 1.0f;
+    v.presence = 1.6f;
     v.vibratoHz = 5.0f;
     v.vibratoDepth = 0.04f;
     v.jitter = 0.04f;

@@ -31,7 +31,7 @@ Formants FormantsOf(Vowel v)
     return FormantsOf(Vowel::Schwa);
 }
 
-Formants FormantsAt(const VoiceSpec& v, float t)
+Formants FormantsAt(const VoiceShape& v, float t)
 {
     if (v.vowels.empty()) {
         return FormantsOf(Vowel::Schwa);
@@ -80,9 +80,10 @@ struct VoiceState {
     OnePole rasp;
     Biquad breathShape;
     std::array<Resonator, kFormants> tract;
+    float lastTract = 0.0f;
 };
 
-float NextSourceSample(VoiceState& s, const VoiceSpec& v, float t, float f0)
+float NextSourceSample(VoiceState& s, const VoiceShape& v, float t, float f0)
 {
     s.phase += f0 / kSampleRate;
     if (s.phase >= 1.0f) {
@@ -111,7 +112,7 @@ float NextSourceSample(VoiceState& s, const VoiceSpec& v, float t, float f0)
 
 }  // namespace
 
-void RenderVoice(Wave& w, const VoiceSpec& v, float startSeconds, float gain)
+void RenderVoice(Wave& w, const VoiceShape& v, float startSeconds, float gain)
 {
     VoiceState s;
     s.rng = SeedPrng(v.seed * 2654435761u + 17u);
@@ -132,11 +133,14 @@ void RenderVoice(Wave& w, const VoiceSpec& v, float startSeconds, float gain)
             x = RunResonator(s.tract[i], x);
         }
 
+        float lifted = x + v.presence * (x - s.lastTract);
+        s.lastTract = x;
+
         float level = ContourAt(v.loudness, t);
         if (v.chitterDepth > 0.0f) {
             float gate = 0.5f + 0.5f * std::sin(2.0f * kPi * v.chitterHz * t);
             level *= 1.0f - v.chitterDepth * gate;
         }
-        w.samples[start + n] += x * level * gain;
+        w.samples[start + n] += lifted * level * gain;
     }
 }

@@ -15,7 +15,7 @@ struct VowelPoint {
     Vowel vowel;
 };
 
-struct VoiceSpec {
+struct VoiceShape {
     float seconds = 1.0f;
     Contour pitch;                    // fundamental in Hz
     Contour loudness;                 // 0..1, also shapes the onset and the release
@@ -30,8 +30,9 @@ struct VoiceSpec {
     float closeSharpness = 0.5f;      // 0 soft and dark, 1 pressed and bright
     float chitterHz = 0.0f;           // fast loudness gating for inhuman rattling
     float chitterDepth = 0.0f;
+    float presence = 1.0f;            // lift of the upper formants, so a shout carries
     uint32_t seed = 1;
 };
 
 // Mixes the voice into w from startSeconds on, scaled by gain; samples past the end are dropped.
-void RenderVoice(Wave& w, const VoiceSpec& v, float startSeconds, float gain);
+void RenderVoice(Wave& w, const VoiceShape& v, float startSeconds, float gain);

@@ -1,0 +1,119 @@
+// The generated music, rendered through FluidSynth with the game's soundfont: every piece plays to its
+// end, has its intended length and has no silent stretch. Rendered fast (low rate, no effects, plain
+// interpolation, four times the tempo) so the whole set costs a second or two.
+#include <gtest/gtest.h>
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr int RenderRate = 8000;
+constexpr double TempoFactor = 4.0;
+constexpr double WindowSeconds = 5.0;   // of music time
+
+constexpr int BlockFrames = 256;
+constexpr double AudibleDb = -60.0;
+
+struct Rendering {
+    double musicSeconds = 0.0;       // up to the last audible moment, ring-out included
+    double rmsDb = -200.0;
+    double quietestWindowDb = 0.0;   // over the windows before the end
+};
+
+double ToDb(double sumSquares, size_t count)
+{
+    return 10.0 * std::log10(sumSquares / double(std::max<size_t>(count, 1)) + 1e-12);
+}
+
+Rendering RenderFast(const std::string& path)
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", RenderRate);
+    fluid_settings_setint(settings, "synth.reverb.active", 0);
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid_settings_setint(settings, "synth.polyphony", 64);
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_NONE);
+    Rendering r;
+    if (fluid_synth_sfload(synth, SoundFont, 1) != FLUID_FAILED) {
+        fluid_player_t* player = new_fluid_player(synth);
+        fluid_player_add(player, path.c_str());
+        fluid_player_set_tempo(player, FLUID_PLAYER_TEMPO_INTERNAL, TempoFactor);
+        fluid_player_play(player);
+
+        const size_t windowBlocks = size_t(WindowSeconds / TempoFactor * RenderRate) / BlockFrames;
+        std::vector<int16_t> block(2 * BlockFrames);
+        std::vector<double> windows;
+        double total = 0.0, window = 0.0;
+        size_t blocks = 0, lastAudibleBlock = 0, silentBlocks = 0;
+        // The player idles a while after the last event; stop once the file is through and quiet.
+        // Ten minutes of music at most, should a file never end.
+        while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && blocks < 600 * RenderRate / 4 / BlockFrames) {
+            fluid_synth_write_s16(synth, BlockFrames, block.data(), 0, 2, block.data(), 1, 2);
+            double energy = 0.0;
+            for (int16_t s : block)
+                energy += (s / 32768.0) * (s / 32768.0);
+            total += energy;
+            window += energy;
+            ++blocks;
+            if (ToDb(energy, block.size()) > AudibleDb) {
+                lastAudibleBlock = blocks;
+                silentBlocks = 0;
+            } else {
+                ++silentBlocks;
+            }
+            if (blocks % windowBlocks == 0) {
+                windows.push_back(ToDb(window, windowBlocks * block.size()));
+                window = 0.0;
+            }
+            const bool through = fluid_player_get_current_tick(player) >= fluid_player_get_total_ticks(player);
+            if (through && silentBlocks * BlockFrames > RenderRate / 2)
+                break;
+        }
+        r.musicSeconds = double(lastAudibleBlock * BlockFrames) / RenderRate * TempoFactor;
+        r.rmsDb = ToDb(total, lastAudibleBlock * block.size());
+        const size_t inside = lastAudibleBlock / windowBlocks;   // whole windows before the end
+        for (size_t i = 0; i < inside && i < windows.size(); ++i)
+            r.quietestWindowDb = std::min(r.quietestWindowDb, windows[i]);
+        delete_fluid_player(player);
+    }
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return r;
+}
+
+struct PieceCase {
+    const char* name;
+    double minSeconds;
+    double maxSeconds;
+};
+
+const PieceCase kPieces[] = {
+    {"intro.mid", 60.0, 120.0},   {"brief.mid", 20.0, 40.0},  {"dungeon.mid", 60.0, 150.0},
+    {"dungeon2.mid", 60.0, 150.0}, {"hiscore.mid", 25.0, 36.0},
+};
+
+TEST(Music, EachPiecePlaysThroughAtItsLengthWithoutSilentStretches)
+{
+    if (!std::filesystem::exists(SoundFont))
+        GTEST_SKIP() << SoundFont << " is not installed";
+    for (const PieceCase& c : kPieces) {
+        SCOPED_TRACE(c.name);
+        const Rendering r = RenderFast(std::string(EK_GAME_DIR) + "/sound/" + c.name);
+        EXPECT_GE(r.musicSeconds, c.minSeconds);
+        EXPECT_LE(r.musicSeconds, c.maxSeconds);
+        EXPECT_GE(r.rmsDb, -40.0) << "too quiet to hear";
+        EXPECT_GE(r.quietestWindowDb, -50.0) << "a stretch of silence inside the piece";
+    }
+}
+
+} // namespace
