@@ -1,11 +1,82 @@
-// Placeholder: not written yet.
 #include "world/level_file.h"
 
-namespace ek {
+#include <cstring>
 
-std::string LevelFileName(int) { return {}; }
-LevelImage ReadLevelFile(const std::string&) { return {}; }
-LevelImage DecodeLevelFile(const std::vector<uint8_t>&, const std::string&) { return {}; }
-std::vector<uint8_t> EncodeLevelFile(const LevelImage&) { return {}; }
+#include "world/field.h"
+#include "world/io_error.h"
+#include "world/record_bytes.h"
+#include "world/safe_file.h"
+
+namespace ek {
+namespace {
+
+constexpr int ObjectsOffset = MapFields;
+constexpr int InfoOffset = MapFields + ObjectSlots * GameObjectBytes;
+
+bool HoldsObjectOffMap(const GameObject& o)
+{
+    return o.row < 0 || o.row >= MapSize || o.col < 0 || o.col >= MapSize;
+}
+
+// The loader puts slots 0 and 1 into play whatever their `active` says, so they are checked like any
+// object that is in use. Free slots may hold anything; nothing reads them before they are filled anew.
+void CheckObjects(const LevelImage& image, const std::string& nameForErrors)
+{
+    for (int slot = 0; slot < ObjectSlots; ++slot) {
+        const GameObject& o = image.objects[slot];
+        if (slot >= FirstFreeSlot && o.active == 0)
+            continue;
+        if (HoldsObjectOffMap(o))
+            throw IoError("Die Leveldatei \"" + nameForErrors + "\" ist beschädigt: Objekt " + std::to_string(slot) +
+                          " steht außerhalb der Karte (Zeile " + std::to_string(o.row) + ", Spalte " +
+                          std::to_string(o.col) + ").");
+        if (o.target != NoTarget && !IsSlot(o.target))
+            throw IoError("Die Leveldatei \"" + nameForErrors + "\" ist beschädigt: Objekt " + std::to_string(slot) +
+                          " verfolgt das unbekannte Objekt " + std::to_string(o.target) + ".");
+    }
+}
+
+} // namespace
+
+std::string LevelFileName(int number)
+{
+    if (number >= 1 && number <= 15)
+        return "level/level" + std::to_string(number) + ".map";
+    if (number >= 250)
+        return "level/intro" + std::to_string(number - 250) + ".map";
+    return {};
+}
+
+LevelImage ReadLevelFile(const std::string& path)
+{
+    if (path.empty())
+        throw IoError("Kein Dateiname für die Ebene angegeben.");
+    return DecodeLevelFile(ReadFilePrefix(path, LevelFileBytes), path);
+}
+
+LevelImage DecodeLevelFile(const std::vector<uint8_t>& bytes, const std::string& nameForErrors)
+{
+    if (bytes.size() < size_t(LevelFileBytes))
+        throw IoError("Die Leveldatei \"" + nameForErrors + "\" ist zu kurz: " + std::to_string(bytes.size()) +
+                      " statt " + std::to_string(LevelFileBytes) + " Bytes.");
+    LevelImage image;
+    std::memcpy(image.tiles, bytes.data(), MapFields);
+    for (int slot = 0; slot < ObjectSlots; ++slot)
+        ReadRecord(bytes.data() + ObjectsOffset + slot * GameObjectBytes, image.objects[slot]);
+    ReadRecord(bytes.data() + InfoOffset, image.info);
+    CheckObjects(image, nameForErrors);
+    return image;
+}
+
+std::vector<uint8_t> EncodeLevelFile(const LevelImage& image)
+{
+    std::vector<uint8_t> bytes;
+    bytes.reserve(LevelFileBytes);
+    bytes.insert(bytes.end(), image.tiles, image.tiles + MapFields);
+    for (const GameObject& o : image.objects)
+        AppendRecord(bytes, o);
+    AppendRecord(bytes, image.info);
+    return bytes;
+}
 
 } // namespace ek

@@ -1,8 +1,57 @@
-// Placeholder: not written yet.
 #include "world/placement.h"
 
-namespace ek {
+#include "world/field.h"
 
-bool PlaceAtRandomFloor(WorldState&, int) { return false; }
+namespace ek {
+namespace {
+
+// The random search of the game would never end on a map without such a field; after this many draws
+// a scan decides instead.
+constexpr int DrawsBeforeScan = 100000;
+constexpr int DrawRange = 100;   // rows and columns 0..99 are drawn
+
+bool IsPlainFloor(const WorldState& w, int32_t row, int32_t col)
+{
+    return TileAt(w, row, col) < 4;
+}
+
+bool IsOpenFloor(const WorldState& w, int32_t row, int32_t col)
+{
+    return IsPlainFloor(w, row, col) && IsPlainFloor(w, row - 1, col) && IsPlainFloor(w, row + 1, col) &&
+           IsPlainFloor(w, row, col - 1) && IsPlainFloor(w, row, col + 1);
+}
+
+void PutOnField(WorldState& w, int slot, int32_t row, int32_t col)
+{
+    GameObject& o = w.ObjectTable[slot];
+    const Point p = FieldToWorld(row, col);
+    o.row = row;
+    o.col = col;
+    o.x = p.x;
+    o.y = p.y;
+}
+
+} // namespace
+
+bool PlaceAtRandomFloor(WorldState& w, int slot)
+{
+    if (!IsSlot(slot))
+        return false;
+    for (int draw = 0; draw < DrawsBeforeScan; ++draw) {
+        const int32_t row = RandomBelow(w, DrawRange);
+        const int32_t col = RandomBelow(w, DrawRange);
+        if (IsOpenFloor(w, row, col)) {
+            PutOnField(w, slot, row, col);
+            return true;
+        }
+    }
+    for (int32_t row = 0; row < DrawRange; ++row)
+        for (int32_t col = 0; col < DrawRange; ++col)
+            if (IsOpenFloor(w, row, col)) {
+                PutOnField(w, slot, row, col);
+                return true;
+            }
+    return false;
+}
 
 } // namespace ek

@@ -1,0 +1,105 @@
+#include "level_check.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "object_kinds.h"
+#include "world/field.h"
+
+namespace levelc {
+namespace {
+
+// The world as the walking rule sees it: every door open (a player standing next to it opens it), and
+// slot 0 an ordinary walker, whatever the start record's type.
+std::unique_ptr<ek::WorldState> WalkingWorld(const ek::LevelImage& image)
+{
+    auto w = std::make_unique<ek::WorldState>();
+    std::memcpy(w->TileMap, image.tiles, sizeof w->TileMap);
+    std::memset(w->LightMap, 3, sizeof w->LightMap);
+    std::memcpy(w->ObjectTable, image.objects, sizeof w->ObjectTable);
+    w->ObjectTable[0].type = ek::TypeHero;
+    return w;
+}
+
+std::vector<bool> ReachableFields(const ek::WorldState& w, int32_t row, int32_t col)
+{
+    std::vector<bool> seen(ek::MapFields, false);
+    std::vector<ek::Field> open{{row, col}};
+    seen[size_t(ek::FieldIndex(row, col))] = true;
+    constexpr int Steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    while (!open.empty()) {
+        const ek::Field f = open.back();
+        open.pop_back();
+        for (const auto& step : Steps) {
+            const int32_t r = f.row + step[0];
+            const int32_t c = f.col + step[1];
+            if (!ek::IsPassable(w, r, c, 0) || seen[size_t(ek::FieldIndex(r, c))])
+                continue;
+            seen[size_t(ek::FieldIndex(r, c))] = true;
+            open.push_back({r, c});
+        }
+    }
+    return seen;
+}
+
+std::string Where(int32_t row, int32_t col)
+{
+    return "(row " + std::to_string(row) + ", col " + std::to_string(col) + ")";
+}
+
+// Creatures must be able to move off their field, and items must lie where a player can stand.
+std::string CheckStands(const ek::WorldState& w)
+{
+    for (int slot = ek::FirstFreeSlot; slot < ek::ObjectSlots; ++slot) {
+        const ek::GameObject& o = w.ObjectTable[slot];
+        if (o.active == 0)
+            continue;
+        const int rule = ek::IsCreatureType(o.type) ? slot : 0;
+        if (!ek::IsPassable(w, o.row, o.col, rule))
+            return "object in slot " + std::to_string(slot) + " stands on a blocked field " + Where(o.row, o.col);
+    }
+    return {};
+}
+
+bool KeyReachable(const ek::WorldState& w, const std::vector<bool>& reach)
+{
+    for (int slot = ek::FirstFreeSlot; slot < ek::ObjectSlots; ++slot) {
+        const ek::GameObject& o = w.ObjectTable[slot];
+        if (o.active != 0 && o.type == ek::TypeKey && ek::InMap(o.row, o.col) && reach[size_t(ek::FieldIndex(o.row, o.col))])
+            return true;
+    }
+    return false;
+}
+
+// The exit test of the game looks at the tile one row above the player's field.
+bool StairsReachable(const ek::WorldState& w, const std::vector<bool>& reach)
+{
+    for (int32_t row = 1; row < ek::MapSize; ++row)
+        for (int32_t col = 0; col < ek::MapSize; ++col)
+            if (reach[size_t(ek::FieldIndex(row, col))] && ek::TileAt(w, row - 1, col) == StairsTile)
+                return true;
+    return false;
+}
+
+} // namespace
+
+std::string CheckLevel(const ek::LevelImage& image)
+{
+    const auto w = WalkingWorld(image);
+    for (int p = 0; p < 2; ++p) {
+        const ek::GameObject& o = w->ObjectTable[p];
+        if (!ek::IsPassable(*w, o.row, o.col, 0))
+            return "player " + std::to_string(p + 1) + " starts on a blocked field " + Where(o.row, o.col);
+    }
+    if (std::string problem = CheckStands(*w); !problem.empty())
+        return problem;
+    const std::vector<bool> reach = ReachableFields(*w, w->ObjectTable[0].row, w->ObjectTable[0].col);
+    if (!KeyReachable(*w, reach))
+        return "player 1 cannot reach the key";
+    if (!StairsReachable(*w, reach))
+        return "player 1 cannot reach a field right below the stairs";
+    return {};
+}
+
+} // namespace levelc

@@ -1,0 +1,372 @@
+// Reading a level source line by line into a level image; every mistake stops with file:line.
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "level_source.h"
+#include "object_kinds.h"
+#include "utf8_text.h"
+#include "world/cp1252.h"
+#include "world/field.h"
+
+namespace levelc {
+namespace {
+
+struct MapRow {
+    int line = 0;
+    std::string_view text;
+};
+
+struct Compilation {
+    std::string fileName;
+    int line = 0;
+    ek::LevelImage image;
+    int briefings = 0;
+    std::map<char32_t, uint8_t> legend;
+    int mapLine = 0;
+    std::vector<MapRow> mapRows;
+    bool havePlayer[2] = {};
+    int nextSlot = ek::FirstFreeSlot;
+};
+
+[[noreturn]] void Fail(const Compilation& c, const std::string& message)
+{
+    throw SourceError(c.fileName + ":" + std::to_string(c.line) + ": " + message);
+}
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> SplitWords(std::string_view s)
+{
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+            ++i;
+        const size_t start = i;
+        while (i < s.size() && s[i] != ' ' && s[i] != '\t')
+            ++i;
+        if (i > start)
+            words.push_back(s.substr(start, i - start));
+    }
+    return words;
+}
+
+int64_t ParseNumber(const Compilation& c, std::string_view word, int64_t low, int64_t high, const std::string& what)
+{
+    int64_t value = 0;
+    const auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (err != std::errc() || end != word.data() + word.size())
+        Fail(c, what + " must be a whole number, not \"" + std::string(word) + "\"");
+    if (value < low || value > high)
+        Fail(c, what + " " + std::to_string(value) + " is out of range " + std::to_string(low) + ".." + std::to_string(high) +
+                    (what == "row" || what == "col" ? " (off the map)" : ""));
+    return value;
+}
+
+int HexDigit(char ch)
+{
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    return -1;
+}
+
+// A quoted text: UTF-8 in the source, Windows-1252 in the file. \" \\ and \xNN (a raw byte) are escapes.
+std::string ParseText(const Compilation& c, std::string_view rest)
+{
+    rest = Trim(rest);
+    if (rest.size() < 2 || rest.front() != '"')
+        Fail(c, "expected a text in double quotes");
+    std::string bytes;
+    size_t i = 1;
+    for (;;) {
+        if (i >= rest.size())
+            Fail(c, "the text has no closing double quote");
+        const char ch = rest[i];
+        if (ch == '"') {
+            ++i;
+            break;
+        }
+        if (ch == '\\') {
+            const char e = i + 1 < rest.size() ? rest[i + 1] : '\0';
+            if (e == '"' || e == '\\') {
+                bytes += e;
+                i += 2;
+            } else if (e == 'x' && i + 3 < rest.size() && HexDigit(rest[i + 2]) >= 0 && HexDigit(rest[i + 3]) >= 0) {
+                bytes += char(HexDigit(rest[i + 2]) * 16 + HexDigit(rest[i + 3]));
+                i += 4;
+            } else {
+                Fail(c, "unknown escape in text; use \\\", \\\\ or \\xNN");
+            }
+            continue;
+        }
+        const size_t start = i;
+        const char32_t cp = NextCodePoint(rest, i);
+        const std::string one = ek::Utf8ToCp1252(rest.substr(start, i - start));
+        if (cp == 0xFFFD || (one == "?" && cp != U'?'))
+            Fail(c, "character " + ShowCodePoint(cp) + " has no Windows-1252 form");
+        bytes += one;
+    }
+    if (!Trim(rest.substr(i)).empty())
+        Fail(c, "unexpected words after the closing double quote");
+    if (bytes.size() > size_t(ek::LevelTextCapacity))
+        Fail(c, "text is " + std::to_string(bytes.size()) + " characters long; at most " +
+                    std::to_string(ek::LevelTextCapacity) + " fit");
+    return bytes;
+}
+
+void ReadLegend(Compilation& c, const std::vector<std::string_view>& words)
+{
+    if (words.size() < 3)
+        Fail(c, "legend needs a character and a tile value: legend # 6");
+    size_t i = 0;
+    const char32_t ch = NextCodePoint(words[1], i);
+    if (i != words[1].size() || ch == 0xFFFD)
+        Fail(c, "legend binds one character, not \"" + std::string(words[1]) + "\"");
+    if (c.legend.count(ch))
+        Fail(c, "legend character " + ShowCodePoint(ch) + " is bound twice");
+    c.legend[ch] = uint8_t(ParseNumber(c, words[2], 0, 255, "tile value"));
+}
+
+// Collects the values of `keys` from "key value" pairs; every key is needed exactly once.
+template <size_t N>
+std::array<int64_t, N> ReadPairs(const Compilation& c, const std::vector<std::string_view>& words,
+                                 const std::array<std::string_view, N>& keys, const std::array<int64_t, N>& low,
+                                 const std::array<int64_t, N>& high)
+{
+    std::array<int64_t, N> values{};
+    std::array<bool, N> seen{};
+    if ((words.size() - 1) % 2 != 0)
+        Fail(c, "expected pairs of a name and a number after \"" + std::string(words[0]) + "\"");
+    for (size_t w = 1; w + 1 < words.size(); w += 2) {
+        size_t k = 0;
+        while (k < N && keys[k] != words[w])
+            ++k;
+        if (k == N)
+            Fail(c, "\"" + std::string(words[0]) + "\" has no property \"" + std::string(words[w]) + "\"");
+        if (seen[k])
+            Fail(c, "\"" + std::string(words[w]) + "\" is given twice");
+        seen[k] = true;
+        values[k] = ParseNumber(c, words[w + 1], low[k], high[k], std::string(keys[k]));
+    }
+    for (size_t k = 0; k < N; ++k)
+        if (!seen[k])
+            Fail(c, "\"" + std::string(words[0]) + "\" needs \"" + std::string(keys[k]) + "\"");
+    return values;
+}
+
+ek::GameObject ReadRaw(const Compilation& c, const std::vector<std::string_view>& words, size_t at, int slot)
+{
+    if (words.size() != at + 1 || words[at].size() != 2 * sizeof(ek::GameObject))
+        Fail(c, "raw needs the record's " + std::to_string(sizeof(ek::GameObject)) + " bytes as " +
+                    std::to_string(2 * sizeof(ek::GameObject)) + " hex digits");
+    uint8_t bytes[sizeof(ek::GameObject)];
+    for (size_t b = 0; b < sizeof bytes; ++b) {
+        const int hi = HexDigit(words[at][2 * b]);
+        const int lo = HexDigit(words[at][2 * b + 1]);
+        if (hi < 0 || lo < 0)
+            Fail(c, "raw record holds a character that is no hex digit");
+        bytes[b] = uint8_t(hi * 16 + lo);
+    }
+    ek::GameObject o;
+    std::memcpy(&o, bytes, sizeof o);
+    // The game refuses files whose objects in use stand off the map or chase no slot; so do we.
+    if (slot < ek::FirstFreeSlot || o.active != 0) {
+        if (!ek::InMap(o.row, o.col))
+            Fail(c, "raw record stands off the map (row " + std::to_string(o.row) + ", col " + std::to_string(o.col) + ")");
+        if (o.target != ek::NoTarget && !ek::IsSlot(o.target))
+            Fail(c, "raw record's target " + std::to_string(o.target) + " is no slot");
+    }
+    return o;
+}
+
+constexpr int64_t MaxPosition = ek::MapSize - 1;
+
+void ReadPlayer(Compilation& c, const std::vector<std::string_view>& words, int player)
+{
+    if (c.havePlayer[player])
+        Fail(c, std::string(words[0]) + " is given twice");
+    c.havePlayer[player] = true;
+    ek::GameObject& o = c.image.objects[player];
+    if (words.size() >= 2 && words[1] == "raw") {
+        o = ReadRaw(c, words, 2, player);
+        return;
+    }
+    const auto v = ReadPairs<4>(c, words, {"row", "col", "facing", "strength"}, {0, 0, 0, 0},
+                                {MaxPosition, MaxPosition, FacingCount - 1, 255});
+    o = MakePlayerStart(int32_t(v[0]), int32_t(v[1]), int(v[2]), int(v[3]));
+}
+
+int TakeSlot(Compilation& c)
+{
+    if (c.nextSlot > ek::LastSlot)
+        Fail(c, "more objects than the " + std::to_string(ek::LastSlot - 1) + " free slots of a level");
+    return c.nextSlot++;
+}
+
+void ReadObject(Compilation& c, const std::vector<std::string_view>& words)
+{
+    const std::string_view kind = words[0];
+    if (kind == "player1" || kind == "player2") {
+        ReadPlayer(c, words, kind == "player1" ? 0 : 1);
+        return;
+    }
+    if (kind == "empty") {
+        if (words.size() != 1)
+            Fail(c, "empty takes nothing after it");
+        TakeSlot(c);
+        return;
+    }
+    if (kind == "raw") {
+        const int slot = TakeSlot(c);
+        c.image.objects[slot] = ReadRaw(c, words, 1, slot);
+        return;
+    }
+    if (const auto type = CreatureType(kind)) {
+        const auto v = ReadPairs<5>(c, words, {"row", "col", "facing", "health", "strength"}, {0, 0, 0, 1, 0},
+                                    {MaxPosition, MaxPosition, FacingCount - 1, INT32_MAX, 255});
+        const int slot = TakeSlot(c);
+        c.image.objects[slot] = MakeCreature(*type, int32_t(v[0]), int32_t(v[1]), int(v[2]), int32_t(v[3]), int(v[4]));
+        return;
+    }
+    if (const auto type = ItemType(kind)) {
+        const auto v = ReadPairs<2>(c, words, {"row", "col"}, {0, 0}, {MaxPosition, MaxPosition});
+        const int slot = TakeSlot(c);
+        c.image.objects[slot] = MakeItem(*type, int32_t(v[0]), int32_t(v[1]));
+        return;
+    }
+    Fail(c, "unknown word \"" + std::string(kind) + "\": not a setting, creature or item");
+}
+
+void ReadDirective(Compilation& c, std::string_view line)
+{
+    const std::vector<std::string_view> words = SplitWords(line);
+    const std::string_view head = words[0];
+    const std::string_view rest = line.substr(line.find(head) + head.size());
+    if (head == "name") {
+        c.image.info.name.Set(ParseText(c, rest));
+    } else if (head == "brief") {
+        if (c.briefings == ek::BriefingLines)
+            Fail(c, "a level has only " + std::to_string(ek::BriefingLines) + " briefing lines");
+        c.image.info.briefing[c.briefings++].Set(ParseText(c, rest));
+    } else if (head == "footer") {
+        c.image.info.footer.Set(ParseText(c, rest));
+    } else if (head == "legend") {
+        ReadLegend(c, words);
+    } else {
+        ReadObject(c, words);
+    }
+}
+
+void ResolveMap(Compilation& c)
+{
+    for (int row = 0; row < ek::MapSize; ++row) {
+        const MapRow& r = c.mapRows[size_t(row)];
+        c.line = r.line;
+        size_t i = 0;
+        int col = 0;
+        while (i < r.text.size()) {
+            const char32_t ch = NextCodePoint(r.text, i);
+            if (col == ek::MapSize)
+                Fail(c, "map row " + std::to_string(row) + " is longer than " + std::to_string(ek::MapSize) + " characters");
+            const auto it = c.legend.find(ch);
+            if (it == c.legend.end())
+                Fail(c, "map character " + ShowCodePoint(ch) + " at column " + std::to_string(col) + " is not in the legend");
+            c.image.tiles[ek::FieldIndex(row, col)] = it->second;
+            ++col;
+        }
+        if (col < ek::MapSize)
+            Fail(c, "map row " + std::to_string(row) + " has " + std::to_string(col) + " characters; " +
+                        std::to_string(ek::MapSize) + " needed");
+    }
+}
+
+bool HasKey(const ek::LevelImage& image)
+{
+    for (int slot = ek::FirstFreeSlot; slot < ek::ObjectSlots; ++slot)
+        if (image.objects[slot].active != 0 && image.objects[slot].type == ek::TypeKey)
+            return true;
+    return false;
+}
+
+bool HasStairs(const ek::LevelImage& image)
+{
+    for (uint8_t t : image.tiles)
+        if (t == StairsTile)
+            return true;
+    return false;
+}
+
+void CheckComplete(Compilation& c, int lastLine)
+{
+    c.line = lastLine;
+    for (int p = 0; p < 2; ++p)
+        if (!c.havePlayer[p])
+            Fail(c, "the level has no start record \"player" + std::to_string(p + 1) + "\"");
+    if (!HasKey(c.image))
+        Fail(c, "the level has no key");
+    c.line = c.mapLine;
+    if (!HasStairs(c.image))
+        Fail(c, "the map has no stairs (tile " + std::to_string(StairsTile) + ")");
+}
+
+} // namespace
+
+ek::LevelImage CompileLevelSource(std::string_view text, const std::string& fileName)
+{
+    Compilation c;
+    c.fileName = fileName;
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+
+    for (size_t i = 0; i < lines.size(); ++i) {
+        c.line = int(i) + 1;
+        const std::string_view line = Trim(lines[i]);
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (line != "map") {
+            ReadDirective(c, line);
+            continue;
+        }
+        if (c.mapLine != 0)
+            Fail(c, "the level has a second map");
+        c.mapLine = c.line;
+        if (i + size_t(ek::MapSize) >= lines.size())
+            Fail(c, "the map needs " + std::to_string(ek::MapSize) + " rows after \"map\"; the file ends after " +
+                        std::to_string(lines.size() - i - 1));
+        for (int row = 0; row < ek::MapSize; ++row)
+            c.mapRows.push_back({int(i) + 2 + row, lines[i + 1 + size_t(row)]});
+        i += ek::MapSize;
+    }
+    if (c.mapRows.empty()) {
+        c.line = int(lines.size());
+        Fail(c, "the level has no map");
+    }
+    ResolveMap(c);
+    CheckComplete(c, int(lines.size()));
+    return c.image;
+}
+
+} // namespace levelc

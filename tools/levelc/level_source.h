@@ -1,0 +1,21 @@
+// The level makers' source format (levels/*.lvl, described in levels/README.md): compiling a source text
+// into a level image, and writing any level image back as source. Used by ek-levelc and the level tests.
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "world/level_file.h"
+
+namespace levelc {
+
+// Its text starts with "file:line: ", so editors can jump to the mistake.
+class SourceError : public std::runtime_error {
+public:
+    explicit SourceError(const std::string& text) : std::runtime_error(text) {}
+};
+
+ek::LevelImage CompileLevelSource(std::string_view text, const std::string& fileName);
+std::string DecompileLevel(const ek::LevelImage& image);
+
+} // namespace levelc
