@@ -1,10 +1,228 @@
-// Placeholder: not written yet.
 #include "sim/creature_ai.h"
+
+#include "audio/sound_queue.h"
+#include "sim/melee.h"
+#include "sim/movement.h"
+#include "sim/pixel_math.h"
+#include "world/field.h"
 
 namespace ek {
 
-bool CanSee(const WorldState&, int, int) { return false; }
-bool InReach(const WorldState&, int, int) { return false; }
-void UpdateCreatures(WorldState&) {}
+namespace {
+
+constexpr int StuckAttempts = 4;
+
+struct WarCry {
+    const char* sound;
+    uint8_t priority;
+};
+constexpr WarCry WarCries[6] = {
+    {"palad1.wav", 4}, {"amazon1.wav", 4}, {"dwarf1.wav", 4},
+    {"orc1.wav", 3},   {"goblin1.wav", 3}, {"fimir1.wav", 3},
+};
+
+bool IsLitField(const WorldState& w, const GameObject& o) { return LightAt(w, o.row, o.col) < Unlit; }
+
+// Returns true while the cooldown held the creature for this tick.
+bool CountDownCooldown(WorldState& w, int i)
+{
+    GameObject& o = w.ObjectTable[i];
+    if (o.cooldown == 0)
+        return false;
+    o.cooldown = uint8_t(o.cooldown - 1);
+    if (o.cooldown == 0 && o.health > 0)
+        EndStrike(w, i);
+    return true;
+}
+
+// A fallen lava demon plays its fall backward, one frame every second tick, and stands up again.
+bool RiseLavaDemon(WorldState& w, int i)
+{
+    GameObject& o = w.ObjectTable[i];
+    if (o.type != TypeLavaDemon || o.health > 0 || o.strength != 254 || !IsOdd(w.FrameCounter))
+        return false;
+    const int base = FrameBase(o);
+    if (o.frame == base + 26)
+        QueueSound(w, 3, "fimir2.wav");
+    if (o.frame < base + 24) {
+        o.frame = uint8_t(base + 1);
+        o.health = 30;
+        o.strength = 5;
+        o.target = NoTarget;
+    } else {
+        o.frame = uint8_t(o.frame - 1);
+    }
+    return true;
+}
+
+// Returns true for the dead, who do nothing else.
+bool PlayFall(WorldState& w, int i)
+{
+    GameObject& o = w.ObjectTable[i];
+    if (o.health > 0)
+        return false;
+    if (!IsOdd(w.FrameCounter))
+        return true;
+    const int base = FrameBase(o);
+    if (o.frame == base + 26) {
+        o.frame = uint8_t(base + 27);
+        if (o.type == TypeLavaDemon) {
+            o.cooldown = 100;
+            o.strength = 254;
+        }
+    } else if (o.frame == base + 25) {
+        o.frame = uint8_t(base + 26);
+    } else if (o.frame == base + 24) {
+        o.frame = uint8_t(base + 25);
+    }
+    if (o.frame < base + 24)
+        o.frame = uint8_t(base + 24);
+    return true;
+}
+
+bool IsVictimFor(const WorldState& w, int i, int j)
+{
+    const GameObject& me = w.ObjectTable[i];
+    const GameObject& v = w.ObjectTable[j];
+    return v.type != me.type && IsCreatureType(v.type) && v.active == 1 && v.health > 0 && IsLitField(w, v) &&
+           CanSee(w, i, j);
+}
+
+// The lowest victim of the creature's own slot parity first, so that two players share the hunters.
+int FindVictim(const WorldState& w, int i)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        const int parity = (i + pass) % 2;
+        for (int j = parity; j < LastSlot; j += 2)
+            if (IsVictimFor(w, i, j))
+                return j;
+    }
+    return -1;
+}
+
+void ChooseVictim(WorldState& w, int i)
+{
+    GameObject& o = w.ObjectTable[i];
+    const int j = FindVictim(w, i);
+    if (j >= 0) {
+        o.target = uint8_t(j);
+        if (o.type < 6)
+            QueueSound(w, WarCries[o.type].priority, WarCries[o.type].sound);
+        return;
+    }
+    if (RandomBelow(w, 100) > 90)
+        o.frame = uint8_t(FrameBase(o) + RandomBelow(w, 8));
+}
+
+// The eight rules are tried in order and the last that holds wins; up is tested with a strict `<` on the
+// right edge, so a victim exactly 5 px right and well above leaves the facing as it was.
+void TurnToward(GameObject& o)
+{
+    const int64_t dx = int64_t(o.destX) - o.x;
+    const int64_t dy = int64_t(o.destY) - o.y;
+    const bool level = dy >= -5 && dy <= 5;
+    const bool plumb = dx >= -5 && dx <= 5;
+    int k = -1;
+    if (dx >= 5 && level)
+        k = 2;
+    if (dx <= -5 && level)
+        k = 6;
+    if (dy >= 5 && plumb)
+        k = 0;
+    if (dy <= -5 && dx >= -5 && dx < 5)
+        k = 4;
+    if (dy > 5 && dx > 5)
+        k = 1;
+    if (dy < -5 && dx > 5)
+        k = 3;
+    if (dy < -5 && dx < -5)
+        k = 5;
+    if (dy > 5 && dx < -5)
+        k = 7;
+    if (k >= 0)
+        SetStandingFrame(o, k);
+}
+
+// Sweeps up to four facings to one side, the side chosen once by the field to the creature's right.
+void WorkAroundObstacle(WorldState& w, int i, uint8_t savedFrame)
+{
+    GameObject& o = w.ObjectTable[i];
+    for (int attempt = 1; attempt <= StuckAttempts; ++attempt) {
+        if (IsPassable(w, ClampedAdd(o.row, 1), ClampedAdd(o.col, -1), i))
+            TurnRight(w, i);
+        else
+            TurnLeft(w, i);
+        // Even a fourth try that gets through ends in the short wait below.
+        if (StepForward(w, i) && attempt < StuckAttempts)
+            return;
+    }
+    o.cooldown = 2;
+    o.frame = savedFrame;
+    if (RandomBelow(w, 100) > 95)
+        o.target = NoTarget;
+}
+
+void PursueVictim(WorldState& w, int i)
+{
+    GameObject& o = w.ObjectTable[i];
+    const int v = o.target;
+    const GameObject& victim = w.ObjectTable[v];
+    o.destX = victim.x;
+    o.destY = victim.y;
+    const uint8_t savedFrame = o.frame;
+    TurnToward(o);
+    if (InReach(w, i, v)) {
+        if (victim.health > 0)
+            CreatureAttack(w, i);
+        if (victim.health <= 0)
+            o.target = NoTarget;
+        return;
+    }
+    if (StepForward(w, i))
+        return;
+    WorkAroundObstacle(w, i, savedFrame);
+}
+
+void UpdateCreature(WorldState& w, int i)
+{
+    GameObject& o = w.ObjectTable[i];
+    if (o.active != 1 || !IsLitField(w, o) || !IsCreatureType(o.type))
+        return;
+    if (CountDownCooldown(w, i) || RiseLavaDemon(w, i) || PlayFall(w, i))
+        return;
+    // A target beyond the table can only come from a file; it means nobody.
+    if (o.target > LastSlot)
+        o.target = NoTarget;
+    if (o.target != NoTarget && RandomBelow(w, 1000) > 990)
+        o.target = NoTarget;
+    if (o.target == NoTarget)
+        ChooseVictim(w, i);
+    if (o.target == NoTarget)
+        return;
+    PursueVictim(w, i);
+}
+
+} // namespace
+
+bool CanSee(const WorldState& w, int a, int b)
+{
+    if (!IsSlot(a) || !IsSlot(b))
+        return false;
+    return w.ObjectTable[b].active == 1 && WithinBox(w.ObjectTable[a], w.ObjectTable[b], 200, 300);
+}
+
+bool InReach(const WorldState& w, int a, int b)
+{
+    if (!IsSlot(a) || !IsSlot(b))
+        return false;
+    const int64_t reach = w.ObjectTable[a].type == TypeShaman ? 200 : 30;
+    return WithinBox(w.ObjectTable[a], w.ObjectTable[b], reach, reach);
+}
+
+void UpdateCreatures(WorldState& w)
+{
+    for (int i = FirstFreeSlot; i <= LastSlot; ++i)
+        UpdateCreature(w, i);
+}
 
 } // namespace ek

@@ -1,11 +1,165 @@
-// Placeholder: not written yet.
 #include "sim/melee.h"
+
+#include "audio/sound_queue.h"
+#include "sim/movement.h"
+#include "sim/pixel_math.h"
+#include "sim/slots.h"
+#include "sim/spells.h"
+#include "world/field.h"
 
 namespace ek {
 
-bool InSwordRange(const WorldState&, int, int) { return false; }
-void SwordBlow(WorldState&, int) {}
-void CreatureAttack(WorldState&, int) {}
-void StrikeDown(WorldState&, int, int) {}
+namespace {
+
+constexpr int SwordCooldown = 3;
+constexpr int ThrowCooldown = 10;
+constexpr int64_t CloseCombat = 30;  // a shaman farther than this throws instead of striking
+
+constexpr const char* DeathCries[6] = {"palad2.wav", "amazon2.wav", "dwarf2.wav",
+                                       "orc2.wav",   "goblin2.wav", "fimir2.wav"};
+constexpr const char* SwordSounds[3] = {"sword1.wav", "sword2.wav", "sword3.wav"};
+constexpr int KillPoints[6] = {1000, 1000, 10, 100, 30, 20};
+
+bool IsSwordVictim(const WorldState& w, int p, int j)
+{
+    const GameObject& o = w.ObjectTable[j];
+    return j != p && o.active == 1 && o.health > 0 && o.frame < LastObjectCell && InSwordRange(w, p, j);
+}
+
+// Any monster in range before the other player; slot 100 is out of the sword's reach.
+int FindSwordVictim(const WorldState& w, int p)
+{
+    int victim = -1;
+    for (int j = 0; j < LastSlot && victim < 0; ++j)
+        if (IsSwordVictim(w, p, j))
+            victim = j;
+    for (int j = FirstFreeSlot; j < LastSlot; ++j)
+        if (IsSwordVictim(w, p, j))
+            return j;
+    return victim;
+}
+
+void ThrowFireball(WorldState& w, int slot)
+{
+    StepBackward(w, slot);
+    StepBackward(w, slot);
+    GameObject& o = w.ObjectTable[slot];
+    TakeStrikePose(o);
+    LaunchFireball(w, slot);
+    o.cooldown = ThrowCooldown;
+    QueueSound(w, 1, "ball.wav");
+}
+
+void StrikeBlow(WorldState& w, int slot, int v)
+{
+    GameObject& o = w.ObjectTable[slot];
+    QueueSound(w, 1, SwordSounds[RandomBelow(w, 3)]);
+    TakeStrikePose(o);
+    o.cooldown = SwordCooldown;
+    // Players get a chance to parry part of the blow; creatures take it in full.
+    int32_t d = o.strength;
+    if (v < FirstFreeSlot) {
+        d -= RandomBelow(w, 6);
+        if (d < 0)
+            d = 0;
+    }
+    GameObject& victim = w.ObjectTable[v];
+    victim.health = ClampedAdd(victim.health, -int64_t(d));
+    if (victim.health <= 0)
+        StrikeDown(w, v, slot);
+}
+
+} // namespace
+
+void TakeStrikePose(GameObject& o)
+{
+    NormalizeFrame(o);
+    o.frame = uint8_t(o.frame + 16);
+}
+
+int PointsForKill(uint8_t type) { return type < 6 ? KillPoints[type] : 0; }
+
+bool InSwordRange(const WorldState& w, int a, int b)
+{
+    if (!IsSlot(a) || !IsSlot(b))
+        return false;
+    const GameObject& oa = w.ObjectTable[a];
+    const GameObject& ob = w.ObjectTable[b];
+    return oa.active == 1 && ob.active == 1 && WithinBox(oa, ob, 40, 40);
+}
+
+void SwordBlow(WorldState& w, int player)
+{
+    if (player != 0 && player != 1)
+        return;
+    const int p = player;
+    const int victim = FindSwordVictim(w, p);
+    GameObject& o = w.ObjectTable[p];
+    TakeStrikePose(o);
+    o.cooldown = SwordCooldown;
+    o.destX = o.x;
+    o.destY = o.y;
+    if (victim < 0) {
+        QueueSound(w, 1, "sword3.wav");
+        return;
+    }
+    o.target = uint8_t(victim);
+    QueueSound(w, 1, SwordSounds[RandomBelow(w, 2)]);
+    GameObject& v = w.ObjectTable[victim];
+    v.health = ClampedAdd(v.health, -int64_t(o.strength));
+    if (v.health > 0)
+        return;
+    if (w.Deathmatch != 1) {
+        PlayerState& ps = w.Players[p];
+        ps.score = uint16_t(ps.score + PointsForKill(v.type));
+    }
+    StrikeDown(w, victim, p);
+    v.target = NoTarget;
+}
+
+void CreatureAttack(WorldState& w, int slot)
+{
+    if (!IsSlot(slot))
+        return;
+    const GameObject& o = w.ObjectTable[slot];
+    const int v = o.target;
+    if (!IsSlot(v))
+        return;
+    const GameObject& victim = w.ObjectTable[v];
+    if (o.type == TypeShaman && (AbsDelta(o.x, victim.x) > CloseCombat || AbsDelta(o.y, victim.y) > CloseCombat)) {
+        ThrowFireball(w, slot);
+        return;
+    }
+    StrikeBlow(w, slot, v);
+}
+
+void StrikeDown(WorldState& w, int victim, int killer)
+{
+    if (!IsSlot(victim))
+        return;
+    GameObject& v = w.ObjectTable[victim];
+    if (v.type < 6)
+        QueueSound(w, 3, DeathCries[v.type]);
+    v.frame = uint8_t(FrameBase(v) + 24);
+    // Higher slots are drawn first, so the corpse moved up lies beneath whoever stands on it.
+    const int corpse = FindHighestFreeSlotAbove(w, victim);
+    if (corpse >= 0) {
+        GameObject& c = w.ObjectTable[corpse];
+        c.x = v.x;
+        c.y = v.y;
+        c.row = v.row;
+        c.col = v.col;
+        c.type = v.type;
+        c.frame = v.frame;
+        c.health = 0;
+        c.active = 1;
+        v.active = 0;
+    }
+    for (int s = FirstFreeSlot; s <= LastSlot; ++s)
+        if (w.ObjectTable[s].target == victim)
+            w.ObjectTable[s].target = NoTarget;
+    if (IsSlot(killer))
+        w.ObjectTable[killer].target = NoTarget;
+}
 
 } // namespace ek

@@ -9,5 +9,9 @@ bool InSwordRange(const WorldState& w, int a, int b);
 void SwordBlow(WorldState& w, int player);
 void CreatureAttack(WorldState& w, int slot);
 void StrikeDown(WorldState& w, int victim, int killer);
+// The strike frame of the object's facing (a normalized frame raised by 16).
+void TakeStrikePose(GameObject& o);
+// Points for killing an object of this type with the sword.
+int PointsForKill(uint8_t type);
 
 } // namespace ek

@@ -1,18 +1,206 @@
-// Placeholder: not written yet.
 #include "sim/movement.h"
+
+#include "sim/melee.h"
+#include "sim/pixel_math.h"
+#include "sim/spells.h"
+#include "world/field.h"
 
 namespace ek {
 
-int FrameBase(const GameObject&) { return 0; }
-void NormalizeFrame(GameObject&) {}
-int FacingOf(const GameObject&) { return 0; }
-bool IsBlockedByCreature(const WorldState&, int) { return false; }
-bool StepForward(WorldState&, int) { return false; }
-bool StepBackward(WorldState&, int) { return false; }
-void TurnLeft(WorldState&, int) {}
-void TurnRight(WorldState&, int) {}
-void EndStrike(WorldState&, int) {}
-void PlayerControls(WorldState&) {}
-void PlayerWalk(WorldState&, int) {}
+namespace {
+
+constexpr int PlayerForwardStep = 5;
+constexpr int FlyerForwardStep = 7;
+constexpr int ForwardStep = 4;
+constexpr int BackwardStep = 4;
+
+// The keys of one player, as virtual-key codes.
+struct PlayerKeys {
+    uint8_t turnLeft, turnRight, forward, backward, cast, sword;
+};
+constexpr PlayerKeys KeysOfPlayer[2] = {
+    {37, 39, 38, 40, 18, 17},
+    {68, 71, 82, 70, 65, 89},
+};
+
+bool IsSolidCreature(const GameObject& o) { return o.active == 1 && o.health > 0 && IsCreatureType(o.type); }
+
+// One step of length a, forward (sign +1) or backward (-1), undone when the end point is taken.
+bool Step(WorldState& w, int slot, int32_t a, int sign)
+{
+    GameObject& o = w.ObjectTable[slot];
+    const int32_t oldX = o.x;
+    const int32_t oldY = o.y;
+    o.stepCount = WrappedIncrement(o.stepCount);
+    if (IsOdd(o.stepCount))
+        o.walkPhase = WrappedIncrement(o.walkPhase);
+    NormalizeFrame(o);
+    const Offset d = FacingOffset(int(o.frame) - FrameBase(o), a);
+    o.x = ClampedAdd(o.x, int64_t(sign) * d.dx);
+    o.y = ClampedAdd(o.y, int64_t(sign) * d.dy);
+    const Field f = WorldToField(o.x, o.y);
+    if (IsPassable(w, f.row, f.col, slot) && !IsBlockedByCreature(w, slot)) {
+        o.row = f.row;
+        o.col = f.col;
+        if (IsOdd(o.walkPhase))
+            o.frame = uint8_t(o.frame + 8);
+        return true;
+    }
+    o.x = oldX;
+    o.y = oldY;
+    // Player 1 stops at once; player 2 keeps pushing until its steps run out.
+    if (slot == 0)
+        w.Players[0].walk = 10;
+    return false;
+}
+
+bool Held(const WorldState& w, uint8_t key) { return w.KeyState[key] != 0; }
+
+void ServePlayer(WorldState& w, int p)
+{
+    GameObject& o = w.ObjectTable[p];
+    if (o.health <= 0 || o.cooldown != 0)
+        return;
+    const PlayerKeys& keys = KeysOfPlayer[p];
+    NormalizeFrame(o);
+    int k = FacingOf(o);
+    if (Held(w, keys.turnLeft))
+        k = (k + 1) & 7;
+    if (Held(w, keys.turnRight))
+        k = (k + 7) & 7;
+    SetStandingFrame(o, k);
+    if (Held(w, keys.forward))
+        w.Players[p].walk = 15;
+    if (Held(w, keys.backward))
+        w.Players[p].walk = 5;
+    if (Held(w, keys.cast) && !CastSpell(w, p))
+        return;
+    if (Held(w, keys.sword))
+        SwordBlow(w, p);
+}
+
+} // namespace
+
+int FrameBase(const GameObject& o) { return int(o.type) * CellsPerCreature; }
+
+void NormalizeFrame(GameObject& o)
+{
+    if (int(o.frame) > FrameBase(o) + 7)
+        o.frame = uint8_t(o.frame - 8);
+}
+
+int FacingOf(const GameObject& o) { return ((int(o.frame) - FrameBase(o)) % 8 + 8) % 8; }
+
+void SetStandingFrame(GameObject& o, int k) { o.frame = uint8_t(FrameBase(o) + (k & 7)); }
+
+Offset FacingOffset(int k, int32_t a)
+{
+    switch (k) {
+    case 0: return {0, a};
+    case 1: return {a, a / 2};
+    case 2: return {a, 0};
+    case 3: return {a, -(a / 2)};
+    case 4: return {0, -a};
+    case 5: return {-a, -(a / 2)};
+    case 6: return {-a, 0};
+    case 7: return {-a, a / 2};
+    default: return {0, 0};
+    }
+}
+
+bool IsBlockedByCreature(const WorldState& w, int slot)
+{
+    if (!IsSlot(slot))
+        return false;
+    const GameObject& me = w.ObjectTable[slot];
+    if (slot == 0) {
+        for (int j = 1; j <= LastSlot; ++j)
+            if (IsSolidCreature(w.ObjectTable[j]) && WithinBox(me, w.ObjectTable[j], 10, 15))
+                return true;
+        return false;
+    }
+    // Lower slots have way: a creature only yields to creatures below it, never to the players.
+    for (int j = FirstFreeSlot; j < slot; ++j)
+        if (IsSolidCreature(w.ObjectTable[j]) && WithinBox(me, w.ObjectTable[j], 20, 30))
+            return true;
+    return false;
+}
+
+bool StepForward(WorldState& w, int slot)
+{
+    if (!IsSlot(slot))
+        return false;
+    GameObject& o = w.ObjectTable[slot];
+    int32_t a = ForwardStep;
+    if (slot < FirstFreeSlot)
+        a = PlayerForwardStep;
+    else if (o.type == TypeFlyingDemon)
+        a = FlyerForwardStep;
+    // Flyers flap on every step, not on every second one.
+    if (o.type == TypeFlyingDemon)
+        o.stepCount = 2;
+    return Step(w, slot, a, +1);
+}
+
+bool StepBackward(WorldState& w, int slot)
+{
+    if (!IsSlot(slot))
+        return false;
+    return Step(w, slot, BackwardStep, -1);
+}
+
+void TurnLeft(WorldState& w, int slot)
+{
+    if (!IsSlot(slot))
+        return;
+    GameObject& o = w.ObjectTable[slot];
+    NormalizeFrame(o);
+    SetStandingFrame(o, FacingOf(o) + 1);
+}
+
+void TurnRight(WorldState& w, int slot)
+{
+    if (!IsSlot(slot))
+        return;
+    GameObject& o = w.ObjectTable[slot];
+    NormalizeFrame(o);
+    SetStandingFrame(o, FacingOf(o) + 7);
+}
+
+void EndStrike(WorldState& w, int slot)
+{
+    if (!IsSlot(slot))
+        return;
+    GameObject& o = w.ObjectTable[slot];
+    if (int(o.frame) > FrameBase(o) + 7) {
+        o.frame = uint8_t(o.frame - 8);
+        o.cooldown = 0;
+    }
+}
+
+void PlayerControls(WorldState& w)
+{
+    ServePlayer(w, 0);
+    // Without a second player slot 1 lies idle: its keys must neither leave a cooldown that nothing
+    // counts down nor spend the absent player's mana.
+    if (w.ObjectTable[1].active != 0)
+        ServePlayer(w, 1);
+}
+
+void PlayerWalk(WorldState& w, int player)
+{
+    if (player != 0 && player != 1)
+        return;
+    PlayerState& ps = w.Players[player];
+    const GameObject& o = w.ObjectTable[player];
+    if (ps.walk > 10 && o.cooldown == 0) {
+        ps.walk = uint8_t(ps.walk - 1);
+        StepForward(w, player);
+    }
+    if (ps.walk < 10 && o.cooldown == 0) {
+        ps.walk = uint8_t(ps.walk + 1);
+        StepBackward(w, player);
+    }
+}
 
 } // namespace ek

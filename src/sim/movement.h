@@ -11,7 +11,18 @@ namespace ek {
 int FrameBase(const GameObject& o);
 // A step or strike frame becomes the standing (or step) frame of the same facing.
 void NormalizeFrame(GameObject& o);
+// The facing 0..7 shown by the frame, whatever pose it is in; frames a file put below the type's first
+// cell still give a facing.
 int FacingOf(const GameObject& o);
+// The standing frame of facing k (0..7) for the object's type.
+void SetStandingFrame(GameObject& o, int k);
+
+// The displacement of one step of length a along facing k; facings outside 0..7 do not move.
+struct Offset {
+    int32_t dx = 0;
+    int32_t dy = 0;
+};
+Offset FacingOffset(int k, int32_t a);
 
 bool IsBlockedByCreature(const WorldState& w, int slot);
 bool StepForward(WorldState& w, int slot);

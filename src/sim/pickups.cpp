@@ -1,8 +1,88 @@
-// Placeholder: not written yet.
 #include "sim/pickups.h"
+
+#include "audio/sound_queue.h"
+#include "sim/pixel_math.h"
+#include "world/messages.h"
 
 namespace ek {
 
-void CollectItems(WorldState&) {}
+namespace {
+
+constexpr int32_t FullHealth = 100;
+constexpr int FullMana = 100;
+
+// Types 177..188 are projectiles and effects, never taken; everything from 189 up goes with a touch.
+bool IsTakeable(uint8_t type) { return (type >= TypeFullHealing && type <= TypeMana40) || type >= TypeKey; }
+
+void AddGold(WorldState& w, int p, int amount, const char* message)
+{
+    if (w.Deathmatch != 1)
+        w.Players[p].score = uint16_t(w.Players[p].score + amount);
+    AddMessage(w, message);
+}
+
+void ApplyItem(WorldState& w, int p, uint8_t type)
+{
+    GameObject& o = w.ObjectTable[p];
+    PlayerState& ps = w.Players[p];
+    int mana = ps.mana;
+    switch (type) {
+    case TypeFullHealing:
+        o.health = FullHealth;
+        AddMessage(w, "Vollständige Heilung!");
+        break;
+    case TypeGold500: AddGold(w, p, 500, "500 Goldstücke!"); break;
+    case TypeGold50: AddGold(w, p, 50, "50 Goldstücke!"); break;
+    case TypeGold100: AddGold(w, p, 100, "100 Goldstücke!"); break;
+    case TypeHealing10:
+        o.health = ClampedAdd(o.health, 10);
+        AddMessage(w, "Heilung: 10 Pt.");
+        break;
+    case TypeHealing20:
+        o.health = ClampedAdd(o.health, 20);
+        AddMessage(w, "Heilung: 20 Pt.");
+        break;
+    case TypeMana20:
+        mana += 20;
+        AddMessage(w, "Mana: 20 Pt.");
+        break;
+    case TypeMana40:
+        mana += 40;
+        AddMessage(w, "Mana: 40 Pt.");
+        break;
+    case TypeKey:
+        ps.hasKey = 1;
+        AddMessage(w, "Schlüssel gefunden!");
+        break;
+    default:
+        break;
+    }
+    // Every item, gold and key included, brings an overfull player back to the limits.
+    if (o.health > FullHealth)
+        o.health = FullHealth;
+    ps.mana = uint8_t(mana > FullMana ? FullMana : mana);
+}
+
+void CollectFor(WorldState& w, int p)
+{
+    for (int s = FirstFreeSlot; s <= LastSlot; ++s) {
+        GameObject& item = w.ObjectTable[s];
+        if (item.active != 1 || !IsTakeable(item.type) || !WithinBox(w.ObjectTable[p], item, 20, 30))
+            continue;
+        ApplyItem(w, p, item.type);
+        item.active = 0;
+        QueueSound(w, 2, "heal.wav");
+    }
+}
+
+} // namespace
+
+void CollectItems(WorldState& w)
+{
+    const bool secondPlayer = w.ObjectTable[1].active == 1;
+    CollectFor(w, 0);
+    if (secondPlayer)
+        CollectFor(w, 1);
+}
 
 } // namespace ek

@@ -1,11 +1,247 @@
-// Placeholder: not written yet.
 #include "sim/spells.h"
+
+#include "audio/sound_queue.h"
+#include "sim/movement.h"
+#include "sim/pixel_math.h"
+#include "sim/slots.h"
+#include "world/field.h"
+#include "world/light_map.h"
+#include "world/messages.h"
 
 namespace ek {
 
-bool CastSpell(WorldState&, int) { return false; }
-void LaunchProjectile(WorldState&, int, uint8_t, int) {}
-void LaunchFireball(WorldState&, int) {}
-void UpdateProjectiles(WorldState&) {}
+namespace {
+
+constexpr int SpellCount = 5;
+constexpr uint8_t SpellCost[SpellCount] = {5, 5, 5, 15, 15};
+constexpr int32_t FlightHeight = 30;   // projectiles fly this far above the ground point of their field
+constexpr int32_t FlightStep = 12;
+constexpr int32_t SparkleRise = 10;
+
+bool IsProjectile(uint8_t type) { return type == TypeFireball || type == TypeMeteor; }
+
+void MakeSmoke(WorldState& w, int32_t x, int32_t y, int32_t row, int32_t col)
+{
+    const int s = FindFreeSlot(w);
+    if (s < 0)
+        return;
+    GameObject& o = w.ObjectTable[s];
+    o.active = 1;
+    o.x = x;
+    o.y = y;
+    o.row = row;
+    o.col = col;
+    o.health = 0;
+    o.frame = TypeSmoke;
+    o.type = TypeSmoke;
+}
+
+void MakeHealingSparkle(WorldState& w, const GameObject& caster)
+{
+    const int s = FindHighestFreeSlotAbove(w, 2);
+    if (s < 0)
+        return;
+    GameObject& o = w.ObjectTable[s];
+    o.active = 1;
+    o.x = caster.x;
+    o.y = ClampedAdd(caster.y, -FlightHeight);
+    o.row = caster.row;
+    o.col = caster.col;
+    o.health = 0;
+    o.frame = 189;
+    o.type = TypeSparkle;
+}
+
+void AnimateKeys(WorldState& w)
+{
+    for (int s = FirstFreeSlot; s <= LastSlot; ++s) {
+        GameObject& o = w.ObjectTable[s];
+        if (o.active != 1 || o.type != TypeKey)
+            continue;
+        const int f = o.frame + 1;
+        o.frame = uint8_t(f > 192 ? 189 : f);
+    }
+}
+
+void DriftSmoke(WorldState& w)
+{
+    for (int s = FirstFreeSlot; s <= LastSlot; ++s) {
+        GameObject& o = w.ObjectTable[s];
+        if (o.active != 1 || o.type != TypeSmoke)
+            continue;
+        o.x = ClampedAdd(o.x, RandomBelow(w, 6) - 4);
+        o.y = ClampedAdd(o.y, RandomBelow(w, 6) - 4);
+        const int f = o.frame + 1;
+        o.frame = uint8_t(f);
+        if (f > 183)
+            o.active = 0;
+    }
+}
+
+void RaiseSparkles(WorldState& w)
+{
+    for (int s = FirstFreeSlot; s <= LastSlot; ++s) {
+        GameObject& o = w.ObjectTable[s];
+        if (o.active != 1 || o.type != TypeSparkle)
+            continue;
+        const int f = o.frame - 1;
+        o.frame = uint8_t(f);
+        o.y = ClampedAdd(o.y, -SparkleRise);
+        if (f < 185)
+            o.active = 0;
+    }
+}
+
+// A projectile hit kills players on the spot (no points, no cry); the corpse moves up as a sword kill's.
+void HitPlayer(WorldState& w, int j)
+{
+    GameObject& p = w.ObjectTable[j];
+    p.health = ClampedAdd(p.health, -int64_t(10 - RandomBelow(w, 6)));
+    if (p.health > 0)
+        return;
+    p.frame = uint8_t(FrameBase(p) + 24);
+    const int corpse = FindHighestFreeSlotAbove(w, 1);
+    if (corpse < 0)
+        return;
+    GameObject& c = w.ObjectTable[corpse];
+    c.x = p.x;
+    c.y = p.y;
+    c.row = p.row;
+    c.col = p.col;
+    c.type = p.type;
+    c.frame = p.frame;
+    c.health = 0;
+    c.active = 1;
+    p.active = 0;
+}
+
+// `shot` is the projectile as it flew this tick; slot s may already hold the smoke of its end.
+void HitOverlapped(WorldState& w, int s, const GameObject& shot, bool& flying)
+{
+    for (int j = 0; j <= LastSlot; ++j) {
+        const GameObject& o = w.ObjectTable[j];
+        if (o.active != 1 || o.health <= 0 || !IsCreatureType(o.type) || j == shot.walkPhase ||
+            !WithinBox(shot, o, 20, 30))
+            continue;
+        if (flying) {
+            w.ObjectTable[s].active = 0;
+            flying = false;
+        }
+        MakeSmoke(w, shot.x, shot.y, shot.row, shot.col);
+        if (j >= FirstFreeSlot) {
+            GameObject& victim = w.ObjectTable[j];
+            victim.health = ClampedAdd(victim.health, shot.type == TypeMeteor ? -20 : -10);
+        } else {
+            HitPlayer(w, j);
+        }
+        QueueSound(w, 3, "ball2.wav");
+    }
+}
+
+void FlyProjectile(WorldState& w, int s)
+{
+    GameObject& o = w.ObjectTable[s];
+    if (o.type == TypeMeteor)
+        MakeSmoke(w, o.x, o.y, o.row, o.col);
+    const Offset d = FacingOffset(o.strength, FlightStep);
+    o.x = ClampedAdd(o.x, d.dx);
+    o.y = ClampedAdd(o.y, d.dy);
+    const Field f = WorldToField(o.x, ClampedAdd(o.y, FlightHeight));
+    o.row = f.row;
+    o.col = f.col;
+    const GameObject shot = o;
+    bool flying = true;
+    if (!IsPassable(w, shot.row, shot.col, s)) {
+        QueueSound(w, 1, "ball2.wav");
+        o.active = 0;
+        flying = false;
+        MakeSmoke(w, shot.x, shot.y, shot.row, shot.col);
+    }
+    if (shot.type == TypeFireball) {
+        AddLight(w, shot.row, shot.col, Glow);
+        if (flying)
+            w.ObjectTable[s].frame = (w.FrameCounter % 2 == s % 2) ? 178 : 177;
+    }
+    HitOverlapped(w, s, shot, flying);
+}
+
+} // namespace
+
+bool CastSpell(WorldState& w, int player)
+{
+    if (player != 0 && player != 1)
+        return false;
+    const int p = player;
+    PlayerState& ps = w.Players[p];
+    // A spell number beyond the five can only come from a save file; it casts nothing.
+    if (ps.spell >= SpellCount)
+        return true;
+    const uint8_t cost = SpellCost[ps.spell];
+    if (ps.mana < cost) {
+        AddMessage(w, "Nicht genug Magische Energie!");
+        return false;
+    }
+    QueueSound(w, 2, ps.spell == 2 ? "heal.wav" : "ball.wav");
+    ps.mana = uint8_t(ps.mana - cost);
+    GameObject& o = w.ObjectTable[p];
+    switch (ps.spell) {
+    case 0:
+        LaunchFireball(w, p);
+        break;
+    case 1:
+        LaunchProjectile(w, p, TypeMeteor, FacingOf(o));
+        break;
+    case 2:
+        o.health = o.health >= 90 ? 100 : o.health + 10;
+        MakeHealingSparkle(w, o);
+        break;
+    case 3:
+    case 4:
+        for (int d = 0; d < 8; ++d)
+            LaunchProjectile(w, p, ps.spell == 3 ? TypeFireball : TypeMeteor, d);
+        break;
+    }
+    return true;
+}
+
+void LaunchProjectile(WorldState& w, int caster, uint8_t projectileType, int direction)
+{
+    if (!IsSlot(caster))
+        return;
+    const int s = FindFreeSlot(w);
+    if (s < 0)
+        return;
+    const GameObject& c = w.ObjectTable[caster];
+    GameObject& o = w.ObjectTable[s];
+    o.active = 1;
+    o.x = c.x;
+    o.y = ClampedAdd(c.y, -FlightHeight);
+    o.row = c.row;
+    o.col = c.col;
+    o.health = 0;
+    o.walkPhase = caster;
+    o.strength = uint8_t(direction);
+    o.frame = projectileType;
+    o.type = projectileType;
+}
+
+void LaunchFireball(WorldState& w, int slot)
+{
+    if (!IsSlot(slot))
+        return;
+    LaunchProjectile(w, slot, TypeFireball, FacingOf(w.ObjectTable[slot]));
+}
+
+void UpdateProjectiles(WorldState& w)
+{
+    AnimateKeys(w);
+    DriftSmoke(w);
+    RaiseSparkles(w);
+    for (int s = FirstFreeSlot; s <= LastSlot; ++s) {
+        const GameObject& o = w.ObjectTable[s];
+        if (o.active == 1 && IsProjectile(o.type))
+            FlyProjectile(w, s);
+    }
+}
 
 } // namespace ek

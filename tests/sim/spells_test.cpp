@@ -1,0 +1,191 @@
+// Spells and projectiles: costs, rings, healing, smoke trails, flight over lava into walls, and hits on
+// everything a projectile overlaps.
+#include <gtest/gtest.h>
+
+#include "sim/spells.h"
+#include "sim_world.h"
+
+namespace ek {
+namespace {
+
+int CountActive(const WorldState& w, uint8_t type)
+{
+    int n = 0;
+    for (const GameObject& o : w.ObjectTable)
+        n += o.active == 1 && o.type == type;
+    return n;
+}
+
+TEST(Spells, FireRingNeedsFifteenMana)
+{
+    for (const uint8_t mana : {uint8_t(14), uint8_t(15)}) {
+        auto w = MakeWorld();
+        const GameObject& p = PlaceOnField(*w, 0, TypeHero, 20, 20, 5);
+        w->Players[0].mana = mana;
+        w->Players[0].spell = 3;
+        const bool cast = CastSpell(*w, 0);
+        EXPECT_EQ(cast, mana == 15);
+        if (!cast) {
+            EXPECT_EQ(w->MessageLine[0].Str(), "Nicht genug Magische Energie!");
+            EXPECT_EQ(w->Players[0].mana, 14);
+            EXPECT_EQ(w->PendingPriority, 0);
+            EXPECT_EQ(CountActive(*w, TypeFireball), 0);
+            continue;
+        }
+        EXPECT_EQ(w->Players[0].mana, 0);
+        EXPECT_EQ(Pending(*w), "ball.wav");
+        EXPECT_EQ(w->PendingPriority, 2);
+        for (int d = 0; d < 8; ++d) {
+            const GameObject& b = w->ObjectTable[2 + d];
+            EXPECT_EQ(b.active, 1);
+            EXPECT_EQ(b.type, TypeFireball);
+            EXPECT_EQ(b.strength, d);
+            EXPECT_EQ(b.walkPhase, 0);
+            EXPECT_EQ(b.x, p.x);
+            EXPECT_EQ(b.y, p.y - 30);
+            EXPECT_EQ(b.row, p.row);
+        }
+    }
+}
+
+TEST(Spells, HealCapsAtHundredAndSparklesHigh)
+{
+    struct Case { int32_t health; bool room; int32_t expect; };
+    const Case cases[] = {{95, true, 100}, {100, true, 100}, {50, true, 60}, {130, true, 100}, {95, false, 100}};
+    for (const Case& c : cases) {
+        auto w = MakeWorld();
+        if (!c.room) {
+            FillSlots(*w);
+            w->ObjectTable[2].active = 0;   // the sparkle takes only slots above 2
+        }
+        GameObject& p = PlaceOnField(*w, 0, TypeHero, 20, 20, 0, c.health);
+        w->Players[0].mana = 100;
+        w->Players[0].spell = 2;
+        EXPECT_TRUE(CastSpell(*w, 0));
+        EXPECT_EQ(p.health, c.expect) << c.health;
+        EXPECT_EQ(w->Players[0].mana, 95);
+        EXPECT_EQ(Pending(*w), "heal.wav");
+        const GameObject& s = w->ObjectTable[100];
+        if (c.room) {
+            EXPECT_EQ(s.type, TypeSparkle);
+            EXPECT_EQ(s.frame, 189);
+            EXPECT_EQ(s.y, p.y - 30);
+        } else {
+            EXPECT_EQ(w->ObjectTable[2].active, 0);
+        }
+    }
+}
+
+TEST(Spells, MeteorLeavesSmokeWhereItWas)
+{
+    auto w = MakeWorld();
+    const GameObject& p = PlaceOnField(*w, 0, TypeHero, 20, 20, 2);
+    w->Players[0].mana = 5;
+    w->Players[0].spell = 1;
+    ASSERT_TRUE(CastSpell(*w, 0));
+    const int32_t x0 = p.x, y0 = p.y - 30;
+    for (int tick = 1; tick <= 3; ++tick) {
+        UpdateProjectiles(*w);
+        const GameObject& meteor = w->ObjectTable[2];
+        EXPECT_EQ(meteor.x, x0 + 12 * tick);
+        EXPECT_EQ(meteor.y, y0);
+        const GameObject& puff = w->ObjectTable[2 + tick];   // the newest puff, not drifted yet
+        EXPECT_EQ(puff.type, TypeSmoke);
+        EXPECT_EQ(puff.frame, 180);
+        EXPECT_EQ(puff.x, x0 + 12 * (tick - 1));
+        EXPECT_EQ(puff.y, y0);
+    }
+    const GameObject& oldest = w->ObjectTable[3];
+    EXPECT_EQ(oldest.frame, 182);
+    EXPECT_GE(oldest.x, x0 - 8);
+    EXPECT_LE(oldest.x, x0 + 2);
+    UpdateProjectiles(*w);
+    UpdateProjectiles(*w);
+    EXPECT_NE(w->ObjectTable[3].frame, 184) << "smoke ends after 183";
+}
+
+TEST(Spells, FireballCrossesLavaAndEndsAtWall)
+{
+    // Facing 1 with 12 px steps runs exactly along a row of fields.
+    auto w = MakeWorld();
+    const GameObject& p = PlaceOnField(*w, 0, TypeHero, 10, 10, 1);
+    const int col = WorldToField(p.x, p.y).col;
+    for (int r = 13; r <= 15; ++r)
+        SetTile(*w, r, col, 5);
+    SetTile(*w, 18, col, 6);
+    w->Players[0].mana = 5;
+    ASSERT_TRUE(CastSpell(*w, 0));
+    const GameObject& ball = w->ObjectTable[2];
+    bool overLava = false;
+    int ticks = 0;
+    while (ball.active == 1 && ball.type == TypeFireball && ticks < 100) {
+        w->PendingPriority = 0;
+        UpdateProjectiles(*w);
+        ++ticks;
+        EXPECT_EQ(ball.col, col);
+        overLava |= ball.active == 1 && TileAt(*w, ball.row, ball.col) == 5;
+    }
+    EXPECT_TRUE(overLava);
+    EXPECT_EQ(ball.row, 18);
+    EXPECT_EQ(Pending(*w), "ball2.wav");
+    EXPECT_EQ(w->PendingPriority, 1);
+    EXPECT_EQ(CountActive(*w, TypeSmoke), 1);
+}
+
+TEST(Spells, ProjectileHitsEveryOverlappedObject)
+{
+    struct Case { uint8_t kind; int32_t damage; int32_t secondPlayerHealth; };
+    const Case cases[] = {{TypeFireball, 10, 100}, {TypeMeteor, 20, 100}, {TypeFireball, 10, 3}};
+    for (const Case& c : cases) {
+        auto w = MakeWorld();
+        GameObject& p1 = PlaceOnField(*w, 0, TypeHero, 20, 20, 2);
+        LaunchProjectile(*w, 0, c.kind, 2);
+        const int32_t hx = p1.x + 12, hy = p1.y - 30;   // where it will be after its step
+        p1.x = hx;
+        p1.y = hy;   // the owner in the way is never hit
+        GameObject& p2 = PlaceAt(*w, 1, TypeWarrioress, hx, hy + 5, 0, c.secondPlayerHealth);
+        GameObject& a = PlaceAt(*w, 5, TypeOrc, hx, hy);
+        GameObject& b = PlaceAt(*w, 6, TypeShaman, hx + 19, hy + 29);
+        GameObject& d = PlaceAt(*w, 7, TypeOrc, hx - 15, hy - 25);
+        GameObject& out = PlaceAt(*w, 8, TypeOrc, hx + 20, hy);
+        UpdateProjectiles(*w);
+        EXPECT_EQ(p1.health, 100);
+        EXPECT_EQ(a.health, 100 - c.damage);
+        EXPECT_EQ(b.health, 100 - c.damage);
+        EXPECT_EQ(d.health, 100 - c.damage);
+        EXPECT_EQ(out.health, 100);
+        const int trail = c.kind == TypeMeteor ? 1 : 0;
+        EXPECT_EQ(CountActive(*w, TypeSmoke), 4 + trail);
+        EXPECT_EQ(CountActive(*w, c.kind), 0);
+        EXPECT_EQ(Pending(*w), "ball2.wav");
+        EXPECT_EQ(w->PendingPriority, 3);
+        if (c.secondPlayerHealth == 100) {
+            EXPECT_GE(p2.health, 90);
+            EXPECT_LE(p2.health, 95);
+        } else {
+            // Killed by a projectile: the corpse moves up, but no cry and no points.
+            EXPECT_EQ(p2.active, 0);
+            EXPECT_EQ(w->ObjectTable[100].type, TypeWarrioress);
+            EXPECT_EQ(w->ObjectTable[100].frame, TypeWarrioress * 28 + 24);
+        }
+    }
+}
+
+TEST(Spells, KeyGlintsAndSparkleRises)
+{
+    auto w = MakeWorld();
+    GameObject& key = PlaceAt(*w, 4, TypeKey, 0, 0);
+    key.frame = 191;
+    GameObject& sparkle = PlaceAt(*w, 9, TypeSparkle, 0, 100);
+    sparkle.frame = 189;
+    const int keyFrames[] = {192, 189, 190, 191, 192};
+    for (int i = 0; i < 5; ++i) {
+        UpdateProjectiles(*w);
+        EXPECT_EQ(key.frame, keyFrames[i]);
+        EXPECT_EQ(sparkle.active, i < 4 ? 1 : 0);
+        EXPECT_EQ(sparkle.y, 100 - 10 * (i + 1));
+    }
+}
+
+} // namespace
+} // namespace ek
