@@ -83,6 +83,15 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
     return out;
 }
 
+size_t Utf8ToCp1252Into(std::string_view utf8, char* out, size_t capacity)
+{
+    size_t n = 0;
+    size_t i = 0;
+    while (i < utf8.size() && n < capacity)
+        out[n++] = CodePointToByte(DecodeUtf8(utf8, i));
+    return n;
+}
+
 std::string Utf8ToCp1252(std::string_view utf8)
 {
     std::string out;

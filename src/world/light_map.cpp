@@ -1,12 +1,121 @@
-// Placeholder: not written yet.
 #include "world/light_map.h"
 
-namespace ek {
+#include <cstring>
 
-void ResetLightMap(WorldState&) {}
-void BrightenField(WorldState&, int32_t, int32_t) {}
-void AddLight(WorldState&, int32_t, int32_t, int) {}
-void UpdateTileLights(WorldState&) {}
-void UpdateDoors(WorldState&) {}
+#include "world/field.h"
+
+namespace ek {
+namespace {
+
+constexpr uint8_t TorchWall = 10;
+constexpr uint8_t Lava = 5;
+constexpr uint8_t Door = 11;
+constexpr uint8_t DoorClosed = 1;
+constexpr uint8_t DoorHalfOpen = 2;
+constexpr uint8_t DoorOpen = 3;
+
+// Rows and columns come from objects that level and save files fill; far outside the map a light
+// touches nothing, and skipping it keeps the arithmetic below from overflowing.
+bool NearMap(int32_t row, int32_t col)
+{
+    return row > -MapSize && row < 2 * MapSize && col > -MapSize && col < 2 * MapSize;
+}
+
+// One square of single light steps, (2 * radius + 1) fields wide, row by row.
+void BrightenSquare(WorldState& w, int32_t row, int32_t col, int32_t radius)
+{
+    if (!NearMap(row, col))
+        return;
+    for (int32_t i = row - radius; i <= row + radius; ++i)
+        for (int32_t j = col - radius; j <= col + radius; ++j)
+            BrightenField(w, i, j);
+}
+
+uint8_t RandomBrightness(WorldState& w)
+{
+    return uint8_t(RandomBelow(w, 3) + 1);
+}
+
+// The glow of every field of one tile type, each followed by its own flicker value.
+void GlowAndFlicker(WorldState& w, uint8_t tile)
+{
+    for (int32_t i = 0; i < MapSize; ++i)
+        for (int32_t j = 0; j < MapSize; ++j)
+            if (w.TileMap[FieldIndex(i, j)] == tile) {
+                AddLight(w, i, j, Glow);
+                w.LightMap[FieldIndex(i, j)] = RandomBrightness(w);
+            }
+}
+
+void OpenDoorsNear(WorldState& w, const GameObject& player)
+{
+    if (!NearMap(player.row, player.col))
+        return;
+    for (int32_t i = player.row - 1; i <= player.row + 1; ++i)
+        for (int32_t dj = -2; dj <= 2; ++dj) {
+            const int32_t j = player.col + dj;
+            if (!InMap(i, j) || w.TileMap[FieldIndex(i, j)] != Door)
+                continue;
+            w.LightMap[FieldIndex(i, j)] = (dj >= -1 && dj <= 1) ? DoorOpen : DoorHalfOpen;
+        }
+}
+
+} // namespace
+
+void ResetLightMap(WorldState& w)
+{
+    std::memset(w.LightMap, Unlit, sizeof w.LightMap);
+}
+
+void BrightenField(WorldState& w, int32_t row, int32_t col)
+{
+    if (!InMap(row, col))
+        return;
+    const int k = FieldIndex(row, col);
+    // A torch wall shows only its own flicker; no other light may wash it out.
+    if (w.TileMap[k] == TorchWall)
+        return;
+    const uint8_t v = w.LightMap[k];
+    w.LightMap[k] = v <= 2 ? 1 : uint8_t(v - 1);
+}
+
+void AddLight(WorldState& w, int32_t row, int32_t col, int kind)
+{
+    switch (kind) {
+    case CarriedLight:
+        BrightenSquare(w, row, col, 3);
+        BrightenSquare(w, row, col, 2);
+        BrightenSquare(w, row, col, 1);
+        break;
+    case Glow:
+        BrightenSquare(w, row, col, 2);
+        BrightenSquare(w, row, col, 1);
+        break;
+    case WakeZone:
+        BrightenSquare(w, row, col, 6);
+        break;
+    default:
+        break;
+    }
+}
+
+void UpdateTileLights(WorldState& w)
+{
+    GlowAndFlicker(w, TorchWall);
+    GlowAndFlicker(w, Lava);
+    // Lava handled early in the pass above was brightened again by later lava; draw its flicker anew.
+    for (int k = 0; k < MapFields; ++k)
+        if (w.TileMap[k] == Lava)
+            w.LightMap[k] = RandomBrightness(w);
+}
+
+void UpdateDoors(WorldState& w)
+{
+    for (int k = 0; k < MapFields; ++k)
+        if (w.TileMap[k] == Door)
+            w.LightMap[k] = DoorClosed;
+    OpenDoorsNear(w, w.ObjectTable[0]);
+    OpenDoorsNear(w, w.ObjectTable[1]);
+}
 
 } // namespace ek

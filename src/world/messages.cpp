@@ -13,7 +13,9 @@ void AddMessage(WorldState& w, std::string_view utf8)
         ScrollMessages(w);
         slot = MessageLines - 1;
     }
-    w.MessageLine[slot].Set(Utf8ToCp1252(utf8));
+    char text[MessageText::Capacity];
+    const size_t n = Utf8ToCp1252Into(utf8, text, sizeof text);
+    w.MessageLine[slot].Set(std::string_view(text, n));
     w.MessageTimer = 0;
 }
 
