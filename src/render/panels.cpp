@@ -1,11 +1,113 @@
-// Placeholder: not written yet.
 #include "render/panels.h"
 
-namespace ek {
+#include <algorithm>
+#include <charconv>
+#include <string>
 
-void DrawStatusPanel(const WorldState&, OffscreenFrame&, const SpriteSheets&, int) {}
-void DrawMessages(const WorldState&, OffscreenFrame&) {}
-void DrawCentredText(const WorldState&, OffscreenFrame&, int32_t, int32_t, std::string_view) {}
-void DrawCentredGreyText(const WorldState&, OffscreenFrame&, int32_t, int32_t, std::string_view) {}
+#include "world/cp1252.h"
+
+namespace ek {
+namespace {
+
+constexpr uint32_t DarkRed = 0x000080;
+constexpr uint32_t Red = 0x0000FF;
+constexpr uint32_t DarkBlue = 0x800000;
+constexpr uint32_t Blue = 0xFF0000;
+constexpr int32_t BarBottom = 110;
+constexpr int32_t FirstSpellIcon = 193;
+constexpr int32_t KeyIcon = 198;
+// "Score (" and the name together; longer names are cut so the line stays inside a half view.
+constexpr size_t ScoreHeadChars = 22;
+
+// A filled rectangle the way the canvas does it: the brush takes the colour and keeps it afterwards.
+void FillWithBrush(OffscreenFrame& f, int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour)
+{
+    f.brushColour = colour;
+    FillRect(f, left, top, right, bottom, colour);
+}
+
+void DrawBars(const WorldState& w, OffscreenFrame& f, const GameObject& o, const PlayerState& p)
+{
+    // Below 20 the frame blinks, one tick red, one dark red, to warn of death.
+    const bool blink = o.health > 0 && o.health < 20 && (w.FrameCounter & 1) != 0;
+    FillWithBrush(f, 10, 9, 20, 112, blink ? Red : DarkRed);
+    const int32_t h = std::max<int32_t>(0, o.health);
+    FillWithBrush(f, 12, BarBottom - h, 18, BarBottom, Red);
+    FillWithBrush(f, 25, 9, 35, 112, DarkBlue);
+    FillWithBrush(f, 27, BarBottom - p.mana, 33, BarBottom, Blue);
+}
+
+void DrawScoreLine(const WorldState& w, OffscreenFrame& f, const PlayerState& p)
+{
+    std::string line = "Score (";
+    const std::string_view name = p.name.View();
+    line += Cp1252ToUtf8(name.substr(0, std::min(name.size(), ScoreHeadChars - line.size())));
+    line += "):";
+    char digits[8];
+    line.append(digits, std::to_chars(digits, digits + sizeof digits, p.score).ptr);
+    f.brushClear = true;
+    f.fontSize = 12;
+    f.fontColour = White;
+    DrawText(f, 10, w.ViewHeight - 20, line);
+}
+
+void DrawCentredTwice(const WorldState& w, OffscreenFrame& f, int32_t y, int32_t size, std::string_view utf8,
+                      uint32_t face)
+{
+    if (y <= -50 || y >= w.ViewHeight)
+        return;
+    f.brushClear = true;
+    f.penClear = true;
+    f.fontSize = size;
+    const int32_t x = (w.ViewWidth - TextWidth(f, utf8)) / 2;
+    f.fontColour = Black;
+    DrawText(f, x + 1, y + 1, utf8);
+    f.fontColour = face;
+    DrawText(f, x, y, utf8);
+}
+
+} // namespace
+
+void DrawStatusPanel(const WorldState& w, OffscreenFrame& f, const SpriteSheets& s, int player)
+{
+    if (player < 0 || player > 1)
+        return;
+    const GameObject& o = w.ObjectTable[player];
+    const PlayerState& p = w.Players[player];
+    f.brushClear = false;
+    f.penClear = true;
+    DrawBars(w, f, o, p);
+    DrawIcon(f, s, 5, 120, FirstSpellIcon + p.spell);
+    if (p.hasKey == 1)
+        DrawIcon(f, s, 5, 160, KeyIcon);
+    DrawScoreLine(w, f, p);
+}
+
+void DrawMessages(const WorldState& w, OffscreenFrame& f)
+{
+    f.brushClear = true;
+    f.fontSize = 12;
+    // The shadow of every line first, so no face is darkened by the shadow of the line above it.
+    std::string lines[MessageLines];
+    for (int k = 0; k < MessageLines; ++k)
+        if (!w.MessageLine[k].Empty())
+            lines[k] = Cp1252ToUtf8(w.MessageLine[k].View());
+    f.fontColour = Black;
+    for (int k = 0; k < MessageLines; ++k)
+        DrawText(f, 41, 16 * k + 1, lines[k]);
+    f.fontColour = White;
+    for (int k = 0; k < MessageLines; ++k)
+        DrawText(f, 40, 16 * k, lines[k]);
+}
+
+void DrawCentredText(const WorldState& w, OffscreenFrame& f, int32_t y, int32_t size, std::string_view utf8)
+{
+    DrawCentredTwice(w, f, y, size, utf8, White);
+}
+
+void DrawCentredGreyText(const WorldState& w, OffscreenFrame& f, int32_t y, int32_t size, std::string_view utf8)
+{
+    DrawCentredTwice(w, f, y, size, utf8, Grey);
+}
 
 } // namespace ek

@@ -1,8 +1,100 @@
-// Placeholder: not written yet.
+#include <string>
+
+#include "render/map_renderer.h"
+#include "render/panels.h"
+#include "render/screen_parts.h"
+#include "shell/platform.h"
+#include "shell/present.h"
+#include "shell/screen_texts.h"
 #include "shell/screen_ticks.h"
+#include "sim/spells.h"
+#include "world/cp1252.h"
+#include "world/field.h"
+#include "world/light_map.h"
 
 namespace ek {
+namespace {
 
-void DrawBriefing(Game&) {}
+constexpr int32_t StoneSize = 128;
+
+// The light follows FollowedSlot while the view sits on player 1: between the levels of a two-player
+// game that shows the start around player 2.
+void LightBriefing(WorldState& w)
+{
+    ResetLightMap(w);
+    UpdateTileLights(w);
+    if (IsSlot(w.FollowedSlot))
+        AddLight(w, w.ObjectTable[w.FollowedSlot].row, w.ObjectTable[w.FollowedSlot].col, CarriedLight);
+    UpdateDoors(w);
+    UpdateProjectiles(w);
+}
+
+// A stone band at the top and a double one at the bottom leave a strip of the dungeon between them.
+void DrawStoneBands(Game& g)
+{
+    const int32_t r = g.w.ViewHeight / StoneSize;
+    DrawStoneRow(g.w, g.frame, g.sheets, 0);
+    DrawStoneRow(g.w, g.frame, g.sheets, StoneSize * (r - 1));
+    DrawStoneRow(g.w, g.frame, g.sheets, StoneSize * r);
+}
+
+std::string DeathmatchStanding(const WorldState& w)
+{
+    const uint16_t s1 = w.Players[0].score, s2 = w.Players[1].score;
+    std::string text = "DEATHMATCH-Stand: " + std::to_string(s1) + ":" + std::to_string(s2);
+    if (s1 == s2)
+        return text + " Gleichstand.";
+    const PlayerState& leader = s1 > s2 ? w.Players[0] : w.Players[1];
+    return text + " für " + Cp1252ToUtf8(leader.name.View()) + ".";
+}
+
+void DrawBriefingText(Game& g)
+{
+    const WorldState& w = g.w;
+    OffscreenFrame& f = g.frame;
+    if (w.Deathmatch == 0) {
+        for (int k = 0; k < BriefingLines; ++k)
+            DrawCentredText(w, f, 140 + 20 * k, 14, Cp1252ToUtf8(w.LevelInfo.briefing[k].View()));
+        return;
+    }
+    DrawCentredText(w, f, 140, 14, DeathmatchRules[0]);
+    DrawCentredText(w, f, 160, 14, DeathmatchRules[1]);
+    DrawCentredText(w, f, 180, 14, DeathmatchRules[2]);
+    DrawCentredText(w, f, 220, 12, DeathmatchStanding(w));
+}
+
+void DrawTips(Game& g)
+{
+    const WorldState& w = g.w;
+    DrawCentredGreyText(w, g.frame, 310, 10, "Tips");
+    if (const BriefingTip* tip = TipForLevel(w.LevelNumber)) {
+        DrawCentredGreyText(w, g.frame, 330, 10, tip->first);
+        DrawCentredGreyText(w, g.frame, 345, 10, tip->second);
+    }
+}
+
+} // namespace
+
+void DrawBriefing(Game& g)
+{
+    WorldState& w = g.w;
+    OffscreenFrame& f = g.frame;
+    w.ViewWidth = g.platform->PaintWidth();
+    CentreView(w, 0);
+    LightBriefing(w);
+    RenderMap(w, f, g.sheets, g.checks.vieleDetails);
+    DrawStoneBands(g);
+    AdvanceScreenCounter(w);
+    const std::string name = Cp1252ToUtf8(w.LevelInfo.name.View());
+    DrawHeadingFigures(w, f, g.sheets, 10, 24, name);
+    DrawCentredText(w, f, 25, 24, name);
+    DrawCentredText(w, f, 60, 12, "Ebene " + std::to_string(w.LevelNumber));
+    DrawBriefingText(g);
+    // The prompt pulses between 14 and 12 points, four ticks each.
+    DrawCentredText(w, f, 280, (w.FrameCounter / 4) % 2 == 1 ? 12 : 14, BriefingPrompt);
+    DrawTips(g);
+    DrawCentredText(w, f, w.ViewHeight - 30, 8, Cp1252ToUtf8(w.LevelInfo.footer.View()));
+    PresentFrame(g);
+}
 
 } // namespace ek

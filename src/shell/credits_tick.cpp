@@ -1,8 +1,102 @@
-// Placeholder: not written yet.
+#include "audio/music.h"
+#include "render/map_renderer.h"
+#include "render/screen_parts.h"
+#include "shell/platform.h"
+#include "shell/present.h"
+#include "shell/screen_texts.h"
 #include "shell/screen_ticks.h"
+#include "sim/creature_ai.h"
+#include "sim/spells.h"
+#include "world/dungeon_generator.h"
+#include "world/field.h"
+#include "world/light_map.h"
 
 namespace ek {
+namespace {
 
-void CreditsTick(Game&) {}
+constexpr uint8_t DemoDungeonSize = 4;
+constexpr uint8_t DemoTorches = 0;
+constexpr int32_t CreditsEnd = -980;
+
+bool IsCandidate(const GameObject& o, int excludedType)
+{
+    return o.active == 1 && o.health > 0 && o.type < 7 && o.type != excludedType;
+}
+
+// A new dungeon shows a creature of another kind than the one the last dungeon's followed slot holds
+// now: mostly the first such creature, now and then (9 in 100 at each) a later one. With no creature
+// to follow the view stays on the slot it had.
+void ChooseFollowedCreature(WorldState& w)
+{
+    const int excludedType = IsSlot(w.FollowedSlot) ? w.ObjectTable[w.FollowedSlot].type : -1;
+    int first = -1;
+    int picked = -1;
+    for (int slot = FirstFreeSlot; slot < ObjectSlots; ++slot) {
+        if (!IsCandidate(w.ObjectTable[slot], excludedType))
+            continue;
+        if (first < 0)
+            first = slot;
+        if (RandomBelow(w, 100) > 90) {
+            picked = slot;
+            break;
+        }
+    }
+    if (picked >= 0 && picked < LastSlot)
+        w.FollowedSlot = uint8_t(picked);
+    else if (first >= 0)
+        w.FollowedSlot = uint8_t(first);
+}
+
+void StartDemoDungeon(Game& g)
+{
+    GenerateDungeon(g.w, DemoDungeonSize, DemoTorches, g.platform->ClockSeed(), g.platform->PaintWidth());
+    g.w.ObjectTable[0].active = 0;
+    ChooseFollowedCreature(g.w);
+}
+
+void LightFollowed(WorldState& w, int kind)
+{
+    if (IsSlot(w.FollowedSlot))
+        AddLight(w, w.ObjectTable[w.FollowedSlot].row, w.ObjectTable[w.FollowedSlot].col, kind);
+}
+
+void LightDemoForDrawing(WorldState& w)
+{
+    ResetLightMap(w);
+    UpdateTileLights(w);
+    LightFollowed(w, CarriedLight);
+    UpdateDoors(w);
+    UpdateProjectiles(w);
+}
+
+void BackToTitle(WorldState& w)
+{
+    w.FrameCounter = 0;
+    w.TextScrollY = w.ViewHeight + 200;
+    w.StoryScrollY = 0;
+    w.GameState = StateTitle;
+}
+
+} // namespace
+
+void CreditsTick(Game& g)
+{
+    WorldState& w = g.w;
+    if (g.audio)
+        KeepMusicAlive(w, *g.audio, g.checks, "intro.mid");
+    if (w.FrameCounter == 0)
+        StartDemoDungeon(g);
+    LightFollowed(w, WakeZone);
+    UpdateCreatures(w);
+    CentreView(w, w.FollowedSlot);
+    AdvanceScreenCounter(w);
+    LightDemoForDrawing(w);
+    RenderMap(w, g.frame, g.sheets, g.checks.vieleDetails);
+    w.TextScrollY -= 2;
+    DrawScreenLines(w, g.frame, w.TextScrollY, CreditLines());
+    PresentFrame(g);
+    if (w.TextScrollY <= CreditsEnd)
+        BackToTitle(w);
+}
 
 } // namespace ek

@@ -1,8 +1,24 @@
-// Placeholder: not written yet.
+#include "audio/music.h"
+#include "render/screen_parts.h"
+#include "shell/present.h"
+#include "shell/screen_texts.h"
 #include "shell/screen_ticks.h"
 
 namespace ek {
 
-void EndingTick(Game&) {}
+// The text climbs over a picture that stands still, and starts again from the bottom for as long as
+// the player stays; only the menu leaves this screen.
+void EndingTick(Game& g)
+{
+    WorldState& w = g.w;
+    if (g.audio)
+        KeepMusicAlive(w, *g.audio, g.checks, "intro.mid");
+    w.TextScrollY -= 2;
+    DrawPicture(g.frame, g.sheets, w.ViewWidth / 2 - 75, w.ViewHeight / 2 - 75, Picture::Picture1);
+    DrawScreenLines(w, g.frame, w.TextScrollY, EndingLines());
+    PresentFrame(g);
+    if (w.TextScrollY <= -980)
+        w.TextScrollY = w.ViewHeight - 10;
+}
 
 } // namespace ek

@@ -1,8 +1,62 @@
-// Placeholder: not written yet.
+#include <algorithm>
+#include <string>
+
+#include "render/panels.h"
+#include "render/screen_parts.h"
+#include "shell/present.h"
+#include "shell/screen_texts.h"
 #include "shell/screen_ticks.h"
+#include "world/cp1252.h"
 
 namespace ek {
+namespace {
 
-void HiscoreTick(Game&) {}
+constexpr int32_t StoneSize = 128;
+constexpr int NameCharsShown = 15;   // the opening quote and the name hold at most 16 characters
+
+void DrawStoneBackground(Game& g)
+{
+    for (int32_t r = 0; r <= g.w.ViewHeight / StoneSize; ++r)
+        DrawStoneRow(g.w, g.frame, g.sheets, StoneSize * r);
+}
+
+void DrawHiscoreRow(Game& g, int k, int32_t q)
+{
+    OffscreenFrame& f = g.frame;
+    const HiscoreEntry& e = g.w.Hiscores[k];
+    const int32_t y = 150 + 20 * k;
+    DrawText(f, q - 30, y, std::to_string(k + 1) + ".");
+    const std::string_view name = e.name.View();
+    DrawText(f, q, y, "\"" + Cp1252ToUtf8(name.substr(0, std::min<size_t>(name.size(), NameCharsShown))) + "\"");
+    DrawText(f, 2 * q, y, std::to_string(e.score));
+    DrawText(f, 3 * q - 60, y, "Level: " + std::to_string(e.level));
+}
+
+void DrawHiscoreTable(Game& g)
+{
+    OffscreenFrame& f = g.frame;
+    f.brushClear = true;
+    f.penClear = true;
+    f.fontSize = 12;
+    f.fontColour = White;
+    const int32_t q = g.w.ViewWidth / 4;
+    // Entry 10 only catches the result pushed out of the ten; it is never shown.
+    for (int k = 0; k < HiscoresShown; ++k)
+        DrawHiscoreRow(g, k, q);
+}
+
+} // namespace
+
+void HiscoreTick(Game& g)
+{
+    WorldState& w = g.w;
+    DrawStoneBackground(g);
+    AdvanceScreenCounter(w);
+    DrawHeadingFigures(w, g.frame, g.sheets, 25, 48, HiscoreHeading);
+    DrawCentredText(w, g.frame, 25, 48, HiscoreHeading);
+    DrawCentredText(w, g.frame, 90, 12, HiscoreSubtitle);
+    DrawHiscoreTable(g);
+    PresentFrame(g);
+}
 
 } // namespace ek

@@ -1,0 +1,37 @@
+// A fresh game for the screen tests: a 640 x 480 paint box and frame, synthetic sheets, a platform
+// that keeps the last presented picture and an audio device whose music never ends.
+#pragma once
+#include <memory>
+
+#include "fake_platform.h"
+#include "shell/game.h"
+#include "synthetic_sheets.h"
+
+namespace ek::test {
+
+struct ScreenGame {
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    Game& g = *game;
+    WorldState& w = g.w;
+    FakePlatform platform;
+    QuietAudio audio;
+
+    ScreenGame()
+    {
+        CreateFrame(g.frame, 640, 480);
+        BuildSyntheticSheets(g.sheets);
+        g.platform = &platform;
+        g.audio = &audio;
+        w.ViewWidth = 640;
+        w.ViewHeight = 480;
+        for (int k = 0; k < MapFields; ++k) {
+            w.TileMap[k] = NoField;
+            w.LightMap[k] = Unlit;
+        }
+        for (GameObject& o : w.ObjectTable)
+            o.target = NoTarget;
+    }
+    uint32_t Shown(int32_t x, int32_t y) const { return platform.PresentedAt(x, y); }
+};
+
+} // namespace ek::test
