@@ -1,12 +1,87 @@
-// Placeholder: not written yet.
 #include "shell/input.h"
 
-namespace ek {
+#include <cstring>
 
-void FormKeyDown(Game&, int32_t) {}
-void FormKeyUp(Game&, int32_t) {}
-void FormKeyPress(Game&, char32_t) {}
-void BildClick(Game&) {}
-void ClearKeyState(WorldState&) {}
+#include "audio/music.h"
+#include "audio/sound_queue.h"
+#include "shell/cheats.h"
+#include "shell/menu_commands.h"
+#include "shell/timer_tick.h"
+
+namespace ek {
+namespace {
+
+constexpr int32_t KeyEnter = 13;
+constexpr int32_t KeyQ = 81;
+constexpr uint8_t SpellCount = 5;
+
+bool IsPlayState(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }
+
+// Any key or click ends the briefing; keys held since the level loaded must be pressed anew.
+void LeaveBriefing(Game& g)
+{
+    WorldState& w = g.w;
+    QueueSound(w, 5, "select.wav");
+    ClearKeyState(w);
+    if (g.audio)
+        PlayMusic(w, *g.audio, g.checks, "dungeon.mid");
+    w.GameState = PlayStateForPlayers(w);
+}
+
+void NextSpell(WorldState& w, int player)
+{
+    QueueSound(w, 2, "select.wav");
+    PlayerState& ps = w.Players[player];
+    ps.spell = uint8_t(ps.spell + 1);
+    if (ps.spell >= SpellCount)
+        ps.spell = 0;
+}
+
+} // namespace
+
+void FormKeyDown(Game& g, int32_t key)
+{
+    if (key >= 0 && key < 255)
+        g.w.KeyState[key] = 1;
+}
+
+void FormKeyUp(Game& g, int32_t key)
+{
+    if (key >= 0 && key < 255)
+        g.w.KeyState[key] = 0;
+}
+
+// Each step sees the state the steps before it left: the key that ends the briefing already counts
+// for the cheat buffer of the play that it starts.
+void FormKeyPress(Game& g, char32_t character)
+{
+    WorldState& w = g.w;
+    if (w.GameState == StateBriefing)
+        LeaveBriefing(g);
+    if (w.GameState == StateCredits)
+        Neu1Click(g);
+    if (w.KeyState[KeyEnter] == 1 && IsPlayState(w.GameState))
+        NextSpell(w, 0);
+    if (w.KeyState[KeyQ] == 1 && w.GameState == StatePlayingTwo)
+        NextSpell(w, 1);
+    if (!IsPlayState(w.GameState))
+        return;
+    AppendCheatCharacter(w, character);
+    TestCheatCodes(g);
+}
+
+// The credits are tested first: a new game confirmed by a click goes straight into play.
+void BildClick(Game& g)
+{
+    if (g.w.GameState == StateCredits)
+        Neu1Click(g);
+    if (g.w.GameState == StateBriefing)
+        LeaveBriefing(g);
+}
+
+void ClearKeyState(WorldState& w)
+{
+    std::memset(w.KeyState, 0, sizeof w.KeyState);
+}
 
 } // namespace ek

@@ -1,8 +1,112 @@
-// Placeholder: not written yet.
+// The two-player game loop: one call per 100 ms tick while the state is StatePlayingTwo. Player 1 is
+// drawn in the right half, player 2 in the left, each into the same frame at half width, which is
+// copied and cleared after each half.
 #include "shell/play_ticks.h"
 
-namespace ek {
+#include "audio/music.h"
+#include "audio/sound_queue.h"
+#include "render/map_renderer.h"
+#include "render/panels.h"
+#include "shell/deathmatch.h"
+#include "shell/platform.h"
+#include "shell/play_steps.h"
+#include "shell/present.h"
+#include "sim/creature_ai.h"
+#include "sim/movement.h"
+#include "sim/pickups.h"
+#include "sim/spells.h"
+#include "world/hiscores.h"
+#include "world/light_map.h"
+#include "world/messages.h"
 
-void TwoPlayerTick(Game&) {}
+namespace ek {
+namespace {
+
+constexpr uint8_t GameOverTicks = 30;
+
+void LightPlayers(WorldState& w, int kind)
+{
+    for (int p = 0; p < 2; ++p)
+        AddLight(w, w.ObjectTable[p].row, w.ObjectTable[p].col, kind);
+    UpdateDoors(w);
+}
+
+void RelightForFrame(WorldState& w)
+{
+    ResetLightMap(w);
+    UpdateTileLights(w);
+    UpdateProjectiles(w);
+    LightPlayers(w, CarriedLight);
+}
+
+// One half: the map centred on the player at half width, the panel, the messages, the banner.
+void DrawHalf(Game& g, int player, int32_t halfWidth, int32_t dstX)
+{
+    WorldState& w = g.w;
+    w.ViewWidth = halfWidth;
+    CentreView(w, player);
+    w.FollowedSlot = uint8_t(player);
+    RenderMap(w, g.frame, g.sheets, g.checks.vieleDetails);
+    DrawStatusPanel(w, g.frame, g.sheets, player);
+    DrawMessages(w, g.frame);
+    if (const char* banner = HalfBanner(w, player))
+        DrawCentredText(w, g.frame, w.ViewHeight / 2, 24, banner);
+    PresentHalf(g, halfWidth, dstX);
+}
+
+// A cooperative game ends 31 ticks after either player fell.
+void HandleCooperativeEnd(Game& g, int32_t width)
+{
+    WorldState& w = g.w;
+    if (w.Deathmatch != 0)
+        return;
+    if (w.ObjectTable[0].health > 0 && w.ObjectTable[1].health > 0)
+        return;
+    w.GameOverTimer = uint8_t(w.GameOverTimer + 1);
+    if (w.GameOverTimer <= GameOverTicks)
+        return;
+    InsertHiscore(w, 0);
+    InsertHiscore(w, 1);
+    w.ViewWidth = width;
+    if (g.audio)
+        PlayMusic(w, *g.audio, g.checks, "hiscore.mid");
+    w.GameState = StateHiscores;
+}
+
+} // namespace
+
+void TwoPlayerTick(Game& g)
+{
+    WorldState& w = g.w;
+    KeepDungeonMusic(g);
+    CountDownCheatBuffer(w);
+    TestStairs(g, 0, true);
+    TestStairs(g, 1, true);
+    PlayerControls(w);
+    PlayerWalk(w, 0);
+    LowerStairsDelay(w, 0);
+    PlayerWalk(w, 1);
+    LowerStairsDelay(w, 1);
+    LightPlayers(w, WakeZone);
+    UpdateCreatures(w);
+    CountDownCooldown(w, 0);
+    CountDownCooldown(w, 1);
+    CollectItems(w);
+    AdvancePlayFrameCounter(w);
+    RelightForFrame(w);
+    AgeMessages(w);
+
+    const int32_t width = g.platform->PaintWidth();
+    DrawHalf(g, 0, width / 2, width / 2);
+    DrawHalf(g, 1, width / 2, 0);
+    if (g.audio)
+        PlayQueuedSound(w, *g.audio, g.checks);
+
+    HandleCooperativeEnd(g, width);
+    if (w.Deathmatch == 1) {
+        RespawnFallenPlayer(w, 0);
+        RespawnFallenPlayer(w, 1);
+    }
+}
 
 } // namespace ek

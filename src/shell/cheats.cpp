@@ -1,0 +1,138 @@
+#include "shell/cheats.h"
+
+#include <string>
+#include <string_view>
+
+#include "audio/sound_queue.h"
+#include "shell/modal_pause.h"
+#include "shell/play_steps.h"
+#include "world/cp1252.h"
+#include "world/hiscores.h"
+#include "world/messages.h"
+
+namespace ek {
+namespace {
+
+constexpr uint8_t CheatKeyTimeout = 10;   // one second between two keys of a code
+
+std::string EncodeUtf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            return "?";
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c <= 0x10FFFF) {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        return "?";
+    }
+    return out;
+}
+
+void EndCheat(WorldState& w)
+{
+    w.CheatBuffer.Clear();
+    w.CheatTimeout = 0;
+}
+
+void ApplyMegacheat(WorldState& w)
+{
+    for (int p = 0; p < 2; ++p) {
+        w.ObjectTable[p].health = 100;
+        w.ObjectTable[p].strength = 100;
+        w.Players[p].mana = 100;
+    }
+}
+
+// Also brings a fallen player 1 back: the game goes on as a flying demon.
+void ApplyTransformation(WorldState& w)
+{
+    for (int p = 0; p < 2; ++p) {
+        GameObject& o = w.ObjectTable[p];
+        o.type = TypeFlyingDemon;
+        o.frame = uint8_t(TypeFlyingDemon * CellsPerCreature + 1);
+        o.health = 100;
+        w.Players[p].mana = 100;
+    }
+    w.ObjectTable[0].active = 1;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "HOPZ" and two characters: a level to jump to after a question; a number above 15 is the ending.
+// Characters that are not a number, or 00, name no level and get only a message.
+void TestLevelJump(Game& g)
+{
+    WorldState& w = g.w;
+    const std::string_view buffer = w.CheatBuffer.View();
+    if (buffer.size() != 6 || buffer.substr(0, 4) != "HOPZ")
+        return;
+    const std::string digits = Cp1252ToUtf8(buffer.substr(4, 2));
+    if (!IsDigit(buffer[4]) || !IsDigit(buffer[5]) || (buffer[4] == '0' && buffer[5] == '0')) {
+        AddMessage(w, "Ebene \"" + digits + "\" gibt es nicht.");
+        return;
+    }
+    w.Players[0].stairsDelay = 15;
+    const std::string question = "Wirklich zur Ebene " + digits + " hinaufsteigen?";
+    if (!AskUnderModalPause(g, question.c_str(), "Hopz"))
+        return;
+    const int number = (buffer[4] - '0') * 10 + (buffer[5] - '0');
+    EnterLevel(g, number, true);
+}
+
+} // namespace
+
+void AppendCheatCharacter(WorldState& w, char32_t character)
+{
+    w.CheatTimeout = CheatKeyTimeout;
+    if (character >= U'a' && character <= U'z')
+        character = character - U'a' + U'A';
+    const std::string bytes = Utf8ToCp1252(EncodeUtf8(character));
+    // A full buffer already holds more than any code, so a lost character changes no outcome.
+    if (!bytes.empty())
+        w.CheatBuffer.Append(bytes[0]);
+}
+
+void TestCheatCodes(Game& g)
+{
+    WorldState& w = g.w;
+    // Each test reads the buffer afresh: a match empties it, so the codes after it cannot match too.
+    if (w.CheatBuffer.View() == "BRAV") {
+        AddMessage(w, "Megacheat!");
+        EndCheat(w);
+        ApplyMegacheat(w);
+        QueueSound(w, 4, "heal.wav");
+    }
+    if (w.CheatBuffer.View() == "GLOM") {
+        AddMessage(w, "Verwandlungscheat");
+        EndCheat(w);
+        ApplyTransformation(w);
+        QueueSound(w, 4, "heal.wav");
+    }
+    if (w.CheatBuffer.View() == "PURGE") {
+        AddMessage(w, "Alle HiScores wurden gelöscht.");
+        EndCheat(w);
+        QueueSound(w, 4, "heal.wav");
+        ResetHiscores(w);
+    }
+    if (w.CheatBuffer.View() == "QVIS") {
+        EndCheat(w);
+        w.DebugMode = w.DebugMode == 1 ? 0 : 1;
+        AddMessage(w, w.DebugMode == 1 ? "Debug-Modus: AN" : "Debug-Modus: AUS");
+        QueueSound(w, 4, "heal.wav");
+    }
+    TestLevelJump(g);
+}
+
+} // namespace ek

@@ -1,0 +1,81 @@
+// The new-game command: the dialog's choices go into the world and the first level (or the user's own
+// map, played as level 15) is loaded.
+#include <string>
+
+#include "audio/music.h"
+#include "audio/sound_queue.h"
+#include "shell/input.h"
+#include "shell/load_level.h"
+#include "shell/menu_commands.h"
+#include "shell/modal_pause.h"
+#include "shell/platform.h"
+#include "world/cp1252.h"
+#include "world/io_error.h"
+
+namespace ek {
+namespace {
+
+constexpr uint8_t OwnMapLevel = 15;   // its stairs lead to the ending
+
+void StoreSettings(WorldState& w, const NewGameSettings& s)
+{
+    w.Deathmatch = s.kind == NewGameSettings::Deathmatch ? 1 : 0;
+    w.Players[1].present = s.kind == NewGameSettings::OnePlayer ? 0 : 1;
+    w.Players[0].present = 1;
+    w.Players[0].heroClass = s.krieger1 ? 1 : 0;
+    w.Players[1].heroClass = s.krieger2 ? 1 : 0;
+    // The slot has room for 16, but a name holds at most 15 characters (the dialog's fields do).
+    w.Players[0].name.Set(Utf8ToCp1252(s.name1).substr(0, NameCapacity));
+    w.Players[1].name.Set(Utf8ToCp1252(s.name2).substr(0, NameCapacity));
+    w.LevelNumber = 1;
+}
+
+// The choices are taken before the level loads, because the loader reads them; if the level cannot be
+// read they are taken back, and the game that was running goes on as it was.
+void StartNewGame(Game& g, const NewGameSettings& s)
+{
+    WorldState& w = g.w;
+    const uint8_t oldDeathmatch = w.Deathmatch;
+    const PlayerState oldPlayers[2] = {w.Players[0], w.Players[1]};
+    const uint8_t oldLevel = w.LevelNumber;
+    StoreSettings(w, s);
+    try {
+        if (!s.ownLevel)
+            LoadLevel(g, w.LevelNumber);
+        else if (s.mapLabel.empty())
+            throw IoError("Es wurde keine eigene Karte ausgewählt.");
+        else
+            LoadLevel(g, OwnMapLevel, s.mapLabel);
+    } catch (...) {
+        w.Deathmatch = oldDeathmatch;
+        w.Players[0] = oldPlayers[0];
+        w.Players[1] = oldPlayers[1];
+        w.LevelNumber = oldLevel;
+        throw;
+    }
+}
+
+} // namespace
+
+void Neu1Click(Game& g)
+{
+    WorldState& w = g.w;
+    if (g.audio)
+        PlaySelectNow(*g.audio);
+    w.ViewHeight = g.platform->PaintHeight();
+    w.ViewWidth = g.platform->PaintWidth();
+    ModalPause pause(g);
+    NewGameSettings settings;
+    const bool ok = g.platform->RunNewGameDialog(Cp1252ToUtf8(w.Players[0].name.View()),
+                                                 Cp1252ToUtf8(w.Players[1].name.View()), settings);
+    if (!ok)
+        return;
+    StartNewGame(g, settings);
+    if (g.audio)
+        PlayMusic(w, *g.audio, g.checks, "brief.mid");
+    ClearKeyState(w);
+    w.FollowedSlot = 0;
+    QueueSound(w, 2, "heal.wav");
+}
+
+} // namespace ek
