@@ -1,0 +1,81 @@
+#include "shell/scripted_audio.h"
+
+#include <algorithm>
+
+#include "world/io_error.h"
+#include "world/safe_file.h"
+
+namespace ek {
+
+ScriptedAudio::ScriptedAudio(bool lenient, int notReadyQueries)
+    : lenient_(lenient), notReadyQueries_(std::max(notReadyQueries, 0))
+{
+    effects.reserve(1024);
+    music.reserve(64);
+}
+
+int32_t ScriptedAudio::TrackTicks(std::string_view path)
+{
+    // The briefing's piece is short, so a long briefing hears it end and stay silent.
+    const std::string_view briefingTrack = "brief.mid";
+    if (path.size() >= briefingTrack.size() && path.substr(path.size() - briefingTrack.size()) == briefingTrack)
+        return BriefingTrackTicks;
+    return DefaultTrackTicks;
+}
+
+void ScriptedAudio::PlayEffect(std::string_view path)
+{
+    effects.push_back({std::string(path), tick_});
+}
+
+MusicMode ScriptedAudio::GetMusicMode()
+{
+    if (notReadyLeft_ > 0) {
+        --notReadyLeft_;
+        return MusicMode::NotReady;
+    }
+    if (playing_ && tick_ >= endTick_) {
+        playing_ = false;
+        ticksLeft_ = 0;
+    }
+    return playing_ ? MusicMode::Playing : MusicMode::Stopped;
+}
+
+void ScriptedAudio::StopMusic()
+{
+    ++musicStops;
+    if (!playing_)
+        return;
+    ticksLeft_ = std::max(endTick_ - tick_, 0);
+    playing_ = false;
+}
+
+void ScriptedAudio::OpenMusic(const std::string& path)
+{
+    if (!lenient_ && !FileExists(path))
+        throw IoError("Die Musikdatei \"" + path + "\" fehlt.");
+    ++musicOpens;
+    open_ = path;
+    playing_ = false;
+    ticksLeft_ = TrackTicks(path);
+    notReadyLeft_ = notReadyQueries_;
+}
+
+void ScriptedAudio::PlayMusicFile()
+{
+    if (open_.empty() || playing_)
+        return;
+    // A track that has run out starts over; a stopped one goes on from where it was stopped.
+    if (ticksLeft_ <= 0)
+        ticksLeft_ = TrackTicks(open_);
+    playing_ = true;
+    endTick_ = tick_ + ticksLeft_;
+    music.push_back({open_, tick_});
+}
+
+void ScriptedAudio::Pause(int milliseconds)
+{
+    clockMs_ += std::max(milliseconds, 0);
+}
+
+} // namespace ek

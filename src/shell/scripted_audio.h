@@ -1,0 +1,61 @@
+// A sound device that plays nothing and keeps time in ticks: records every effect and every track
+// started, lets tracks end after a fixed length, and has a clock that moves only when waited on. Used by
+// the headless runner and by the scenario tests.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "audio/audio_device.h"
+
+namespace ek {
+
+// A sound asked for: the path as the game gave it ("sound/heal.wav") and the tick it came in.
+struct PlayedSound {
+    std::string file;
+    int32_t tick = 0;
+};
+
+class ScriptedAudio : public AudioDevice {
+public:
+    // How long a track plays, in ticks, unless TrackTicks says otherwise.
+    static constexpr int32_t DefaultTrackTicks = 600;
+    static constexpr int32_t BriefingTrackTicks = 300;
+
+    // A strict device refuses tracks that are missing from the working directory, like the real one; a
+    // lenient one plays any name, so runs do not depend on which music has been generated.
+    explicit ScriptedAudio(bool lenient = false, int notReadyQueries = 0);
+
+    // The runner's tick: playing tracks run out as it advances.
+    void SetTick(int32_t tick) { tick_ = tick; }
+    static int32_t TrackTicks(std::string_view path);
+
+    void PlayEffect(std::string_view path) override;
+    MusicMode GetMusicMode() override;
+    void StopMusic() override;
+    void OpenMusic(const std::string& path) override;
+    void PlayMusicFile() override;
+    void Pause(int milliseconds) override;
+    int64_t Milliseconds() override { return clockMs_; }
+
+    const std::string& OpenTrack() const { return open_; }
+
+    std::vector<PlayedSound> effects;
+    std::vector<PlayedSound> music;   // every start of a track, also a resume
+    int musicStops = 0;
+    int musicOpens = 0;
+
+private:
+    bool lenient_;
+    int notReadyQueries_;
+    int notReadyLeft_ = 0;
+    int32_t tick_ = 0;
+    int64_t clockMs_ = 0;
+    std::string open_;
+    bool playing_ = false;
+    int32_t endTick_ = 0;        // while playing: the tick at which the track has run out
+    int32_t ticksLeft_ = 0;      // while stopped: what is left of the open track
+};
+
+} // namespace ek

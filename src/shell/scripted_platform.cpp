@@ -1,0 +1,174 @@
+#include "shell/scripted_platform.h"
+
+#include <algorithm>
+
+namespace ek {
+namespace {
+
+// SplitMix64: neighbouring inputs give unrelated outputs, so successive clock reads seed unlike dungeons.
+uint64_t MixSeed(uint64_t v)
+{
+    v += 0x9E3779B97F4A7C15ULL;
+    v = (v ^ (v >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    v = (v ^ (v >> 27)) * 0x94D049BB133111EBULL;
+    return v ^ (v >> 31);
+}
+
+} // namespace
+
+const char* WindowKindName(WindowKind kind)
+{
+    switch (kind) {
+    case WindowKind::Message: return "message";
+    case WindowKind::Question: return "question";
+    case WindowKind::Error: return "error";
+    case WindowKind::OpenFile: return "openFile";
+    case WindowKind::SaveFile: return "saveFile";
+    case WindowKind::NewGame: return "newGame";
+    case WindowKind::About: return "about";
+    case WindowKind::Help: return "help";
+    }
+    return "unknown";
+}
+
+ScriptedPlatform::ScriptedPlatform(uint64_t seed, int32_t paintWidth, int32_t paintHeight, int32_t screenWidth,
+                                   int32_t screenHeight)
+    : seed_(seed), screenWidth_(std::max(screenWidth, 0)), screenHeight_(std::max(screenHeight, 0))
+{
+    caption.reserve(256);
+    appTitle.reserve(64);
+    Resize(paintWidth, paintHeight);
+}
+
+void ScriptedPlatform::Resize(int32_t paintWidth, int32_t paintHeight)
+{
+    paintWidth_ = std::max(paintWidth, 0);
+    paintHeight_ = std::max(paintHeight, 0);
+    paint_.assign(size_t(paintWidth_) * size_t(paintHeight_), 0xFF000000u);
+}
+
+int ScriptedPlatform::UnansweredWindows() const
+{
+    return int(std::count_if(windows.begin(), windows.end(), [](const ShownWindow& s) { return !s.answered; }));
+}
+
+uint32_t ScriptedPlatform::PaintPixel(int32_t x, int32_t y) const
+{
+    if (x < 0 || y < 0 || x >= paintWidth_ || y >= paintHeight_)
+        return 0;
+    return paint_[size_t(y) * size_t(paintWidth_) + size_t(x)];
+}
+
+void ScriptedPlatform::Record(WindowKind kind, std::string_view text, std::string_view shownCaption, bool answered)
+{
+    windows.push_back({kind, std::string(text), std::string(shownCaption), tick_, answered});
+}
+
+bool ScriptedPlatform::AskYesNo(std::string_view text, std::string_view shownCaption)
+{
+    const bool answered = !answers_.empty();
+    const bool yes = answered && answers_.front();
+    if (answered)
+        answers_.pop_front();
+    Record(WindowKind::Question, text, shownCaption, answered);
+    return yes;
+}
+
+void ScriptedPlatform::ShowMessage(std::string_view text, std::string_view shownCaption)
+{
+    Record(WindowKind::Message, text, shownCaption, true);
+}
+
+// The toolkit's error box carries the application's title.
+void ScriptedPlatform::ShowError(std::string_view text)
+{
+    Record(WindowKind::Error, text, appTitle, true);
+}
+
+std::string ScriptedPlatform::TakeFile(WindowKind kind, std::string_view title, std::string_view filter)
+{
+    const bool answered = !files_.empty();
+    std::string path;
+    if (answered) {
+        path = files_.front();
+        files_.pop_front();
+    }
+    Record(kind, title, filter, answered);
+    return path;
+}
+
+std::string ScriptedPlatform::ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view)
+{
+    return TakeFile(WindowKind::OpenFile, title, filter);
+}
+
+std::string ScriptedPlatform::ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view)
+{
+    return TakeFile(WindowKind::SaveFile, title, filter);
+}
+
+bool ScriptedPlatform::RunNewGameDialog(const std::string& name1IfEmpty, const std::string& name2IfEmpty,
+                                        NewGameSettings& out)
+{
+    const bool answered = !newGames_.empty();
+    Record(WindowKind::NewGame, name1IfEmpty, name2IfEmpty, answered);
+    if (!answered)
+        return false;
+    const NewGameAnswer a = newGames_.front();
+    newGames_.pop_front();
+    if (!a.ok)
+        return false;
+    out = a.settings;
+    if (out.name1.empty())
+        out.name1 = name1IfEmpty;
+    if (out.name2.empty())
+        out.name2 = name2IfEmpty;
+    return true;
+}
+
+void ScriptedPlatform::ShowAbout()
+{
+    ++aboutShown;
+    Record(WindowKind::About, "", "", true);
+}
+
+void ScriptedPlatform::ShowHelp(const std::vector<std::string>& lines)
+{
+    helpLines = lines;
+    Record(WindowKind::Help, lines.empty() ? std::string() : lines.front(), "", true);
+}
+
+void ScriptedPlatform::ShowMenuChecks(const MenuChecks& c)
+{
+    checks = c;
+    ++checksShown;
+}
+
+void ScriptedPlatform::StopTimer()
+{
+    timerRunning = false;
+    ++timerStops;
+}
+
+void ScriptedPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY)
+{
+    ++presents;
+    // Clipped to the frame and to the paint box; nothing outside either is read or written.
+    const int32_t x0 = std::max(dstX, 0);
+    const int32_t y0 = std::max(dstY, 0);
+    const int32_t x1 = std::min({dstX + std::min(width, f.width), paintWidth_});
+    const int32_t y1 = std::min({dstY + std::min(height, f.height), paintHeight_});
+    if (x1 <= x0 || y1 <= y0 || f.pixels.size() < size_t(f.width) * size_t(f.height))
+        return;
+    for (int32_t y = y0; y < y1; ++y) {
+        const uint32_t* src = f.Row(y - dstY) + (x0 - dstX);
+        std::copy(src, src + (x1 - x0), paint_.data() + size_t(y) * size_t(paintWidth_) + size_t(x0));
+    }
+}
+
+uint64_t ScriptedPlatform::ClockSeed()
+{
+    return MixSeed(seed_ ^ MixSeed(uint64_t(clockReads++)));
+}
+
+} // namespace ek

@@ -1,0 +1,115 @@
+// A window toolkit without a window: answers questions, file dialogs and the new-game dialog from queues,
+// records every window it was asked to show, and keeps the paint box's picture. Used by the headless
+// runner and by the scenario tests.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/platform.h"
+
+namespace ek {
+
+enum class WindowKind : uint8_t { Message, Question, Error, OpenFile, SaveFile, NewGame, About, Help };
+
+const char* WindowKindName(WindowKind kind);
+
+// One modal window as the game showed it. File dialogs keep their title as text and their filter as
+// caption, the new-game dialog the two names it was offered for empty fields. `answered` is false where
+// the window waited for an answer that nobody had queued (it then said no or was cancelled).
+struct ShownWindow {
+    WindowKind kind = WindowKind::Message;
+    std::string text;
+    std::string caption;
+    int32_t tick = 0;
+    bool answered = true;
+};
+
+class ScriptedPlatform : public Platform {
+public:
+    ScriptedPlatform(uint64_t seed, int32_t paintWidth, int32_t paintHeight, int32_t screenWidth, int32_t screenHeight);
+
+    // Stamp for every record made from now on.
+    void SetTick(int32_t tick) { tick_ = tick; }
+    int32_t Tick() const { return tick_; }
+    // The window was resized: the paint box takes the new size (the caller then runs FormResize).
+    void Resize(int32_t paintWidth, int32_t paintHeight);
+
+    // Answers for the next modal windows of each kind, first queued first used. An empty path cancels.
+    void QueueAnswer(bool yes) { answers_.push_back(yes); }
+    void QueueFile(const std::string& path) { files_.push_back(path); }
+    void QueueNewGame(const NewGameSettings& settings) { newGames_.push_back({true, settings}); }
+    void QueueNewGameCancel() { newGames_.push_back({false, {}}); }
+    int UnusedAnswers() const { return int(answers_.size() + files_.size() + newGames_.size()); }
+    int UnansweredWindows() const;
+
+    // The paint box as the last present left it, pixels 0xFFRRGGBB, row-major.
+    const std::vector<uint32_t>& PaintPixels() const { return paint_; }
+    uint32_t PaintPixel(int32_t x, int32_t y) const;
+
+    // Platform
+    bool AskYesNo(std::string_view text, std::string_view caption) override;
+    void ShowMessage(std::string_view text, std::string_view caption) override;
+    void ShowError(std::string_view text) override;
+    std::string ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
+    std::string ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
+    bool RunNewGameDialog(const std::string& name1IfEmpty, const std::string& name2IfEmpty, NewGameSettings& out) override;
+    void ShowAbout() override;
+    void ShowHelp(const std::vector<std::string>& lines) override;
+    void SetCaption(std::string_view utf8) override { caption.assign(utf8); }
+    void SetAppTitle(std::string_view utf8) override { appTitle.assign(utf8); }
+    int32_t PaintWidth() override { return paintWidth_; }
+    int32_t PaintHeight() override { return paintHeight_; }
+    int32_t ScreenWidth() override { return screenWidth_; }
+    int32_t ScreenHeight() override { return screenHeight_; }
+    void ShowMenuChecks(const MenuChecks& c) override;
+    bool IsFullScreen() override { return fullScreen; }
+    void SetFullScreen(bool on) override { fullScreen = on; }
+    void CloseMainWindow() override { closeRequested = true; }
+    void ProcessPendingEvents() override { ++pendingEventRuns; }
+    void StopTimer() override;
+    void StartTimer() override { timerRunning = true; }
+    bool TimerRunning() override { return timerRunning; }
+    void PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY) override;
+    uint64_t ClockSeed() override;
+
+    // What the game showed and set, for the runner's dump and the tests' assertions.
+    std::vector<ShownWindow> windows;
+    std::string caption;
+    std::string appTitle;
+    MenuChecks checks;
+    int checksShown = 0;
+    bool timerRunning = true;
+    int timerStops = 0;
+    bool fullScreen = false;
+    bool closeRequested = false;
+    int pendingEventRuns = 0;
+    std::vector<std::string> helpLines;   // the lines of the last help window
+    int aboutShown = 0;
+    int presents = 0;
+    int clockReads = 0;
+
+private:
+    struct NewGameAnswer {
+        bool ok = false;
+        NewGameSettings settings;
+    };
+
+    void Record(WindowKind kind, std::string_view text, std::string_view caption, bool answered);
+    std::string TakeFile(WindowKind kind, std::string_view title, std::string_view filter);
+
+    uint64_t seed_;
+    int32_t tick_ = 0;
+    int32_t paintWidth_;
+    int32_t paintHeight_;
+    int32_t screenWidth_;
+    int32_t screenHeight_;
+    std::vector<uint32_t> paint_;
+    std::deque<bool> answers_;
+    std::deque<std::string> files_;
+    std::deque<NewGameAnswer> newGames_;
+};
+
+} // namespace ek

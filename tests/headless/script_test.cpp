@@ -1,0 +1,132 @@
+// The script language of the headless runner: what each line becomes, and which lines are refused.
+#include <gtest/gtest.h>
+
+#include "headless_script.h"
+
+namespace ek {
+namespace {
+
+struct LineCase {
+    const char* line;
+    ScriptEventKind kind;
+    int32_t key;            // key code, character, or width
+    int32_t height;
+    const char* text;
+};
+
+TEST(ScriptParser, EachEventLineBecomesItsEvent)
+{
+    const LineCase cases[] = {
+        {"3 keydown 17", ScriptEventKind::KeyDown, 17, 0, ""},
+        {"3 keyup ctrl", ScriptEventKind::KeyUp, 17, 0, ""},
+        {"3 keydown left", ScriptEventKind::KeyDown, 37, 0, ""},
+        {"3 keydown w", ScriptEventKind::KeyDown, 'W', 0, ""},
+        {"3 char a", ScriptEventKind::Char, 'a', 0, ""},
+        {"3 char ä", ScriptEventKind::Char, 0xE4, 0, ""},
+        {"3 char €", ScriptEventKind::Char, 0x20AC, 0, ""},
+        {"3 char \\r", ScriptEventKind::Char, 13, 0, ""},
+        {"3 char \\\\", ScriptEventKind::Char, '\\', 0, ""},
+        {"3 char space", ScriptEventKind::Char, ' ', 0, ""},
+        {"3 char #", ScriptEventKind::Char, '#', 0, ""},
+        {"3 click", ScriptEventKind::Click, 0, 0, ""},
+        {"3 menu AbbrechenzumIntro1", ScriptEventKind::Menu, 0, 0, "AbbrechenzumIntro1"},
+        {"3 resize 800 600", ScriptEventKind::Resize, 800, 600, ""},
+        {"3 close", ScriptEventKind::Close, 0, 0, ""},
+        {"3 file saves/mein spiel.sav", ScriptEventKind::File, 0, 0, "saves/mein spiel.sav"},
+        {"3 file cancel", ScriptEventKind::File, 0, 0, ""},
+    };
+    for (const LineCase& c : cases) {
+        Script s;
+        std::string error;
+        ASSERT_TRUE(ParseScript(c.line, s, error)) << c.line << ": " << error;
+        ASSERT_EQ(s.events.size(), 1u) << c.line;
+        const ScriptEvent& e = s.events[0];
+        EXPECT_EQ(e.tick, 3) << c.line;
+        EXPECT_EQ(e.kind, c.kind) << c.line;
+        EXPECT_EQ(e.text, c.text) << c.line;
+        if (c.kind == ScriptEventKind::Char)
+            EXPECT_EQ(int32_t(e.character), c.key) << c.line;
+        else if (c.kind == ScriptEventKind::Resize)
+            EXPECT_EQ(std::make_pair(e.width, e.height), std::make_pair(c.key, c.height)) << c.line;
+        else
+            EXPECT_EQ(e.key, c.key) << c.line;
+    }
+}
+
+TEST(ScriptParser, AnswersAndNewGameSettings)
+{
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript("0 answer yes\n"
+                            "0 answer no\n"
+                            "1 newgame players=deathmatch name1=\"Sir Kai\" name2=Anja class1=kriegerin "
+                            "class2=krieger map=eigene.map\n"
+                            "2 newgame players=coop map=none\n"
+                            "2 newgame cancel\n",
+                            s, error))
+        << error;
+    ASSERT_EQ(s.events.size(), 5u);
+    EXPECT_TRUE(s.events[0].yes);
+    EXPECT_FALSE(s.events[1].yes);
+    const NewGameSettings& dm = s.events[2].settings;
+    EXPECT_TRUE(s.events[2].ok);
+    EXPECT_EQ(dm.kind, NewGameSettings::Deathmatch);
+    EXPECT_EQ(dm.name1, "Sir Kai");
+    EXPECT_EQ(dm.name2, "Anja");
+    EXPECT_FALSE(dm.krieger1);
+    EXPECT_TRUE(dm.krieger2);
+    EXPECT_TRUE(dm.ownLevel);
+    EXPECT_EQ(dm.mapLabel, "eigene.map");
+    EXPECT_EQ(s.events[3].settings.kind, NewGameSettings::Cooperative);
+    EXPECT_FALSE(s.events[3].settings.ownLevel);
+    EXPECT_FALSE(s.events[4].ok);
+}
+
+TEST(ScriptParser, EventsAreOrderedByTickKeepingTheLineOrderWithinATick)
+{
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript("# a comment\n\n5 keydown 38\n  # indented comment\n2 char b\r\n5 keyup 38\n2 click\n",
+                            s, error))
+        << error;
+    ASSERT_EQ(s.events.size(), 4u);
+    EXPECT_EQ(s.events[0].line, 5);
+    EXPECT_EQ(s.events[1].line, 7);
+    EXPECT_EQ(s.events[2].line, 3);
+    EXPECT_EQ(s.events[3].line, 6);
+}
+
+TEST(ScriptParser, BadLinesAreRefusedWithTheirLineNumber)
+{
+    const char* bad[] = {
+        "x click",                  // no tick
+        "-1 click",                 // negative tick
+        "4",                        // no event
+        "4 jump",                   // unknown event
+        "4 menu Neu",               // unknown menu item
+        "4 keydown 256",            // key code out of range
+        "4 keydown",                // missing key
+        "4 char ab",                // two characters
+        "4 char",                   // none
+        "4 char \xC3",              // broken UTF-8
+        "4 click now",              // extra words
+        "4 resize 800",             // missing height
+        "4 answer maybe",
+        "4 file",
+        "4 newgame players=3",
+        "4 newgame class1=zauberer",
+        "4 newgame colour=red",
+        "4 newgame name1=\"open",
+    };
+    for (const char* line : bad) {
+        Script s;
+        std::string error;
+        const std::string text = std::string("0 click\n# fine so far\n") + line + "\n9 click\n";
+        EXPECT_FALSE(ParseScript(text, s, error)) << line;
+        EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << line << " gave: " << error;
+        EXPECT_TRUE(s.events.empty()) << line;
+    }
+}
+
+} // namespace
+} // namespace ek

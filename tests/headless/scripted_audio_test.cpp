@@ -1,0 +1,79 @@
+// The scripted sound device: tracks that run out after their length in ticks, stop and resume, the
+// strict check for missing files, and the waits of PlayMusic on its own clock.
+#include <gtest/gtest.h>
+
+#include "audio/music.h"
+#include "shell/scripted_audio.h"
+#include "world/io_error.h"
+
+namespace ek {
+namespace {
+
+TEST(ScriptedAudio, ATrackPlaysForItsLengthAndResumesWhereItWasStopped)
+{
+    ScriptedAudio a(true);
+    a.SetTick(10);
+    a.OpenMusic("sound/intro.mid");
+    EXPECT_EQ(a.GetMusicMode(), MusicMode::Stopped);
+    a.PlayMusicFile();
+    a.SetTick(10 + ScriptedAudio::DefaultTrackTicks - 1);
+    EXPECT_EQ(a.GetMusicMode(), MusicMode::Playing);
+    a.SetTick(10 + ScriptedAudio::DefaultTrackTicks);
+    EXPECT_EQ(a.GetMusicMode(), MusicMode::Stopped);
+
+    // Run out: the next start plays it from the beginning.
+    a.SetTick(1000);
+    a.PlayMusicFile();
+    a.SetTick(1100);
+    a.StopMusic();
+    a.SetTick(2000);
+    EXPECT_EQ(a.GetMusicMode(), MusicMode::Stopped);
+    a.PlayMusicFile();   // 500 ticks were left
+    a.SetTick(2499);
+    EXPECT_EQ(a.GetMusicMode(), MusicMode::Playing);
+    a.SetTick(2500);
+    EXPECT_EQ(a.GetMusicMode(), MusicMode::Stopped);
+
+    a.OpenMusic("sound/brief.mid");
+    a.PlayMusicFile();
+    a.SetTick(2500 + ScriptedAudio::BriefingTrackTicks);
+    EXPECT_EQ(a.GetMusicMode(), MusicMode::Stopped);
+
+    ASSERT_EQ(a.music.size(), 4u);
+    EXPECT_EQ(a.music[0].file, "sound/intro.mid");
+    EXPECT_EQ(a.music[0].tick, 10);
+    EXPECT_EQ(a.music[3].file, "sound/brief.mid");
+    EXPECT_EQ(a.music[3].tick, 2500);
+}
+
+TEST(ScriptedAudio, AStrictDeviceRefusesMissingFilesAndKeepsTheOpenOne)
+{
+    ScriptedAudio strict;
+    strict.OpenMusic("sound/heal.wav");   // any file that exists will do for the check
+    EXPECT_THROW(strict.OpenMusic("sound/keine.mid"), IoError);
+    EXPECT_EQ(strict.OpenTrack(), "sound/heal.wav");
+    ScriptedAudio lenient(true);
+    EXPECT_NO_THROW(lenient.OpenMusic("sound/keine.mid"));
+}
+
+TEST(ScriptedAudio, PlayMusicWaitsOnTheFakeClockWhileTheDeviceIsNotReady)
+{
+    WorldState w;
+    MenuChecks checks;
+    ScriptedAudio a(true, 3);
+    a.SetTick(4);
+    PlayMusic(w, a, checks, "hiscore.mid");
+    EXPECT_EQ(w.MusicSwitching, 0);
+    EXPECT_GT(a.Milliseconds(), 0);
+    EXPECT_EQ(a.GetMusicMode(), MusicMode::Playing);
+    ASSERT_EQ(a.music.size(), 1u);
+    EXPECT_EQ(a.music[0].file, "sound/hiscore.mid");
+    EXPECT_EQ(a.music[0].tick, 4);
+
+    a.PlayEffect("sound/heal.wav");
+    ASSERT_EQ(a.effects.size(), 1u);
+    EXPECT_EQ(a.effects[0].tick, 4);
+}
+
+} // namespace
+} // namespace ek

@@ -1,0 +1,32 @@
+// The command line of emberkeep-headless: what to run, for how long, and what to write afterwards.
+// Called by its main.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "headless_runner.h"
+
+namespace ek {
+
+struct HeadlessCommand {
+    std::string gameDir = ".";
+    std::string replayDir;      // run in a fresh folder linked to gameDir instead of gameDir itself
+    std::string scriptPath;
+    int32_t ticks = 0;
+    std::string pngPath;
+    std::string dumpPath;
+    std::string digestsPath;
+    HeadlessOptions options;
+};
+
+// Exit codes: 0 done, 1 an output could not be written, 2 a bad command line or script.
+constexpr int ExitDone = 0;
+constexpr int ExitOutputFailed = 1;
+constexpr int ExitBadInput = 2;
+
+const char* HeadlessUsage();
+bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& out, std::string& error);
+// Changes the working directory to the game (or replay) folder for the rest of the process.
+int RunHeadlessCommand(const HeadlessCommand& c);
+
+} // namespace ek

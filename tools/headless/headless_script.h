@@ -1,0 +1,47 @@
+// The scripts that drive a run without a window: one event per line, "TICK EVENT [ARG...]", delivered just
+// before timer event TICK. Parsed by the headless runner and by the golden replays.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/platform.h"
+
+namespace ek {
+
+enum class ScriptEventKind : uint8_t {
+    KeyDown,      // key: virtual-key code
+    KeyUp,        // key
+    Char,         // character: a Unicode code point
+    Click,
+    Menu,         // text: the menu component's name (Neu1, Laden1, ...)
+    Resize,       // width, height
+    Close,        // the window's close box
+    Answer,       // yes: the answer to the next question
+    File,         // text: the path for the next file dialog, empty = cancel
+    NewGame,      // ok, settings: the next new-game dialog
+};
+
+struct ScriptEvent {
+    int32_t tick = 0;
+    int32_t line = 0;
+    ScriptEventKind kind = ScriptEventKind::Click;
+    int32_t key = 0;
+    char32_t character = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool yes = false;
+    bool ok = false;
+    std::string text;
+    NewGameSettings settings;
+};
+
+struct Script {
+    std::vector<ScriptEvent> events;   // ordered by tick, lines of one tick in their order
+};
+
+// On failure the script is left empty and `error` names the line ("line 7: ...").
+bool ParseScript(std::string_view text, Script& out, std::string& error);
+
+} // namespace ek

@@ -1,0 +1,14 @@
+// The whole world as JSON, every member and record field under its own name, with the digest and what
+// the window and the sound device were asked to do. Written by the headless runner's --dump.
+#pragma once
+#include <string>
+
+#include "shell/scripted_audio.h"
+#include "shell/scripted_platform.h"
+#include "world/world_state.h"
+
+namespace ek {
+
+std::string DumpWorldJson(const WorldState& w, const ScriptedPlatform& p, const ScriptedAudio& a);
+
+} // namespace ek
