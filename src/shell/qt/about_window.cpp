@@ -1,0 +1,78 @@
+#include "shell/qt/about_window.h"
+
+#include <QPalette>
+#include <QPushButton>
+#include <cstdio>
+
+#include "audio/music.h"
+#include "shell/qt/dialog_parts.h"
+
+namespace ek {
+
+TForm2::TForm2(Game& g, QWidget* parent) : QDialog(parent), g_(g)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Emberkeep"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(440, 237);
+    setFont(DialogFont());
+
+    MakeBevel(this, 8, 8, 369, 217);
+    MakeBevel(this, 24, 24, 65, 65);
+    for (int i = 0; i < LogoFrames; ++i) {
+        char path[32];
+        std::snprintf(path, sizeof path, "pictures/logo%02d.bmp", i);
+        logo_[i] = LoadPicture(path);
+    }
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(32, 32, 50, 50);
+    Image1->setPixmap(logo_[0]);
+
+    MakeShadowedTitle(this, QStringLiteral("Emberkeep"), 95, 23);
+    QLabel* note = MakeLabel(this, QStringLiteral("(Freeware)"), 231, 23);
+    note->setFont(TitleFont());
+    QPalette grey = note->palette();
+    grey.setColor(QPalette::WindowText, Qt::gray);
+    note->setPalette(grey);
+    note->adjustSize();
+
+    MakeWrappedLabel(this,
+                     QStringLiteral("Frei zum Kopieren und Weitergeben, solange nichts daran "
+                                    "verändert wird."),
+                     96, 56, 265, 33);
+    MakeLabel(this, QStringLiteral("Programmierung, Grafik und Musik: die Glutfeste-Werkstatt"), 24, 104);
+    MakeLabel(this, QStringLiteral("Level und Tests: die Turmwache aus dem Wiesengrund"), 24, 120);
+    MakeWrappedLabel(this,
+                     QStringLiteral("An alle Programmierer: Der Quelltext liegt bei. Baut eigene Level, "
+                                    "Figuren und Zauber, und schickt sie uns!"),
+                     24, 152, 336, 41);
+    MakeLabel(this, QStringLiteral("Die Anschrift des Autors steht unter Hilfe / Autor..."), 24, 192);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Button2"));
+    ok->setGeometry(384, 8, 49, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    timer1_.setTimerType(Qt::PreciseTimer);
+    connect(&timer1_, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    timer1_.start(100);
+}
+
+void TForm2::Timer1Timer()
+{
+    aboutFrame_ = uint8_t(aboutFrame_ + 1);
+    if (aboutFrame_ > 15)
+        aboutFrame_ = 0;
+    Image1->setPixmap(logo_[aboutFrame_]);
+}
+
+void TForm2::Button2Click()
+{
+    if (g_.audio)
+        PlaySelectNow(*g_.audio);
+    accept();
+}
+
+} // namespace ek

@@ -1,0 +1,26 @@
+// Pieces the game's small windows share: sunken bevel frames, the shadowed "Emberkeep" title, grey
+// notes, and pictures read from the game folder. Used by TForm2, THelpdlg and TOKBottomDlg.
+#pragma once
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+namespace ek {
+
+// The small sans-serif text of the dialogs' controls; their positions are laid out for it.
+QFont DialogFont();
+QFrame* MakeBevel(QWidget* parent, int x, int y, int w, int h);
+// The 19-pixel title font of the about and help windows.
+QFont TitleFont();
+// A white title with a black shadow one pixel down and right; (x, y) is the white text's corner.
+void MakeShadowedTitle(QWidget* parent, const QString& text, int x, int y);
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y);
+// A label that wraps its text inside the given box.
+QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int x, int y, int w, int h);
+// A picture from the game folder through the game's own bitmap reader; a missing or broken file gives a
+// null pixmap and the window simply shows nothing there.
+QPixmap LoadPicture(const char* path);
+
+} // namespace ek

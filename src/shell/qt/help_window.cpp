@@ -1,0 +1,54 @@
+#include "shell/qt/help_window.h"
+
+#include <QPalette>
+#include <QPushButton>
+
+#include "shell/qt/dialog_parts.h"
+#include "shell/qt/qt_text.h"
+
+namespace ek {
+
+THelpdlg::THelpdlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Helpdlg"));
+    setWindowTitle(QStringLiteral("Hilfe"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(470, 271);
+    setFont(DialogFont());
+
+    MakeBevel(this, 8, 8, 457, 217);
+    MakeShadowedTitle(this, QStringLiteral("Emberkeep"), 23, 23);
+    QLabel* hilfe = MakeLabel(this, QStringLiteral("Hilfe"), 156, 23);
+    hilfe->setFont(TitleFont());
+    QPalette grey = hilfe->palette();
+    grey.setColor(QPalette::WindowText, Qt::gray);
+    hilfe->setPalette(grey);
+    hilfe->adjustSize();
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(24, 56, 425, 153);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setGeometry(7, 236, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void THelpdlg::SetLines(const std::vector<std::string>& lines)
+{
+    Memo1->clear();
+    QString text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += u'\n';
+        text += ToQString(lines[i]);
+    }
+    Memo1->setPlainText(text);
+    Memo1->moveCursor(QTextCursor::Start);
+}
+
+} // namespace ek

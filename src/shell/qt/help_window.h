@@ -1,0 +1,23 @@
+// THelpdlg, the help window: one read-only text whose lines each help command of the "&Hilfe" menu
+// replaces (through QtPlatform::ShowHelp). Lives for the whole run.
+#pragma once
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <string>
+#include <vector>
+
+namespace ek {
+
+class THelpdlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit THelpdlg(QWidget* parent);
+    // Replaces the whole text: the window shows only the lines of the command that opened it.
+    void SetLines(const std::vector<std::string>& lines);
+    QString Text() const { return Memo1->toPlainText(); }
+
+private:
+    QPlainTextEdit* Memo1 = nullptr;
+};
+
+} // namespace ek

@@ -1,0 +1,52 @@
+// TForm1, the main window: the menu bar, the paint box Bild, the 100 ms game timer Timer1, the keys
+// and the window's own events (creation, first showing, resizing, closing). Made once by main; the
+// game reaches it through QtPlatform.
+#pragma once
+#include <QMainWindow>
+#include <QTimer>
+
+#include "shell/game.h"
+#include "shell/qt/key_codes.h"
+#include "shell/qt/main_menu.h"
+#include "shell/qt/paint_box.h"
+
+namespace ek {
+
+class QtPlatform;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Attaches itself to the platform and runs FormCreate; the timer starts afterwards.
+    TForm1(Game& g, QtPlatform& platform);
+    ~TForm1() override;
+
+    PaintBox* Bild() const { return bild_; }
+    QTimer& Timer1() { return timer1_; }
+    const CheckedItems& Checks() const { return checks_; }
+    void SetFullScreen(bool on);
+    bool IsFullScreen() const;
+    // After a modal window: the keys go to the game again.
+    void Reactivate();
+
+public slots:
+    void Timer1Timer();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool) override { return false; }   // Tab is a key like any other
+
+private:
+    Game& g_;
+    QtPlatform& platform_;
+    PaintBox* bild_ = nullptr;
+    QTimer timer1_;
+    CheckedItems checks_;
+    KeyTranslator keys_;
+    bool shown_ = false;
+};
+
+} // namespace ek

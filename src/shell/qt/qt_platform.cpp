@@ -1,0 +1,209 @@
+#include "shell/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <chrono>
+
+#include "shell/qt/about_window.h"
+#include "shell/qt/file_filter.h"
+#include "shell/qt/help_window.h"
+#include "shell/qt/main_window.h"
+#include "shell/qt/new_game_dialog.h"
+#include "shell/qt/qt_text.h"
+
+namespace ek {
+
+bool QtPlatform::AskYesNo(std::string_view text, std::string_view caption)
+{
+    QMessageBox box(QMessageBox::Question, ToQString(caption), ToQString(text), QMessageBox::Yes | QMessageBox::No,
+                    form1_);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    Reactivate();
+    return yes;
+}
+
+void QtPlatform::ShowMessage(std::string_view text, std::string_view caption)
+{
+    QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), QMessageBox::Ok, form1_);
+    box.exec();
+    Reactivate();
+}
+
+void QtPlatform::ShowError(std::string_view text)
+{
+    lastError_.assign(text);
+    ++errorCount_;
+    // No tick may run under the box: a tick that fails every time would pile up boxes.
+    const bool running = TimerRunning();
+    StopTimer();
+    QMessageBox::critical(form1_, QStringLiteral("Emberkeep"), ToQString(text));
+    if (running)
+        StartTimer();
+    Reactivate();
+}
+
+std::string QtPlatform::ChooseFile(bool save, std::string_view title, std::string_view filter,
+                                   std::string_view defaultExt)
+{
+    QFileDialog dialog(form1_, ToQString(title), QString(), QtFileFilter(filter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(DefaultSuffix(defaultExt));
+    // An existing save is overwritten without a further question.
+    if (save)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    std::string chosen;
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        chosen = ToUtf8(dialog.selectedFiles().first());
+    Reactivate();
+    return chosen;
+}
+
+std::string QtPlatform::ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view defaultExt)
+{
+    return ChooseFile(false, title, filter, defaultExt);
+}
+
+std::string QtPlatform::ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view defaultExt)
+{
+    return ChooseFile(true, title, filter, defaultExt);
+}
+
+bool QtPlatform::RunNewGameDialog(const std::string& name1IfEmpty, const std::string& name2IfEmpty,
+                                  NewGameSettings& out)
+{
+    if (!newGame_)
+        return false;
+    newGame_->PrepareToShow(ToQString(name1IfEmpty), ToQString(name2IfEmpty));
+    const bool ok = newGame_->exec() == QDialog::Accepted;
+    if (ok)
+        out = newGame_->Settings();
+    Reactivate();
+    return ok;
+}
+
+void QtPlatform::ShowAbout()
+{
+    if (!form2_)
+        return;
+    form2_->exec();
+    Reactivate();
+}
+
+void QtPlatform::ShowHelp(const std::vector<std::string>& lines)
+{
+    if (!help_)
+        return;
+    help_->SetLines(lines);
+    help_->exec();
+    Reactivate();
+}
+
+void QtPlatform::SetCaption(std::string_view utf8)
+{
+    if (form1_)
+        form1_->setWindowTitle(ToQString(utf8));
+}
+
+void QtPlatform::SetAppTitle(std::string_view utf8)
+{
+    // The desktop shows the window's caption in its task bar; the application title is kept for the
+    // rare place that names the program rather than the window.
+    appTitle_ = ToQString(utf8);
+}
+
+int32_t QtPlatform::PaintWidth()
+{
+    return form1_ ? form1_->Bild()->width() : 0;
+}
+
+int32_t QtPlatform::PaintHeight()
+{
+    return form1_ ? form1_->Bild()->height() : 0;
+}
+
+int32_t QtPlatform::ScreenWidth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size().width() : 640;
+}
+
+int32_t QtPlatform::ScreenHeight()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size().height() : 480;
+}
+
+void QtPlatform::ShowMenuChecks(const MenuChecks& checks)
+{
+    if (form1_)
+        ShowChecks(form1_->Checks(), checks);
+}
+
+bool QtPlatform::IsFullScreen()
+{
+    return form1_ && form1_->IsFullScreen();
+}
+
+void QtPlatform::SetFullScreen(bool on)
+{
+    if (form1_)
+        form1_->SetFullScreen(on);
+}
+
+void QtPlatform::CloseMainWindow()
+{
+    if (form1_)
+        form1_->close();
+}
+
+void QtPlatform::ProcessPendingEvents()
+{
+    if (form1_)
+        form1_->Bild()->repaint();
+    QCoreApplication::processEvents();
+}
+
+void QtPlatform::StopTimer()
+{
+    if (form1_)
+        form1_->Timer1().stop();
+}
+
+void QtPlatform::StartTimer()
+{
+    if (form1_)
+        form1_->Timer1().start(100);
+}
+
+bool QtPlatform::TimerRunning()
+{
+    return form1_ && form1_->Timer1().isActive();
+}
+
+void QtPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY)
+{
+    if (form1_)
+        form1_->Bild()->Present(f, width, height, dstX, dstY);
+}
+
+uint64_t QtPlatform::ClockSeed()
+{
+    return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void QtPlatform::Reactivate()
+{
+    if (form1_)
+        form1_->Reactivate();
+}
+
+} // namespace ek

@@ -1,0 +1,71 @@
+// QtPlatform: the game's Platform realised with Qt Widgets — message boxes, file dialogs, the game's
+// own dialogs, the main window's caption, paint box, menu marks, timer and frame presentation. Made by
+// main before the windows, which attach themselves to it as they are created.
+#pragma once
+#include <QString>
+#include <string>
+
+#include "shell/platform.h"
+
+namespace ek {
+
+class TForm1;
+class TForm2;
+class TOKBottomDlg;
+class THelpdlg;
+
+class QtPlatform : public Platform {
+public:
+    void AttachMainWindow(TForm1* form) { form1_ = form; }
+    void AttachAbout(TForm2* form) { form2_ = form; }
+    void AttachNewGameDialog(TOKBottomDlg* dialog) { newGame_ = dialog; }
+    void AttachHelp(THelpdlg* dialog) { help_ = dialog; }
+
+    bool AskYesNo(std::string_view text, std::string_view caption) override;
+    void ShowMessage(std::string_view text, std::string_view caption) override;
+    void ShowError(std::string_view text) override;
+    std::string ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
+    std::string ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
+    bool RunNewGameDialog(const std::string& name1IfEmpty, const std::string& name2IfEmpty, NewGameSettings& out) override;
+    void ShowAbout() override;
+    void ShowHelp(const std::vector<std::string>& lines) override;
+
+    void SetCaption(std::string_view utf8) override;
+    void SetAppTitle(std::string_view utf8) override;
+    int32_t PaintWidth() override;
+    int32_t PaintHeight() override;
+    int32_t ScreenWidth() override;
+    int32_t ScreenHeight() override;
+    void ShowMenuChecks(const MenuChecks& checks) override;
+    bool IsFullScreen() override;
+    void SetFullScreen(bool on) override;
+    void CloseMainWindow() override;
+    void ProcessPendingEvents() override;
+
+    void StopTimer() override;
+    void StartTimer() override;
+    bool TimerRunning() override;
+
+    void PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY) override;
+    uint64_t ClockSeed() override;
+
+    // What the error box said last, and how often it came up: the box is modal, so this is what a
+    // test (or a bug report) can look at afterwards.
+    const std::string& LastError() const { return lastError_; }
+    int ErrorCount() const { return errorCount_; }
+    const QString& AppTitle() const { return appTitle_; }
+
+private:
+    std::string ChooseFile(bool save, std::string_view title, std::string_view filter, std::string_view defaultExt);
+    void Reactivate();
+
+    TForm1* form1_ = nullptr;
+    TForm2* form2_ = nullptr;
+    TOKBottomDlg* newGame_ = nullptr;
+    THelpdlg* help_ = nullptr;
+    std::string lastError_;
+    int errorCount_ = 0;
+    QString appTitle_;
+};
+
+} // namespace ek
