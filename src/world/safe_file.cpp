@@ -1,5 +1,6 @@
 #include "world/safe_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -44,10 +45,14 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t maxBytes)
         ::close(fd);
         throw IoError("\"" + path + "\" ist keine gewöhnliche Datei.");
     }
-    std::vector<uint8_t> bytes(maxBytes);
+    // Size the buffer from the file, not from the limit: pictures are read with a generous limit.
+    const size_t expected = st.st_size > 0 ? std::min(maxBytes, size_t(st.st_size)) : 0;
+    std::vector<uint8_t> bytes(expected > 0 ? expected : std::min<size_t>(maxBytes, 65536));
     size_t have = 0;
     while (have < maxBytes) {
-        const ssize_t n = ::read(fd, bytes.data() + have, maxBytes - have);
+        if (have == bytes.size())
+            bytes.resize(std::min(maxBytes, bytes.size() * 2));
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
