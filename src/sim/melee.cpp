@@ -137,29 +137,29 @@ void StrikeDown(WorldState& w, int victim, int killer)
 {
     if (!IsSlot(victim))
         return;
-    GameObject& v = w.ObjectTable[victim];
-    if (v.type < 6)
-        QueueSound(w, 3, DeathCries[v.type]);
-    v.frame = uint8_t(FrameBase(v) + 24);
-    // Higher slots are drawn first, so the corpse moved up lies beneath whoever stands on it.
-    const int corpse = FindHighestFreeSlotAbove(w, victim);
-    if (corpse >= 0) {
-        GameObject& c = w.ObjectTable[corpse];
-        c.x = v.x;
-        c.y = v.y;
-        c.row = v.row;
-        c.col = v.col;
-        c.type = v.type;
-        c.frame = v.frame;
-        c.health = 0;
-        c.active = 1;
-        v.active = 0;
-    }
+    const uint8_t type = w.ObjectTable[victim].type;
+    if (type < 6)
+        QueueSound(w, 3, DeathCries[type]);
+    LayDownCorpse(w, victim, victim + 1);
     for (int s = FirstFreeSlot; s <= LastSlot; ++s)
         if (w.ObjectTable[s].target == victim)
             w.ObjectTable[s].target = NoTarget;
     if (IsSlot(killer))
         w.ObjectTable[killer].target = NoTarget;
+}
+
+void LayDownCorpse(WorldState& w, int victim, int lowestSlot)
+{
+    if (!IsSlot(victim))
+        return;
+    GameObject& v = w.ObjectTable[victim];
+    v.frame = uint8_t(FrameBase(v) + 24);
+    // Higher slots are drawn first, so the corpse moved up lies beneath whoever stands on it.
+    const int corpse = FindHighestFreeSlotAbove(w, lowestSlot - 1);
+    if (corpse < 0)
+        return;
+    OccupySlot(w.ObjectTable[corpse], v.x, v.y, v.row, v.col, v.type, v.frame);
+    v.active = 0;
 }
 
 } // namespace ek

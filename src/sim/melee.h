@@ -9,6 +9,10 @@ bool InSwordRange(const WorldState& w, int a, int b);
 void SwordBlow(WorldState& w, int player);
 void CreatureAttack(WorldState& w, int slot);
 void StrikeDown(WorldState& w, int victim, int killer);
+// The victim's first fallen frame, and its corpse moved to the highest free slot from 100 down to
+// lowestSlot; with none free it lies in its own slot. A blow looks above the victim's own slot, a
+// projectile that kills a player from 100 down to 2.
+void LayDownCorpse(WorldState& w, int victim, int lowestSlot);
 // The strike frame of the object's facing (a normalized frame raised by 16).
 void TakeStrikePose(GameObject& o);
 // Points for killing an object of this type with the sword.

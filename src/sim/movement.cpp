@@ -56,6 +56,32 @@ bool Step(WorldState& w, int slot, int32_t a, int sign)
 
 bool Held(const WorldState& w, uint8_t key) { return w.KeyState[key] != 0; }
 
+// The pose index of a normalized frame, frame - type x 28: a facing 0..7, or 8 and more while a strike or
+// fallen frame is still being lowered. A frame a file put below the type's first cell counts as the
+// facing it shows, so that its owner gets back to cells of its own type.
+int PoseIndex(const GameObject& o)
+{
+    const int k = int(o.frame) - FrameBase(o);
+    return k < 0 ? FacingOf(o) : k;
+}
+
+// The players' turn: only 7 and 0 wrap, a higher index just moves along. A player respawned in his
+// fallen frame thereby gets up one cell row per tick (strike, step, standing), keeping his turns.
+int TurnedLeft(int k) { return k == 7 ? 0 : k + 1; }
+int TurnedRight(int k) { return k == 0 ? 7 : k - 1; }
+
+void SetPoseIndex(GameObject& o, int k) { o.frame = uint8_t(FrameBase(o) + k); }
+
+// The creatures' turn always ends in a standing frame, whatever pose it started from.
+void TurnToFacing(WorldState& w, int slot, int by)
+{
+    if (!IsSlot(slot))
+        return;
+    GameObject& o = w.ObjectTable[slot];
+    NormalizeFrame(o);
+    SetStandingFrame(o, FacingOf(o) + 8 + by);
+}
+
 void ServePlayer(WorldState& w, int p)
 {
     GameObject& o = w.ObjectTable[p];
@@ -63,12 +89,12 @@ void ServePlayer(WorldState& w, int p)
         return;
     const PlayerKeys& keys = KeysOfPlayer[p];
     NormalizeFrame(o);
-    int k = FacingOf(o);
+    int k = PoseIndex(o);
     if (Held(w, keys.turnLeft))
-        k = (k + 1) & 7;
+        k = TurnedLeft(k);
     if (Held(w, keys.turnRight))
-        k = (k + 7) & 7;
-    SetStandingFrame(o, k);
+        k = TurnedRight(k);
+    SetPoseIndex(o, k);
     if (Held(w, keys.forward))
         w.Players[p].walk = 15;
     if (Held(w, keys.backward))
@@ -149,23 +175,8 @@ bool StepBackward(WorldState& w, int slot)
     return Step(w, slot, BackwardStep, -1);
 }
 
-void TurnLeft(WorldState& w, int slot)
-{
-    if (!IsSlot(slot))
-        return;
-    GameObject& o = w.ObjectTable[slot];
-    NormalizeFrame(o);
-    SetStandingFrame(o, FacingOf(o) + 1);
-}
-
-void TurnRight(WorldState& w, int slot)
-{
-    if (!IsSlot(slot))
-        return;
-    GameObject& o = w.ObjectTable[slot];
-    NormalizeFrame(o);
-    SetStandingFrame(o, FacingOf(o) + 7);
-}
+void TurnLeft(WorldState& w, int slot) { TurnToFacing(w, slot, +1); }
+void TurnRight(WorldState& w, int slot) { TurnToFacing(w, slot, -1); }
 
 void EndStrike(WorldState& w, int slot)
 {

@@ -19,4 +19,16 @@ int FindHighestFreeSlotAbove(const WorldState& w, int above)
     return -1;
 }
 
+void OccupySlot(GameObject& o, int32_t x, int32_t y, int32_t row, int32_t col, uint8_t type, uint8_t frame)
+{
+    o.active = 1;
+    o.x = x;
+    o.y = y;
+    o.row = row;
+    o.col = col;
+    o.health = 0;
+    o.type = type;
+    o.frame = frame;
+}
+
 } // namespace ek

@@ -1,6 +1,7 @@
 #include "sim/spells.h"
 
 #include "audio/sound_queue.h"
+#include "sim/melee.h"
 #include "sim/movement.h"
 #include "sim/pixel_math.h"
 #include "sim/slots.h"
@@ -23,33 +24,16 @@ bool IsProjectile(uint8_t type) { return type == TypeFireball || type == TypeMet
 void MakeSmoke(WorldState& w, int32_t x, int32_t y, int32_t row, int32_t col)
 {
     const int s = FindFreeSlot(w);
-    if (s < 0)
-        return;
-    GameObject& o = w.ObjectTable[s];
-    o.active = 1;
-    o.x = x;
-    o.y = y;
-    o.row = row;
-    o.col = col;
-    o.health = 0;
-    o.frame = TypeSmoke;
-    o.type = TypeSmoke;
+    if (s >= 0)
+        OccupySlot(w.ObjectTable[s], x, y, row, col, TypeSmoke, TypeSmoke);
 }
 
 void MakeHealingSparkle(WorldState& w, const GameObject& caster)
 {
     const int s = FindHighestFreeSlotAbove(w, 2);
-    if (s < 0)
-        return;
-    GameObject& o = w.ObjectTable[s];
-    o.active = 1;
-    o.x = caster.x;
-    o.y = ClampedAdd(caster.y, -FlightHeight);
-    o.row = caster.row;
-    o.col = caster.col;
-    o.health = 0;
-    o.frame = 189;
-    o.type = TypeSparkle;
+    if (s >= 0)
+        OccupySlot(w.ObjectTable[s], caster.x, ClampedAdd(caster.y, -FlightHeight), caster.row, caster.col,
+                   TypeSparkle, 189);
 }
 
 void AnimateKeys(WorldState& w)
@@ -92,27 +76,13 @@ void RaiseSparkles(WorldState& w)
     }
 }
 
-// A projectile hit kills players on the spot (no points, no cry); the corpse moves up as a sword kill's.
+// A projectile's hit on a player costs 5 to 10; a kill gives no points and no cry.
 void HitPlayer(WorldState& w, int j)
 {
     GameObject& p = w.ObjectTable[j];
     p.health = ClampedAdd(p.health, -int64_t(10 - RandomBelow(w, 6)));
-    if (p.health > 0)
-        return;
-    p.frame = uint8_t(FrameBase(p) + 24);
-    const int corpse = FindHighestFreeSlotAbove(w, 1);
-    if (corpse < 0)
-        return;
-    GameObject& c = w.ObjectTable[corpse];
-    c.x = p.x;
-    c.y = p.y;
-    c.row = p.row;
-    c.col = p.col;
-    c.type = p.type;
-    c.frame = p.frame;
-    c.health = 0;
-    c.active = 1;
-    p.active = 0;
+    if (p.health <= 0)
+        LayDownCorpse(w, j, FirstFreeSlot);
 }
 
 // `shot` is the projectile as it flew this tick; slot s may already hold the smoke of its end.
@@ -213,16 +183,9 @@ void LaunchProjectile(WorldState& w, int caster, uint8_t projectileType, int dir
         return;
     const GameObject& c = w.ObjectTable[caster];
     GameObject& o = w.ObjectTable[s];
-    o.active = 1;
-    o.x = c.x;
-    o.y = ClampedAdd(c.y, -FlightHeight);
-    o.row = c.row;
-    o.col = c.col;
-    o.health = 0;
+    OccupySlot(o, c.x, ClampedAdd(c.y, -FlightHeight), c.row, c.col, projectileType, projectileType);
     o.walkPhase = caster;
     o.strength = uint8_t(direction);
-    o.frame = projectileType;
-    o.type = projectileType;
 }
 
 void LaunchFireball(WorldState& w, int slot)

@@ -49,6 +49,66 @@ TEST(CreatureAi, VictimsByRaceAndLight)
     EXPECT_EQ(idle.cooldown, 5);
 }
 
+TEST(CreatureAi, WarCryByRace)
+{
+    struct Case { uint8_t type; const char* cry; int priority; };
+    const Case cases[] = {
+        {TypeHero, "palad1.wav", 4}, {TypeWarrioress, "amazon1.wav", 4}, {TypeFlyingDemon, "dwarf1.wav", 4},
+        {TypeOrc, "orc1.wav", 3},    {TypeShaman, "goblin1.wav", 3},     {TypeLavaDemon, "fimir1.wav", 3},
+    };
+    for (const Case& c : cases) {
+        auto w = MakeWorld();
+        const uint8_t prey = c.type == TypeOrc ? TypeShaman : TypeOrc;
+        PlaceOnField(*w, 0, prey, 20, 20);
+        GameObject& hunter = PlaceOnField(*w, 2, c.type, 22, 22);
+        UpdateCreatures(*w);
+        EXPECT_EQ(hunter.target, 0) << int(c.type);
+        EXPECT_EQ(Pending(*w), c.cry);
+        EXPECT_EQ(w->PendingPriority, c.priority) << c.cry;
+    }
+}
+
+TEST(CreatureAi, CooldownTickDoesNothingElse)
+{
+    // The victim stands in reach: only a creature free of its cooldown strikes.
+    struct Case { uint8_t cooldown; int32_t health; int frameAfter; uint8_t cooldownAfter; };
+    const int strike = TypeOrc * 28 + 16 + 2;
+    const Case cases[] = {
+        {1, 50, strike - 8, 0},   // the pose ends as the cooldown runs out
+        {2, 50, strike, 1},
+        {1, 0, strike, 0},        // the dead keep their frame
+    };
+    for (const Case& c : cases) {
+        auto w = MakeWorld();
+        GameObject& victim = PlaceOnField(*w, 0, TypeHero, 20, 20);
+        GameObject& orc = PlaceAt(*w, 2, TypeOrc, victim.x + 10, victim.y, 2, c.health);
+        orc.frame = uint8_t(strike);
+        orc.cooldown = c.cooldown;
+        orc.target = 0;
+        UpdateCreatures(*w);
+        EXPECT_EQ(orc.frame, c.frameAfter) << int(c.cooldown) << " " << c.health;
+        EXPECT_EQ(orc.cooldown, c.cooldownAfter);
+        EXPECT_EQ(victim.health, 100);
+        EXPECT_EQ(orc.target, 0);
+        EXPECT_EQ(w->PendingPriority, 0);
+    }
+}
+
+TEST(CreatureAi, DeadVictimInReachIsDroppedWithoutABlow)
+{
+    // Killed by a projectile: still in its slot, with no fallen frame yet.
+    auto w = MakeWorld();
+    GameObject& victim = PlaceOnField(*w, 7, TypeShaman, 20, 20, 0, -5);
+    SetLight(*w, victim.row, victim.col, Unlit);   // keep it from falling and from being chosen again
+    GameObject& orc = PlaceAt(*w, 2, TypeOrc, victim.x + 10, victim.y);
+    orc.target = 7;
+    UpdateCreatures(*w);
+    EXPECT_EQ(orc.target, NoTarget);
+    EXPECT_EQ(orc.cooldown, 0);
+    EXPECT_EQ(victim.health, -5);
+    EXPECT_EQ(w->PendingPriority, 0);
+}
+
 TEST(CreatureAi, SightAndReachBoxes)
 {
     struct Case { uint8_t type; int dx, dy; bool sees, reaches; };
@@ -94,11 +154,14 @@ TEST(CreatureAi, StuckSweepTurnsAwayFromTheWall)
     // The orc stands at (107, 344), in field (10, 8), right by the corner of four fields, so that its
     // 4-px steps reach different fields by facing: 2 reaches (11, 7), 0 and 1 reach (11, 8), 3 and 4
     // reach (10, 7), the rest stay in (10, 8). All of those are walls except the one opened per case.
-    struct Case { const char* what; int openRow, openCol; int expectFacing; bool moves; };
+    // A hero up and to the left turns the orc to facing 5 first, one straight above to facing 4.
+    struct Case { const char* what; int32_t heroX; int openRow, openCol; int expectFacing; bool moves;
+                  uint8_t cooldown; int32_t steps; };
     const Case cases[] = {
-        {"right side open: clockwise to 2", 11, 7, 2, true},
-        {"right side walled: counter-clockwise to 0", 11, 8, 0, true},
-        {"walled in: four tries and back to the old facing", -1, -1, 5, false},
+        {"right side open: clockwise to 2", 7, 11, 7, 2, true, 0, 4},
+        {"right side walled: counter-clockwise to 0", 7, 11, 8, 0, true, 0, 4},
+        {"walled in: four tries and back to the old facing", 7, -1, -1, 3, false, 2, 5},
+        {"through on the fourth try: waits all the same", 107, 11, 8, 3, true, 2, 5},
     };
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -106,15 +169,15 @@ TEST(CreatureAi, StuckSweepTurnsAwayFromTheWall)
             for (int col = 6; col <= 10; ++col)
                 SetTile(*w, r, col, 6);
         SetTile(*w, c.openRow, c.openCol, 0);
-        PlaceAt(*w, 0, TypeHero, 7, 244);   // up and to the left: the orc turns to facing 5 first
+        PlaceAt(*w, 0, TypeHero, c.heroX, 244);
         GameObject& orc = PlaceAt(*w, 2, TypeOrc, 107, 344, 3);
         ASSERT_EQ(orc.row, 10);
         ASSERT_EQ(orc.col, 8);
         UpdateCreatures(*w);
         EXPECT_EQ(orc.x != 107 || orc.y != 344, c.moves) << c.what;
-        EXPECT_EQ(Facing(orc), c.moves ? c.expectFacing : 3) << c.what;
-        EXPECT_EQ(orc.cooldown, c.moves ? 0 : 2) << c.what;
-        EXPECT_EQ(orc.stepCount, c.moves ? 4 : 5) << c.what;
+        EXPECT_EQ(Facing(orc), c.expectFacing) << c.what;
+        EXPECT_EQ(orc.cooldown, c.cooldown) << c.what;
+        EXPECT_EQ(orc.stepCount, c.steps) << c.what;
     }
 }
 

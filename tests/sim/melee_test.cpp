@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/melee.h"
+#include "sim/spells.h"
 #include "sim_world.h"
 
 namespace ek {
@@ -156,6 +157,38 @@ TEST(Melee, CorpseMovesToHighestFreeSlotAbove)
         } else {
             EXPECT_EQ(victim.active, 1);
             EXPECT_EQ(victim.frame, TypeShaman * 28 + 24);
+        }
+    }
+}
+
+TEST(Melee, CorpseSearchRangeOfBlowAndProjectile)
+{
+    // Slots 2..100 full and slot 1 free: a blow looks above the victim's slot and finds slot 1; a
+    // projectile looks only from 100 down to 2, so player 1 lies in his own slot.
+    for (const bool byBlow : {true, false}) {
+        auto w = MakeWorld();
+        FillSlots(*w);
+        GameObject& p1 = PlaceOnField(*w, 0, TypeHero, 20, 20, 0, 1);
+        if (byBlow) {
+            GameObject& orc = PlaceAt(*w, 10, TypeOrc, p1.x + 10, p1.y);
+            orc.target = 0;
+            CreatureAttack(*w, 10);
+        } else {
+            GameObject& ball = PlaceAt(*w, 10, TypeFireball, p1.x - 12, p1.y - 10, 0, 0);
+            ball.frame = TypeFireball;
+            ball.strength = 2;
+            ball.walkPhase = 10;
+            UpdateProjectiles(*w);
+        }
+        EXPECT_LE(p1.health, 0);
+        EXPECT_EQ(p1.frame, TypeHero * 28 + 24);
+        const GameObject& slot1 = w->ObjectTable[1];
+        EXPECT_EQ(p1.active, byBlow ? 0 : 1);
+        EXPECT_EQ(slot1.active, byBlow ? 1 : 0);
+        if (byBlow) {
+            EXPECT_EQ(slot1.type, TypeHero);
+            EXPECT_EQ(slot1.health, 0);
+            EXPECT_EQ(slot1.x, p1.x);
         }
     }
 }

@@ -16,7 +16,8 @@ TEST(Movement, PlayerTurnKeys)
         {7, true, false, 0},
         {3, true, true, 3},    // both keys cancel
         {8 + 5, false, false, 5},   // a step frame settles to the standing frame
-        {16 + 2, false, true, 1},   // a strike frame still turns from its facing
+        {16 + 2, false, true, 9},   // a strike frame comes down one row, turning along with it
+        {24 + 3, true, false, 16 + 4},
     };
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -26,6 +27,35 @@ TEST(Movement, PlayerTurnKeys)
         w->KeyState[39] = c.right;
         PlayerControls(*w);
         EXPECT_EQ(p.frame, c.expectFrame) << "start " << c.startFrame;
+    }
+}
+
+TEST(Movement, RespawnedFallenPlayerGetsUpRowByRow)
+{
+    // A deathmatch respawn keeps the fallen frame; the controls lower it by 8 a tick, keeping its turns.
+    auto w = MakeWorld();
+    GameObject& p = PlaceOnField(*w, 1, TypeWarrioress, 20, 20);
+    const int base = TypeWarrioress * 28;
+    p.frame = uint8_t(base + 24 + 1);
+    const int expect[] = {16 + 1, 8 + 2, 2, 2};
+    for (int tick = 0; tick < 4; ++tick) {
+        w->KeyState[68] = tick == 1;   // turn left once on the way up
+        PlayerControls(*w);
+        EXPECT_EQ(p.frame, base + expect[tick]) << "tick " << tick;
+    }
+}
+
+TEST(Movement, WalkKeysArmTheImpulse)
+{
+    struct Case { bool forward, back; int walk; };
+    const Case cases[] = {{true, false, 15}, {false, true, 5}, {true, true, 5}, {false, false, 10}};
+    for (const Case& c : cases) {
+        auto w = MakeWorld();
+        PlaceOnField(*w, 0, TypeHero, 20, 20);
+        w->KeyState[38] = c.forward;
+        w->KeyState[40] = c.back;
+        PlayerControls(*w);
+        EXPECT_EQ(w->Players[0].walk, c.walk) << c.forward << c.back;
     }
 }
 

@@ -171,6 +171,65 @@ TEST(Spells, ProjectileHitsEveryOverlappedObject)
     }
 }
 
+TEST(Spells, CastWithoutFreeSlotStillCosts)
+{
+    struct Case { uint8_t spell; uint8_t manaLeft; };
+    const Case cases[] = {{0, 95}, {1, 95}, {3, 85}, {4, 85}};
+    for (const Case& c : cases) {
+        auto w = MakeWorld();
+        FillSlots(*w);
+        PlaceOnField(*w, 0, TypeHero, 20, 20);
+        w->Players[0].mana = 100;
+        w->Players[0].spell = c.spell;
+        EXPECT_TRUE(CastSpell(*w, 0));
+        EXPECT_EQ(w->Players[0].mana, c.manaLeft) << int(c.spell);
+        EXPECT_EQ(Pending(*w), "ball.wav");
+        EXPECT_EQ(CountActive(*w, TypeFireball) + CountActive(*w, TypeMeteor), 0);
+    }
+}
+
+TEST(Spells, FireballFlickersBySlotAndTick)
+{
+    struct Case { int slot; uint8_t frameCounter; uint8_t frame; };
+    const Case cases[] = {{2, 0, 178}, {2, 1, 177}, {3, 1, 178}, {3, 14, 177}};
+    for (const Case& c : cases) {
+        auto w = MakeWorld();
+        std::memset(w->LightMap, Unlit, sizeof w->LightMap);
+        w->FrameCounter = c.frameCounter;
+        const Point at = FieldToWorld(20, 20);
+        GameObject& ball = PlaceAt(*w, c.slot, TypeFireball, at.x, at.y - 30, 0, 0);
+        ball.frame = 177;
+        ball.strength = 0;
+        UpdateProjectiles(*w);
+        ASSERT_EQ(ball.active, 1);
+        EXPECT_EQ(ball.frame, c.frame) << c.slot << " " << int(c.frameCounter);
+        EXPECT_LT(LightAt(*w, ball.row, ball.col), Unlit) << "it glows where it flies";
+    }
+}
+
+TEST(Spells, WallEndStillHitsWhatItOverlaps)
+{
+    // The fireball reaches a wall with an orc right there: the wall ends it, the hit still counts, and
+    // the smoke that took the freed slot stays.
+    auto w = MakeWorld();
+    PlaceOnField(*w, 0, TypeHero, 5, 5);
+    const Point at = FieldToWorld(20, 20);
+    GameObject& ball = PlaceAt(*w, 2, TypeFireball, at.x, at.y - 30, 0, 0);
+    ball.frame = TypeFireball;
+    ball.strength = 2;
+    const Field end = WorldToField(at.x + 12, at.y);
+    SetTile(*w, end.row, end.col, 7);
+    GameObject& orc = PlaceAt(*w, 5, TypeOrc, at.x + 12, at.y - 30);
+    UpdateProjectiles(*w);
+    EXPECT_EQ(orc.health, 90);
+    EXPECT_EQ(w->ObjectTable[2].type, TypeSmoke);
+    EXPECT_EQ(w->ObjectTable[2].active, 1);
+    EXPECT_EQ(CountActive(*w, TypeSmoke), 2);
+    EXPECT_EQ(CountActive(*w, TypeFireball), 0);
+    EXPECT_EQ(Pending(*w), "ball2.wav");
+    EXPECT_EQ(w->PendingPriority, 3);
+}
+
 TEST(Spells, KeyGlintsAndSparkleRises)
 {
     auto w = MakeWorld();
