@@ -27,7 +27,10 @@ struct Replay {
 };
 
 const Replay Replays[] = {
-    {"idle", 1, 400, 150},   // title, story and the first credits dungeons, untouched
+    {"idle", 1, 400, 150},        // title, story and the first credits dungeons, untouched
+    {"walk", 3, 320, 200},        // walls, a door, the level jump and a flying demon on level 2
+    {"fight", 5, 320, 200},       // a lava demon falls, the two rings are cast, the demon rises
+    {"twoplayer", 9, 320, 200},   // a cooperative start, then a deathmatch start
 };
 
 void PrintTo(const Replay& r, std::ostream* os)
