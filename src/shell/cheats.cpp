@@ -15,31 +15,6 @@ namespace {
 
 constexpr uint8_t CheatKeyTimeout = 10;   // one second between two keys of a code
 
-std::string EncodeUtf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        if (c >= 0xD800 && c <= 0xDFFF)
-            return "?";
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c <= 0x10FFFF) {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        return "?";
-    }
-    return out;
-}
-
 void EndCheat(WorldState& w)
 {
     w.CheatBuffer.Clear();
@@ -98,10 +73,11 @@ void AppendCheatCharacter(WorldState& w, char32_t character)
     w.CheatTimeout = CheatKeyTimeout;
     if (character >= U'a' && character <= U'z')
         character = character - U'a' + U'A';
-    const std::string bytes = Utf8ToCp1252(EncodeUtf8(character));
+    char byte = 0;
+    if (!CodePointToCp1252(character, byte))
+        byte = '?';   // no Windows-1252 form
     // A full buffer already holds more than any code, so a lost character changes no outcome.
-    if (!bytes.empty())
-        w.CheatBuffer.Append(bytes[0]);
+    w.CheatBuffer.Append(byte);
 }
 
 void TestCheatCodes(Game& g)

@@ -24,7 +24,8 @@ void DropKey(WorldState& w, const GameObject& fallen)
     key.row = fallen.row;
     key.col = fallen.col;
     key.x = fallen.x;
-    key.y = fallen.y - KeyDropHeight;
+    // Worked out wide: a save game may put a player at the very edge of the number range.
+    key.y = int32_t(int64_t(fallen.y) - KeyDropHeight);
 }
 
 } // namespace

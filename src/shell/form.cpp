@@ -32,7 +32,14 @@ void FormCreate(Game& g)
     } catch (const IoError& e) {
         g.platform->ShowError(e.what());
     }
-    ReadHiscores(g.w);
+    // A hiscore file that cannot be read is reported too, and the start goes on with the default table:
+    // without the steps after it the title would have no size and the about window would never come.
+    try {
+        ReadHiscores(g.w);
+    } catch (const IoError& e) {
+        ResetHiscores(g.w);
+        g.platform->ShowError(e.what());
+    }
     PresentFrame(g);
     FitViewToPaintBox(g);
     g.w.AboutPending = 1;

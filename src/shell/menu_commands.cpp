@@ -38,7 +38,8 @@ void Laden1Click(Game& g) { LoadGame(g); }
 
 void Speichern1Click(Game& g) { SaveGame(g); }
 
-// A running game is dropped without a hiscore entry.
+// A running game is dropped without a hiscore entry. The title is drawn across the whole paint box,
+// also when a two-player game with its half-width view is left.
 void AbbrechenzumIntro1Click(Game& g)
 {
     WorldState& w = g.w;
@@ -47,6 +48,7 @@ void AbbrechenzumIntro1Click(Game& g)
         return;
     if (g.audio)
         PlayMusic(w, *g.audio, g.checks, "intro.mid");
+    w.ViewWidth = g.platform->PaintWidth();
     w.FrameCounter = 0;
     w.TextScrollY = w.ViewHeight + 200;
     w.StoryScrollY = w.ViewHeight;

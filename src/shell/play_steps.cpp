@@ -84,10 +84,19 @@ void TestStairs(Game& g, int player, bool scoreDeathmatch)
     ps.stairsDelay = StairsWait;
     if (!AskUnderModalPause(g, "Wirklich zur nächsten Ebene hinaufsteigen?", "Treppe"))
         return;
-    // Reaching the stairs is worth three points in a deathmatch, counted before the new level loads.
+    // Reaching the stairs is worth three points in a deathmatch, counted before the new level loads; a
+    // level that cannot be read takes them back, since the climb then leaves the game where it was.
+    const uint16_t scoreBefore = ps.score;
+    const uint8_t levelBefore = w.LevelNumber;
     if (scoreDeathmatch && w.Deathmatch == 1)
         ps.score = uint16_t(ps.score + 3);
-    EnterLevel(g, w.LevelNumber + 1, player == 0);
+    try {
+        EnterLevel(g, levelBefore + 1, player == 0);
+    } catch (...) {
+        if (w.LevelNumber == levelBefore)
+            ps.score = scoreBefore;
+        throw;
+    }
 }
 
 void CountDownCooldown(WorldState& w, int player)

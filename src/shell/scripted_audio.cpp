@@ -7,6 +7,13 @@
 
 namespace ek {
 
+SoundPath::SoundPath(std::string_view path)
+{
+    const size_t n = std::min(path.size(), Capacity);
+    path.copy(text, n);
+    text[n] = '\0';
+}
+
 ScriptedAudio::ScriptedAudio(bool lenient, int notReadyQueries)
     : lenient_(lenient), notReadyQueries_(std::max(notReadyQueries, 0))
 {
@@ -25,7 +32,7 @@ int32_t ScriptedAudio::TrackTicks(std::string_view path)
 
 void ScriptedAudio::PlayEffect(std::string_view path)
 {
-    effects.push_back({std::string(path), tick_});
+    effects.push_back({SoundPath(path), tick_});
 }
 
 MusicMode ScriptedAudio::GetMusicMode()
@@ -70,7 +77,7 @@ void ScriptedAudio::PlayMusicFile()
         ticksLeft_ = TrackTicks(open_);
     playing_ = true;
     endTick_ = tick_ + ticksLeft_;
-    music.push_back({open_, tick_});
+    music.push_back({SoundPath(open_), tick_});
 }
 
 void ScriptedAudio::Pause(int milliseconds)

@@ -11,9 +11,22 @@
 
 namespace ek {
 
-// A sound asked for: the path as the game gave it ("sound/heal.wav") and the tick it came in.
+// A path as the game gave it ("sound/heal.wav"), cut to fit. Kept in place, so that recording the
+// effect of a tick allocates nothing and the tick's own allocations can be counted.
+struct SoundPath {
+    static constexpr size_t Capacity = 47;
+    char text[Capacity + 1] = {};
+
+    SoundPath() = default;
+    explicit SoundPath(std::string_view path);
+    std::string_view View() const { return text; }
+    operator std::string_view() const { return text; }
+    friend bool operator==(const SoundPath& a, std::string_view b) { return a.View() == b; }
+};
+
+// A sound asked for and the tick it came in.
 struct PlayedSound {
-    std::string file;
+    SoundPath file;
     int32_t tick = 0;
 };
 

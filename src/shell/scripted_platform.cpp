@@ -61,7 +61,7 @@ uint32_t ScriptedPlatform::PaintPixel(int32_t x, int32_t y) const
 
 void ScriptedPlatform::Record(WindowKind kind, std::string_view text, std::string_view shownCaption, bool answered)
 {
-    windows.push_back({kind, std::string(text), std::string(shownCaption), tick_, answered});
+    windows.push_back({kind, std::string(text), std::string(shownCaption), tick_, answered, timerRunning});
 }
 
 bool ScriptedPlatform::AskYesNo(std::string_view text, std::string_view shownCaption)

@@ -18,13 +18,15 @@ const char* WindowKindName(WindowKind kind);
 
 // One modal window as the game showed it. File dialogs keep their title as text and their filter as
 // caption, the new-game dialog the two names it was offered for empty fields. `answered` is false where
-// the window waited for an answer that nobody had queued (it then said no or was cancelled).
+// the window waited for an answer that nobody had queued (it then said no or was cancelled);
+// `timerRunning` tells whether the game's timer was running while it was up (the modal pause stops it).
 struct ShownWindow {
     WindowKind kind = WindowKind::Message;
     std::string text;
     std::string caption;
     int32_t tick = 0;
     bool answered = true;
+    bool timerRunning = false;
 };
 
 class ScriptedPlatform : public Platform {

@@ -55,7 +55,7 @@ void DrawHalf(Game& g, int player, int32_t halfWidth, int32_t dstX)
 }
 
 // A cooperative game ends 31 ticks after either player fell.
-void HandleCooperativeEnd(Game& g, int32_t width)
+void HandleCooperativeEnd(Game& g)
 {
     WorldState& w = g.w;
     if (w.Deathmatch != 0)
@@ -67,7 +67,6 @@ void HandleCooperativeEnd(Game& g, int32_t width)
         return;
     InsertHiscore(w, 0);
     InsertHiscore(w, 1);
-    w.ViewWidth = width;
     if (g.audio)
         PlayMusic(w, *g.audio, g.checks, "hiscore.mid");
     w.GameState = StateHiscores;
@@ -81,7 +80,10 @@ void TwoPlayerTick(Game& g)
     KeepDungeonMusic(g);
     CountDownCheatBuffer(w);
     TestStairs(g, 0, true);
-    TestStairs(g, 1, true);
+    // Player 2 is tested on the level player 1 may just have brought in; after the last level there
+    // are no stairs left to ask about.
+    if (w.GameState != StateEnding)
+        TestStairs(g, 1, true);
     PlayerControls(w);
     PlayerWalk(w, 0);
     LowerStairsDelay(w, 0);
@@ -102,11 +104,15 @@ void TwoPlayerTick(Game& g)
     if (g.audio)
         PlayQueuedSound(w, *g.audio, g.checks);
 
-    HandleCooperativeEnd(g, width);
+    HandleCooperativeEnd(g);
     if (w.Deathmatch == 1) {
         RespawnFallenPlayer(w, 0);
         RespawnFallenPlayer(w, 1);
     }
+    // The half width belongs to this game alone: a tick that has left it, for the hiscores or at the
+    // stairs for the ending or a briefing, hands the next screen the whole paint box.
+    if (w.GameState != StatePlayingTwo)
+        w.ViewWidth = width;
 }
 
 } // namespace ek

@@ -1,8 +1,11 @@
-// The scripted platform as the flow tests use it: it also notes whether the timer was running when
-// each modal window came up, and where each picture was put in the paint box.
+// The scripted platform as the flow tests use it: the windows of one kind as "caption: text", whether
+// the timer ran under each modal window, where each picture was put in the paint box, and window
+// messages that wait to be worked off.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/scripted_platform.h"
@@ -16,8 +19,9 @@ public:
 
     FlowPlatform() : ScriptedPlatform(4711, Width, Height, Width, Height) {}
 
-    std::vector<bool> timerDuringModal;
     std::vector<int32_t> presentXs;
+    // Runs (once) when the game lets pending window messages be handled.
+    std::function<void()> pendingEvents;
 
     // "caption: text" of every window of that kind shown so far.
     std::vector<std::string> Shown(WindowKind kind) const
@@ -29,40 +33,22 @@ public:
         return out;
     }
 
-    bool AskYesNo(std::string_view text, std::string_view cap) override
+    // For every modal window shown so far (error boxes are no part of the game's modal pause): was the
+    // timer running while it was up?
+    std::vector<bool> TimerDuringModal() const
     {
-        timerDuringModal.push_back(timerRunning);
-        return ScriptedPlatform::AskYesNo(text, cap);
+        std::vector<bool> out;
+        for (const ShownWindow& s : windows)
+            if (s.kind != WindowKind::Error)
+                out.push_back(s.timerRunning);
+        return out;
     }
-    void ShowMessage(std::string_view text, std::string_view cap) override
+
+    void ProcessPendingEvents() override
     {
-        timerDuringModal.push_back(timerRunning);
-        ScriptedPlatform::ShowMessage(text, cap);
-    }
-    std::string ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view ext) override
-    {
-        timerDuringModal.push_back(timerRunning);
-        return ScriptedPlatform::ChooseOpenFile(title, filter, ext);
-    }
-    std::string ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view ext) override
-    {
-        timerDuringModal.push_back(timerRunning);
-        return ScriptedPlatform::ChooseSaveFile(title, filter, ext);
-    }
-    bool RunNewGameDialog(const std::string& name1, const std::string& name2, NewGameSettings& out) override
-    {
-        timerDuringModal.push_back(timerRunning);
-        return ScriptedPlatform::RunNewGameDialog(name1, name2, out);
-    }
-    void ShowAbout() override
-    {
-        timerDuringModal.push_back(timerRunning);
-        ScriptedPlatform::ShowAbout();
-    }
-    void ShowHelp(const std::vector<std::string>& lines) override
-    {
-        timerDuringModal.push_back(timerRunning);
-        ScriptedPlatform::ShowHelp(lines);
+        ScriptedPlatform::ProcessPendingEvents();
+        if (std::function<void()> events = std::exchange(pendingEvents, nullptr))
+            events();
     }
     void PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY) override
     {

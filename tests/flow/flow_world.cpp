@@ -109,6 +109,17 @@ ScratchDir::~ScratchDir()
     std::filesystem::remove_all(path_, ec);
 }
 
+WorkingDirectory::WorkingDirectory(const std::string& dir) : old_(std::filesystem::current_path().string())
+{
+    std::filesystem::current_path(dir);
+}
+
+WorkingDirectory::~WorkingDirectory()
+{
+    std::error_code ec;
+    std::filesystem::current_path(old_, ec);
+}
+
 void WriteFloorLevel(const std::string& path)
 {
     LevelImage image;

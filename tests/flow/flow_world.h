@@ -42,6 +42,16 @@ private:
     std::string path_;
 };
 
+// Works in another folder until it goes out of scope (a folder without the level files, say).
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& dir);
+    ~WorkingDirectory();
+
+private:
+    std::string old_;
+};
+
 // A level file of plain floor with the players' start records in the middle, named "Probe".
 void WriteFloorLevel(const std::string& path);
 

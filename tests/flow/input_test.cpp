@@ -157,7 +157,6 @@ TEST_F(InputTest, LevelJump)
         for (MessageText& line : w.MessageLine)
             line.Clear();
         platform.windows.clear();
-        platform.timerDuringModal.clear();
         if (c.question)
             platform.QueueAnswer(c.answer);
         Type(c.typed);
@@ -168,7 +167,7 @@ TEST_F(InputTest, LevelJump)
         if (c.question) {
             ASSERT_EQ(questions.size(), 1u);
             EXPECT_EQ(questions[0], c.question);
-            EXPECT_FALSE(platform.timerDuringModal[0]);
+            EXPECT_FALSE(platform.TimerDuringModal()[0]);
             EXPECT_EQ(w.Players[0].stairsDelay, 15);
         } else {
             EXPECT_TRUE(questions.empty());

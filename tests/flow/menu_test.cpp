@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/flow_world.h"
+#include "shell/input.h"
 #include "shell/menu_commands.h"
 #include "world/cp1252.h"
 #include "world/io_error.h"
@@ -12,7 +13,8 @@ namespace {
 
 using MenuTest = FlowTest;
 
-// During the credits nothing is lost, so there is no question; elsewhere only yes leaves.
+// During the credits nothing is lost, so there is no question; elsewhere only yes leaves. Either screen
+// is drawn across the whole paint box, also after the half-width view of a two-player game.
 TEST_F(MenuTest, LeavingToTitleOrHiscores)
 {
     struct Case {
@@ -37,6 +39,7 @@ TEST_F(MenuTest, LeavingToTitleOrHiscores)
         w.GameState = c.from;
         w.FrameCounter = 7;
         w.KeyState[38] = 1;
+        w.ViewWidth = FlowPlatform::Width / 2;
         platform.windows.clear();
         if (c.questions > 0)
             platform.QueueAnswer(c.answer);
@@ -47,6 +50,7 @@ TEST_F(MenuTest, LeavingToTitleOrHiscores)
         EXPECT_EQ(w.FrameCounter, acted ? 0 : 7);
         EXPECT_EQ(w.LevelNumber, acted && c.to == StateTitle ? 0 : 3);
         EXPECT_EQ(w.KeyState[38], acted && c.to == StateHiscores ? 0 : 1);
+        EXPECT_EQ(w.ViewWidth, acted ? FlowPlatform::Width : FlowPlatform::Width / 2);
         EXPECT_TRUE(platform.timerRunning);
     }
     EXPECT_EQ(platform.Shown(WindowKind::Question).at(0), "Hiscores: Wirklich zu Hiscores abbrechen?");
@@ -89,7 +93,7 @@ TEST_F(MenuTest, CancelledNewGameChangesNothing)
     EXPECT_EQ(w.GameState, StateCredits);
     EXPECT_EQ(std::memcmp(objects, w.ObjectTable, sizeof objects), 0);
     EXPECT_EQ(std::memcmp(players, w.Players, sizeof players), 0);
-    EXPECT_FALSE(platform.timerDuringModal[0]);
+    EXPECT_FALSE(platform.TimerDuringModal()[0]);
     EXPECT_TRUE(platform.timerRunning);
 }
 
@@ -141,6 +145,23 @@ TEST_F(MenuTest, NewGameWithMissingMapKeepsOldGame)
     EXPECT_TRUE(platform.timerRunning);
 }
 
+// A key in the credits that waited while the load dialog was being opened brings up the new-game
+// dialog first; the load dialog then still comes up with the timer stopped, which runs again after.
+TEST_F(MenuTest, PauseInsideAnotherPauseKeepsTheTimerStopped)
+{
+    w.GameState = StateCredits;
+    platform.pendingEvents = [this] { FormKeyPress(g, U'x'); };
+    platform.QueueNewGameCancel();
+    Laden1Click(g);
+    ASSERT_EQ(platform.windows.size(), 2u);
+    EXPECT_EQ(platform.windows[0].kind, WindowKind::NewGame);
+    EXPECT_EQ(platform.windows[1].kind, WindowKind::OpenFile);
+    EXPECT_FALSE(platform.windows[0].timerRunning);
+    EXPECT_FALSE(platform.windows[1].timerRunning);
+    EXPECT_TRUE(platform.timerRunning);
+    EXPECT_EQ(w.GameState, StateCredits);
+}
+
 TEST_F(MenuTest, HelpWindowShowsOnlyTheChosenText)
 {
     struct Case {
@@ -156,12 +177,12 @@ TEST_F(MenuTest, HelpWindowShowsOnlyTheChosenText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
-        platform.timerDuringModal.clear();
+        platform.windows.clear();
         c.command(g);
         ASSERT_EQ(platform.helpLines.size(), c.lines);
         EXPECT_EQ(platform.helpLines[0], c.first);
-        ASSERT_EQ(platform.timerDuringModal.size(), 1u);
-        EXPECT_FALSE(platform.timerDuringModal[0]);
+        ASSERT_EQ(platform.TimerDuringModal().size(), 1u);
+        EXPECT_FALSE(platform.TimerDuringModal()[0]);
         EXPECT_TRUE(platform.timerRunning);
     }
     Tips1Click(g);

@@ -5,6 +5,7 @@
 #include "flow/flow_world.h"
 #include "shell/timer_tick.h"
 #include "world/field.h"
+#include "world/messages.h"
 
 namespace ek::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(OnePlayerTickTest, StairsWithKeyAskAgainAfterRefusal)
     const std::vector<std::string> questions = platform.Shown(WindowKind::Question);
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(questions[0], StairsQuestion);
-    EXPECT_FALSE(platform.timerDuringModal[0]);
+    EXPECT_FALSE(platform.TimerDuringModal()[0]);
     EXPECT_TRUE(platform.timerRunning);
     EXPECT_EQ(w.GameState, StatePlaying);
     EXPECT_EQ(w.LevelNumber, 3);
@@ -83,6 +84,33 @@ TEST_F(OnePlayerTickTest, DeathLeadsToHiscoresAfter31Ticks)
     EXPECT_EQ(audio.OpenTrack(), "sound/hiscore.mid");
 }
 
+// The transformation cheat brings a fallen player back: the count stops where it was and the game
+// goes on past the 31 ticks.
+TEST_F(OnePlayerTickTest, TransformationCheatEndsTheGameOver)
+{
+    SetTile(w, 49, 50, 0);
+    w.ObjectTable[0].active = 0;   // the slot a killed player leaves to his corpse
+    w.ObjectTable[0].health = -2;
+    RunTicks(10);
+    ASSERT_EQ(w.GameOverTimer, 10);
+    Type("glom");
+    RunTicks(25);
+    EXPECT_EQ(w.GameState, StatePlaying);
+    EXPECT_EQ(w.GameOverTimer, 10);
+    EXPECT_EQ(w.ObjectTable[0].active, 1);
+    EXPECT_EQ(w.ObjectTable[0].health, 100);
+}
+
+TEST_F(OnePlayerTickTest, FirstTimerEventOnlyLeavesTheStart)
+{
+    w.GameState = StateStart;
+    RunTicks(1);
+    EXPECT_EQ(w.GameState, StateTitle);
+    EXPECT_EQ(platform.presents, 0);
+    RunTicks(1);
+    EXPECT_EQ(platform.presents, 1);
+}
+
 TEST_F(OnePlayerTickTest, CountersWrap)
 {
     SetTile(w, 49, 50, 0);
@@ -94,6 +122,70 @@ TEST_F(OnePlayerTickTest, CountersWrap)
     EXPECT_TRUE(w.CheatBuffer.Empty());
     EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
     EXPECT_EQ(w.FollowedSlot, 0);
+}
+
+// A track that has ended is followed by one of the two dungeon tunes, drawn anew each time, in both
+// kinds of game; not while "&Musik" is off, a change is under way or the track still plays.
+TEST_F(FlowTest, DungeonMusicFollowsAnEndedTrack)
+{
+    for (bool two : {false, true}) {
+        SCOPED_TRACE(two ? "two players" : "one player");
+        MakeLevel(two);
+        bool heard[2] = {false, false};
+        for (int i = 0; i < 20; ++i) {
+            audio.StopMusic();
+            RunTicks(1);
+            heard[0] = heard[0] || audio.OpenTrack() == "sound/dungeon.mid";
+            heard[1] = heard[1] || audio.OpenTrack() == "sound/dungeon2.mid";
+            ASSERT_EQ(audio.GetMusicMode(), MusicMode::Playing) << "restart " << i;
+        }
+        EXPECT_TRUE(heard[0] && heard[1]);
+    }
+
+    struct Case {
+        const char* name;
+        bool musik;
+        uint8_t switching;
+        bool playing;
+    };
+    const Case quiet[] = {
+        {"musik off", false, 0, false},
+        {"change under way", true, 1, false},
+        {"still playing", true, 0, true},
+    };
+    for (const Case& c : quiet) {
+        SCOPED_TRACE(c.name);
+        MakeLevel(false);
+        audio.OpenMusic("sound/brief.mid");
+        if (c.playing)
+            audio.PlayMusicFile();
+        g.checks.musik = c.musik;
+        w.MusicSwitching = c.switching;
+        const RandomState before = w.Random;
+        RunTicks(1);
+        EXPECT_EQ(audio.OpenTrack(), "sound/brief.mid");
+        // The tune is drawn only when one is due.
+        EXPECT_EQ(std::memcmp(&before, &w.Random, sizeof before), 0);
+        g.checks.musik = true;
+    }
+}
+
+// Each line stays 25 ticks; then the oldest one leaves, in both kinds of game.
+TEST_F(FlowTest, MessageLineLeavesAfter25QuietTicks)
+{
+    for (bool two : {false, true}) {
+        SCOPED_TRACE(two ? "two players" : "one player");
+        MakeLevel(two);
+        AddMessage(w, "eins");
+        AddMessage(w, "zwei");
+        RunTicks(24);
+        EXPECT_EQ(MessageCount(), 2);
+        RunTicks(1);
+        EXPECT_EQ(MessageCount(), 1);
+        EXPECT_EQ(LastMessage(), "zwei");
+        RunTicks(25);
+        EXPECT_EQ(MessageCount(), 0);
+    }
 }
 
 } // namespace

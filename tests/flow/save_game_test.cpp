@@ -68,7 +68,7 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEveryByte)
     EXPECT_EQ(w.GameState, StatePlayingTwo);
     EXPECT_EQ(platform.Shown(WindowKind::OpenFile).at(0),
               "Spielstände (*.sav)|*.sav|Alle Dateien (*.*)|*.*: Spielstand laden");
-    EXPECT_FALSE(platform.timerDuringModal.back());
+    EXPECT_FALSE(platform.TimerDuringModal().back());
     EXPECT_TRUE(platform.timerRunning);
 }
 
@@ -150,7 +150,7 @@ TEST_F(SaveGameTest, SavingOutsidePlayIsRefused)
     ASSERT_EQ(platform.windows.size(), 1u);
     EXPECT_EQ(platform.Shown(WindowKind::Message).at(0),
               "Spiel speichern: Ein Spielstand kann nur während dem Spiel gespeichert werden!");
-    EXPECT_FALSE(platform.timerDuringModal[0]);
+    EXPECT_FALSE(platform.TimerDuringModal()[0]);
     EXPECT_EQ(platform.UnusedAnswers(), 1);
     EXPECT_FALSE(FileExists(dir.File("c.sav")));
     EXPECT_TRUE(platform.timerRunning);

@@ -1,11 +1,16 @@
 // The two-player tick: the texts over each half of a cooperative game, its end, and the deathmatch's
 // respawn with the dropped key and the standing.
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "flow/flow_world.h"
 #include "shell/deathmatch.h"
+#include "shell/input.h"
 #include "shell/timer_tick.h"
 #include "world/cp1252.h"
+#include "world/field.h"
+#include "world/io_error.h"
 
 namespace ek::test {
 namespace {
@@ -61,6 +66,7 @@ TEST_F(TwoPlayerTest, CooperativeGameEndsAfterFriendIsLost)
     EXPECT_EQ(w.GameState, StatePlayingTwo);
     RunTicks(1);
     EXPECT_EQ(w.GameState, StateHiscores);
+    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
     EXPECT_EQ(w.Hiscores[0].name.View(), "Eins");
     EXPECT_EQ(w.Hiscores[1].name.View(), "Zwei");
 }
@@ -115,6 +121,157 @@ TEST_F(TwoPlayerTest, DeathmatchStandingTexts)
         w.Players[0].score = c.s1;
         w.Players[1].score = c.s2;
         EXPECT_EQ(DeathmatchStanding(w), c.text);
+    }
+}
+
+// Both players below the stairs with their keys: player 1 is asked first. Only player 1's climb is heard,
+// either climb scores three in a deathmatch, and a friend who fell stays out of the next level.
+class TwoPlayerStairsTest : public FlowTest {
+protected:
+    void StandBothAtTheStairs(uint8_t deathmatch)
+    {
+        MakeLevel(true);
+        std::memset(w.TileMap, 0, sizeof w.TileMap);   // plain floor again after a level was loaded
+        w.Deathmatch = deathmatch;
+        w.Players[0].stairsDelay = 0;
+        w.Players[1].stairsDelay = 0;
+        w.PendingPriority = 0;
+        SetTile(w, 49, 50, 13);   // above player 1 at (50, 50)
+        SetTile(w, 19, 80, 13);   // above player 2 at (20, 80)
+        w.Players[0].hasKey = 1;
+        w.Players[1].hasKey = 1;
+        w.Players[0].score = 10;
+        w.Players[1].score = 20;
+    }
+
+    bool Heard(const char* path) const
+    {
+        for (const PlayedSound& s : audio.effects)
+            if (s.file == path)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(TwoPlayerStairsTest, PlayerOneIsAskedFirst)
+{
+    struct Case {
+        const char* name;
+        uint8_t deathmatch;
+        bool friendFell;
+        std::vector<bool> answers;
+        size_t questions;
+        uint8_t level;
+        uint16_t score1, score2;
+        bool selectHeard;
+    };
+    const Case cases[] = {
+        {"player 1 climbs", 0, false, {true}, 1, 4, 10, 20, true},
+        {"player 2 climbs", 0, false, {false, true}, 2, 4, 10, 20, false},
+        {"both stay", 0, false, {false, false}, 2, 3, 10, 20, false},
+        {"deathmatch, player 1 climbs", 1, false, {true}, 1, 4, 13, 20, true},
+        {"deathmatch, player 2 climbs", 1, false, {false, true}, 2, 4, 10, 23, false},
+        {"friend fell", 0, true, {true}, 1, 4, 10, 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandBothAtTheStairs(c.deathmatch);
+        if (c.friendFell)
+            w.ObjectTable[1].health = 0;
+        platform.windows.clear();
+        audio.effects.clear();
+        for (bool a : c.answers)
+            platform.QueueAnswer(a);
+        RunTicks(1);
+        EXPECT_EQ(platform.Shown(WindowKind::Question).size(), c.questions);
+        EXPECT_EQ(platform.UnusedAnswers(), 0);
+        EXPECT_EQ(w.LevelNumber, c.level);
+        EXPECT_EQ(w.GameState, c.level == 3 ? StatePlayingTwo : StateBriefing);
+        EXPECT_EQ(w.Players[0].score, c.score1);
+        EXPECT_EQ(w.Players[1].score, c.score2);
+        EXPECT_EQ(Heard("sound/select.wav"), c.selectHeard);
+        if (c.level == 4) {
+            EXPECT_EQ(w.Players[0].hasKey, 0);
+            EXPECT_EQ(w.Players[1].hasKey, 0);
+            FormKeyPress(g, U' ');   // the briefing is left
+            EXPECT_EQ(w.GameState, c.friendFell ? StatePlaying : StatePlayingTwo);
+        }
+    }
+}
+
+// A level that cannot be read is reported and leaves the game as it was: the climb's points too.
+TEST_F(TwoPlayerStairsTest, UnreadableNextLevelTakesBackTheClimbsPoints)
+{
+    ScratchDir dir;
+    WorkingDirectory cwd(dir.File(""));
+    StandBothAtTheStairs(1);
+    platform.QueueAnswer(true);
+    EXPECT_THROW(RunTicks(1), IoError);
+    EXPECT_EQ(w.LevelNumber, 3);
+    EXPECT_EQ(w.Players[0].score, 10);
+    EXPECT_EQ(w.GameState, StatePlayingTwo);
+    EXPECT_TRUE(platform.timerRunning);
+}
+
+// Player 1 finishes the last level: player 2 is not asked any more, the ending gets the whole paint
+// box, and its first tick comes one timer event later (its state is tested before the two-player one).
+TEST_F(TwoPlayerStairsTest, EndingFollowsOneTimerEventLater)
+{
+    StandBothAtTheStairs(1);
+    w.LevelNumber = 15;
+    platform.QueueAnswer(true);
+    platform.QueueAnswer(true);
+    RunTicks(1);
+    EXPECT_EQ(platform.Shown(WindowKind::Question).size(), 1u);
+    EXPECT_EQ(w.Players[0].score, 13);
+    EXPECT_EQ(w.Players[1].score, 20);
+    EXPECT_EQ(w.LevelNumber, 16);
+    EXPECT_EQ(w.GameState, StateEnding);
+    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
+    EXPECT_EQ(w.TextScrollY, FlowPlatform::Height - 200);
+    EXPECT_EQ(platform.presents, 2);   // the two halves, nothing of the ending yet
+    RunTicks(1);
+    EXPECT_EQ(platform.presents, 3);
+    EXPECT_NE(w.TextScrollY, FlowPlatform::Height - 200);
+}
+
+// A fallen player comes back however he fell; the key goes with him when no slot is left for it.
+TEST_F(TwoPlayerTest, RespawnWhateverTheTableHolds)
+{
+    struct Case {
+        const char* name;
+        uint8_t active;
+        int32_t health;
+        bool tableFull;
+        bool respawns;
+        bool keyDropped;
+    };
+    const Case cases[] = {
+        {"corpse moved away", 0, -3, false, true, true},
+        {"no room for the corpse", 1, 0, false, true, true},
+        {"no room for the key", 0, -3, true, true, false},
+        {"alive", 1, 1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeLevel(true);
+        w.Deathmatch = 1;
+        if (c.tableFull)
+            for (int s = FirstFreeSlot; s <= LastSlot; ++s) {
+                w.ObjectTable[s].active = 1;
+                w.ObjectTable[s].type = TypeKey + 1;
+            }
+        w.Players[0].score = 0;
+        GameObject& p2 = w.ObjectTable[1];
+        p2.active = c.active;
+        p2.health = c.health;
+        w.Players[1].hasKey = 1;
+        RespawnFallenPlayer(w, 1);
+        EXPECT_EQ(p2.active, 1);
+        EXPECT_EQ(p2.health, c.respawns ? 100 : c.health);
+        EXPECT_EQ(w.Players[1].hasKey, c.respawns ? 0 : 1);
+        EXPECT_EQ(w.Players[0].score, c.respawns ? 1 : 0);
+        EXPECT_EQ(w.ObjectTable[FirstFreeSlot].type == TypeKey, c.keyDropped);
     }
 }
 

@@ -2,6 +2,8 @@
 // strict check for missing files, and the waits of PlayMusic on its own clock.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "audio/music.h"
 #include "shell/scripted_audio.h"
 #include "world/io_error.h"
@@ -71,8 +73,11 @@ TEST(ScriptedAudio, PlayMusicWaitsOnTheFakeClockWhileTheDeviceIsNotReady)
     EXPECT_EQ(a.music[0].tick, 4);
 
     a.PlayEffect("sound/heal.wav");
-    ASSERT_EQ(a.effects.size(), 1u);
+    a.PlayEffect(std::string(100, 'x'));
+    ASSERT_EQ(a.effects.size(), 2u);
+    EXPECT_EQ(a.effects[0].file, "sound/heal.wav");
     EXPECT_EQ(a.effects[0].tick, 4);
+    EXPECT_EQ(a.effects[1].file.View(), std::string(SoundPath::Capacity, 'x'));   // cut to fit
 }
 
 } // namespace

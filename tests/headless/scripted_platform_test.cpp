@@ -19,7 +19,9 @@ TEST(ScriptedPlatform, AnswersComeFromTheQueuesAndMissingOnesSayNoOrCancel)
     p.QueueNewGame(queued);
 
     p.SetTick(7);
+    p.StopTimer();   // the first question comes under the modal pause, the second one does not
     EXPECT_TRUE(p.AskYesNo("Wirklich?", "Frage"));
+    p.StartTimer();
     EXPECT_FALSE(p.AskYesNo("Noch einmal?", "Frage"));
     EXPECT_EQ(p.ChooseOpenFile("Laden", "Spielstand (*.sav)|*.sav", "sav"), "spiel.sav");
     EXPECT_EQ(p.ChooseSaveFile("Speichern", "Spielstand (*.sav)|*.sav", "sav"), "");
@@ -42,6 +44,8 @@ TEST(ScriptedPlatform, AnswersComeFromTheQueuesAndMissingOnesSayNoOrCancel)
     EXPECT_EQ(second.caption, "Frage");
     EXPECT_EQ(second.tick, 7);
     EXPECT_FALSE(second.answered);
+    EXPECT_FALSE(p.windows[0].timerRunning);
+    EXPECT_TRUE(second.timerRunning);
     EXPECT_TRUE(p.windows[3].answered);     // a queued cancel is an answer
     EXPECT_FALSE(p.windows[4].answered);
     EXPECT_FALSE(p.windows[6].answered);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "shell/menu_commands.h"
 #include "shell/qt/main_window.h"
 #include "ui/ui_fixture.h"
 #include "world/world_state.h"
@@ -186,13 +187,14 @@ TEST(MainWindow, FullScreenTwiceGivesBackTheCaptionedMaximisedWindow)
     form.show();
     ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
 
-    shell.platform.SetFullScreen(true);
+    // F4, the menu's "&Vollbild an/aus", as a player presses it.
+    Vollbildanaus1Click(*shell.game);
     EXPECT_TRUE(shell.platform.IsFullScreen());
     EXPECT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
     EXPECT_TRUE(form.windowTitle().isEmpty());
     EXPECT_TRUE(form.isVisible());
 
-    shell.platform.SetFullScreen(false);
+    Vollbildanaus1Click(*shell.game);
     EXPECT_FALSE(shell.platform.IsFullScreen());
     EXPECT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Emberkeep"));

@@ -1,6 +1,5 @@
 #include "shell/qt/about_window.h"
 
-#include <QPalette>
 #include <QPushButton>
 #include <cstdio>
 
@@ -30,12 +29,7 @@ TForm2::TForm2(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     Image1->setPixmap(logo_[0]);
 
     MakeShadowedTitle(this, QStringLiteral("Emberkeep"), 95, 23);
-    QLabel* note = MakeLabel(this, QStringLiteral("(Freeware)"), 231, 23);
-    note->setFont(TitleFont());
-    QPalette grey = note->palette();
-    grey.setColor(QPalette::WindowText, Qt::gray);
-    note->setPalette(grey);
-    note->adjustSize();
+    MakeGreyNote(this, QStringLiteral("(Freeware)"), 231, 23);
 
     MakeWrappedLabel(this,
                      QStringLiteral("Frei zum Kopieren und Weitergeben, solange nichts daran "

@@ -55,6 +55,17 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y)
     return label;
 }
 
+QLabel* MakeGreyNote(QWidget* parent, const QString& text, int x, int y)
+{
+    QLabel* note = MakeLabel(parent, text, x, y);
+    note->setFont(TitleFont());
+    QPalette grey = note->palette();
+    grey.setColor(QPalette::WindowText, Qt::gray);
+    note->setPalette(grey);
+    note->adjustSize();
+    return note;
+}
+
 QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int x, int y, int w, int h)
 {
     auto* label = new QLabel(text, parent);

@@ -17,6 +17,8 @@ QFont TitleFont();
 // A white title with a black shadow one pixel down and right; (x, y) is the white text's corner.
 void MakeShadowedTitle(QWidget* parent, const QString& text, int x, int y);
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y);
+// A grey label in the title font beside the title ("Hilfe", the note on the distribution terms).
+QLabel* MakeGreyNote(QWidget* parent, const QString& text, int x, int y);
 // A label that wraps its text inside the given box.
 QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int x, int y, int w, int h);
 // A picture from the game folder through the game's own bitmap reader; a missing or broken file gives a

@@ -1,6 +1,5 @@
 #include "shell/qt/help_window.h"
 
-#include <QPalette>
 #include <QPushButton>
 
 #include "shell/qt/dialog_parts.h"
@@ -18,12 +17,7 @@ THelpdlg::THelpdlg(QWidget* parent) : QDialog(parent)
 
     MakeBevel(this, 8, 8, 457, 217);
     MakeShadowedTitle(this, QStringLiteral("Emberkeep"), 23, 23);
-    QLabel* hilfe = MakeLabel(this, QStringLiteral("Hilfe"), 156, 23);
-    hilfe->setFont(TitleFont());
-    QPalette grey = hilfe->palette();
-    grey.setColor(QPalette::WindowText, Qt::gray);
-    hilfe->setPalette(grey);
-    hilfe->adjustSize();
+    MakeGreyNote(this, QStringLiteral("Hilfe"), 156, 23);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

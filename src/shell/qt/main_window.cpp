@@ -55,8 +55,8 @@ void TForm1::Timer1Timer()
 void TForm1::SetFullScreen(bool on)
 {
     const bool maximised = on || windowState().testFlag(Qt::WindowMaximized);
+    // The caption is the menu command's business (Vollbildanaus1Click); this is only the frame.
     setWindowFlag(Qt::FramelessWindowHint, on);   // hides the window, which comes back below
-    setWindowTitle(on ? QString() : QStringLiteral("Emberkeep"));
     // The new frame forgets the desktop's maximising, so the window is maximised afresh; leaving full
     // screen keeps the window as big as it was.
     setWindowState(Qt::WindowNoState);
