@@ -1,6 +1,7 @@
 #include "render/frame.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "render/text_painter.h"
@@ -36,9 +37,11 @@ void FillRect(OffscreenFrame& f, int32_t left, int32_t top, int32_t right, int32
 {
     const int32_t x0 = std::max(0, left), x1 = std::min(f.width, right);
     const int32_t y0 = std::max(0, top), y1 = std::min(f.height, bottom);
+    if (x0 >= x1 || y0 >= y1)
+        return;
     const uint32_t px = PixelFromBgr(bbggrr);
     for (int32_t y = y0; y < y1; ++y)
-        std::fill(f.Row(y) + x0, f.Row(y) + std::max(x0, x1), px);
+        std::fill(f.Row(y) + x0, f.Row(y) + x1, px);
 }
 
 void DrawRectangle(OffscreenFrame& f, int32_t left, int32_t top, int32_t right, int32_t bottom)
@@ -87,8 +90,15 @@ void DrawLine(OffscreenFrame& f, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 
 void DrawText(OffscreenFrame& f, int32_t x, int32_t y, std::string_view utf8)
 {
-    if (f.text)
-        f.text->Draw(x, y, utf8, f.fontSize, f.fontColour, f.brushClear, f.brushColour);
+    if (!f.text || utf8.empty())
+        return;
+    if (!f.brushClear) {
+        const int64_t right = int64_t(x) + f.text->Width(utf8, f.fontSize);
+        const int64_t bottom = int64_t(y) + f.text->Height(f.fontSize);
+        FillRect(f, x, y, int32_t(std::min<int64_t>(right, INT32_MAX)), int32_t(std::min<int64_t>(bottom, INT32_MAX)),
+                 f.brushColour);
+    }
+    f.text->Draw(x, y, utf8, f.fontSize, f.fontColour);
 }
 
 int32_t TextWidth(OffscreenFrame& f, std::string_view utf8)

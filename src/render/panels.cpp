@@ -1,10 +1,8 @@
 #include "render/panels.h"
 
 #include <algorithm>
-#include <charconv>
-#include <string>
 
-#include "world/cp1252.h"
+#include "render/fixed_text.h"
 
 namespace ek {
 namespace {
@@ -39,16 +37,25 @@ void DrawBars(const WorldState& w, OffscreenFrame& f, const GameObject& o, const
 
 void DrawScoreLine(const WorldState& w, OffscreenFrame& f, const PlayerState& p)
 {
-    std::string line = "Score (";
+    constexpr std::string_view head = "Score (";
     const std::string_view name = p.name.View();
-    line += Cp1252ToUtf8(name.substr(0, std::min(name.size(), ScoreHeadChars - line.size())));
-    line += "):";
-    char digits[8];
-    line.append(digits, std::to_chars(digits, digits + sizeof digits, p.score).ptr);
+    FixedText<64> line;
+    line.Append(head).AppendCp1252(name.substr(0, std::min(name.size(), ScoreHeadChars - head.size())));
+    line.Append("):").AppendNumber(p.score);
     f.brushClear = true;
     f.fontSize = 12;
     f.fontColour = White;
-    DrawText(f, 10, w.ViewHeight - 20, line);
+    DrawText(f, 10, w.ViewHeight - 20, line.View());
+}
+
+// One pass over the six lines at an offset, in one colour.
+void DrawMessagePass(const WorldState& w, OffscreenFrame& f, int32_t dx, int32_t dy, uint32_t colour)
+{
+    f.fontColour = colour;
+    for (int k = 0; k < MessageLines; ++k) {
+        FixedText<MessageText::Capacity * 3> line;
+        DrawText(f, 40 + dx, 16 * k + dy, line.AppendCp1252(w.MessageLine[k].View()).View());
+    }
 }
 
 void DrawCentredTwice(const WorldState& w, OffscreenFrame& f, int32_t y, int32_t size, std::string_view utf8,
@@ -88,16 +95,8 @@ void DrawMessages(const WorldState& w, OffscreenFrame& f)
     f.brushClear = true;
     f.fontSize = 12;
     // The shadow of every line first, so no face is darkened by the shadow of the line above it.
-    std::string lines[MessageLines];
-    for (int k = 0; k < MessageLines; ++k)
-        if (!w.MessageLine[k].Empty())
-            lines[k] = Cp1252ToUtf8(w.MessageLine[k].View());
-    f.fontColour = Black;
-    for (int k = 0; k < MessageLines; ++k)
-        DrawText(f, 41, 16 * k + 1, lines[k]);
-    f.fontColour = White;
-    for (int k = 0; k < MessageLines; ++k)
-        DrawText(f, 40, 16 * k, lines[k]);
+    DrawMessagePass(w, f, 1, 1, Black);
+    DrawMessagePass(w, f, 0, 0, White);
 }
 
 void DrawCentredText(const WorldState& w, OffscreenFrame& f, int32_t y, int32_t size, std::string_view utf8)

@@ -19,6 +19,19 @@ constexpr TileGeometry Tiles[LastTileType + 1] = {
     {609, 96, 74, 54},
 };
 
+// The source columns (or rows) [first, last) of a rectangle `size` long that land inside a frame `limit`
+// long when placed at d. Worked out in 64 bits, so that no placement can overflow.
+struct Span {
+    int32_t first = 0;
+    int32_t last = 0;
+};
+Span VisiblePart(int32_t d, int32_t size, int32_t limit)
+{
+    const int64_t first = std::max<int64_t>(0, -int64_t(d));
+    const int64_t last = std::min<int64_t>(size, int64_t(limit) - d);
+    return first < last ? Span{int32_t(first), int32_t(last)} : Span{};
+}
+
 // Pixels outside a sheet count as transparent: mask white, colour black.
 uint32_t MaskAt(const Bitmap& b, int32_t x, int32_t y) { return b.Contains(x, y) ? b.At(x, y) : 0xFFFFFFFFu; }
 uint32_t ColourAt(const Bitmap& b, int32_t x, int32_t y) { return b.Contains(x, y) ? b.At(x, y) : 0xFF000000u; }
@@ -64,10 +77,10 @@ void LoadSpriteSheets(SpriteSheets& s, const char* colourPath, const char* maskP
 
 void BlitMasked(OffscreenFrame& f, const SpriteSheets& s, const SheetRect& src, int32_t dx, int32_t dy)
 {
-    const int32_t x0 = std::max(0, -dx), x1 = std::min(src.w, f.width - dx);
-    const int32_t y0 = std::max(0, -dy), y1 = std::min(src.h, f.height - dy);
+    const auto [x0, x1] = VisiblePart(dx, src.w, f.width);
+    const auto [y0, y1] = VisiblePart(dy, src.h, f.height);
     for (int32_t y = y0; y < y1; ++y) {
-        uint32_t* out = f.Row(dy + y) + dx;
+        uint32_t* out = f.Row(dy + y);
         const int32_t sy = src.y + y;
         const bool inside = sy >= 0 && sy < s.colour.height && sy < s.mask.height && src.x >= 0 &&
                             src.x + src.w <= s.colour.width && src.x + src.w <= s.mask.width;
@@ -75,22 +88,23 @@ void BlitMasked(OffscreenFrame& f, const SpriteSheets& s, const SheetRect& src, 
             const uint32_t* m = &s.mask.pixels[size_t(sy) * size_t(s.mask.width) + size_t(src.x)];
             const uint32_t* c = &s.colour.pixels[size_t(sy) * size_t(s.colour.width) + size_t(src.x)];
             for (int32_t x = x0; x < x1; ++x)
-                out[x] = ((out[x] & m[x]) ^ c[x]) | 0xFF000000u;
+                out[dx + x] = ((out[dx + x] & m[x]) ^ c[x]) | 0xFF000000u;
         } else {
             for (int32_t x = x0; x < x1; ++x)
-                out[x] = ((out[x] & MaskAt(s.mask, src.x + x, sy)) ^ ColourAt(s.colour, src.x + x, sy)) | 0xFF000000u;
+                out[dx + x] = ((out[dx + x] & MaskAt(s.mask, src.x + x, sy)) ^ ColourAt(s.colour, src.x + x, sy)) |
+                              0xFF000000u;
         }
     }
 }
 
 void BlitCopy(OffscreenFrame& f, const Bitmap& b, const SheetRect& src, int32_t dx, int32_t dy)
 {
-    const int32_t x0 = std::max(0, -dx), x1 = std::min(src.w, f.width - dx);
-    const int32_t y0 = std::max(0, -dy), y1 = std::min(src.h, f.height - dy);
+    const auto [x0, x1] = VisiblePart(dx, src.w, f.width);
+    const auto [y0, y1] = VisiblePart(dy, src.h, f.height);
     for (int32_t y = y0; y < y1; ++y) {
-        uint32_t* out = f.Row(dy + y) + dx;
+        uint32_t* out = f.Row(dy + y);
         for (int32_t x = x0; x < x1; ++x)
-            out[x] = ColourAt(b, src.x + x, src.y + y);
+            out[dx + x] = ColourAt(b, src.x + x, src.y + y);
     }
 }
 

@@ -1,14 +1,13 @@
-#include <string>
-
+#include "render/fixed_text.h"
 #include "render/map_renderer.h"
 #include "render/panels.h"
 #include "render/screen_parts.h"
+#include "shell/deathmatch.h"
 #include "shell/platform.h"
 #include "shell/present.h"
 #include "shell/screen_texts.h"
 #include "shell/screen_ticks.h"
 #include "sim/spells.h"
-#include "world/cp1252.h"
 #include "world/field.h"
 #include "world/light_map.h"
 
@@ -38,14 +37,12 @@ void DrawStoneBands(Game& g)
     DrawStoneRow(g.w, g.frame, g.sheets, StoneSize * r);
 }
 
-std::string DeathmatchStanding(const WorldState& w)
+// A record text as the screens draw it.
+FixedText<LevelText::Capacity * 3> Utf8Of(const LevelText& text)
 {
-    const uint16_t s1 = w.Players[0].score, s2 = w.Players[1].score;
-    std::string text = "DEATHMATCH-Stand: " + std::to_string(s1) + ":" + std::to_string(s2);
-    if (s1 == s2)
-        return text + " Gleichstand.";
-    const PlayerState& leader = s1 > s2 ? w.Players[0] : w.Players[1];
-    return text + " für " + Cp1252ToUtf8(leader.name.View()) + ".";
+    FixedText<LevelText::Capacity * 3> line;
+    line.AppendCp1252(text.View());
+    return line;
 }
 
 void DrawBriefingText(Game& g)
@@ -54,7 +51,7 @@ void DrawBriefingText(Game& g)
     OffscreenFrame& f = g.frame;
     if (w.Deathmatch == 0) {
         for (int k = 0; k < BriefingLines; ++k)
-            DrawCentredText(w, f, 140 + 20 * k, 14, Cp1252ToUtf8(w.LevelInfo.briefing[k].View()));
+            DrawCentredText(w, f, 140 + 20 * k, 14, Utf8Of(w.LevelInfo.briefing[k]).View());
         return;
     }
     DrawCentredText(w, f, 140, 14, DeathmatchRules[0]);
@@ -85,15 +82,15 @@ void DrawBriefing(Game& g)
     RenderMap(w, f, g.sheets, g.checks.vieleDetails);
     DrawStoneBands(g);
     AdvanceScreenCounter(w);
-    const std::string name = Cp1252ToUtf8(w.LevelInfo.name.View());
-    DrawHeadingFigures(w, f, g.sheets, 10, 24, name);
-    DrawCentredText(w, f, 25, 24, name);
-    DrawCentredText(w, f, 60, 12, "Ebene " + std::to_string(w.LevelNumber));
+    const auto name = Utf8Of(w.LevelInfo.name);
+    DrawHeadingFigures(w, f, g.sheets, 10, 24, name.View());
+    DrawCentredText(w, f, 25, 24, name.View());
+    DrawCentredText(w, f, 60, 12, FixedText<16>().Append("Ebene ").AppendNumber(w.LevelNumber).View());
     DrawBriefingText(g);
     // The prompt pulses between 14 and 12 points, four ticks each.
     DrawCentredText(w, f, 280, (w.FrameCounter / 4) % 2 == 1 ? 12 : 14, BriefingPrompt);
     DrawTips(g);
-    DrawCentredText(w, f, w.ViewHeight - 30, 8, Cp1252ToUtf8(w.LevelInfo.footer.View()));
+    DrawCentredText(w, f, w.ViewHeight - 30, 8, Utf8Of(w.LevelInfo.footer).View());
     PresentFrame(g);
 }
 

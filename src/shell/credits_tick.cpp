@@ -23,30 +23,6 @@ bool IsCandidate(const GameObject& o, int excludedType)
     return o.active == 1 && o.health > 0 && o.type < 7 && o.type != excludedType;
 }
 
-// A new dungeon shows a creature of another kind than the one the last dungeon's followed slot holds
-// now: mostly the first such creature, now and then (9 in 100 at each) a later one. With no creature
-// to follow the view stays on the slot it had.
-void ChooseFollowedCreature(WorldState& w)
-{
-    const int excludedType = IsSlot(w.FollowedSlot) ? w.ObjectTable[w.FollowedSlot].type : -1;
-    int first = -1;
-    int picked = -1;
-    for (int slot = FirstFreeSlot; slot < ObjectSlots; ++slot) {
-        if (!IsCandidate(w.ObjectTable[slot], excludedType))
-            continue;
-        if (first < 0)
-            first = slot;
-        if (RandomBelow(w, 100) > 90) {
-            picked = slot;
-            break;
-        }
-    }
-    if (picked >= 0 && picked < LastSlot)
-        w.FollowedSlot = uint8_t(picked);
-    else if (first >= 0)
-        w.FollowedSlot = uint8_t(first);
-}
-
 void StartDemoDungeon(Game& g)
 {
     GenerateDungeon(g.w, DemoDungeonSize, DemoTorches, g.platform->ClockSeed(), g.platform->PaintWidth());
@@ -78,6 +54,30 @@ void BackToTitle(WorldState& w)
 }
 
 } // namespace
+
+// A new dungeon shows a creature of another kind than the one the last dungeon's followed slot holds
+// now: mostly the first such creature, now and then (9 in 100 at each) a later one. With no creature
+// to follow the view stays on the slot it had.
+void ChooseFollowedCreature(WorldState& w)
+{
+    const int excludedType = IsSlot(w.FollowedSlot) ? w.ObjectTable[w.FollowedSlot].type : -1;
+    int first = -1;
+    int picked = -1;
+    for (int slot = FirstFreeSlot; slot < ObjectSlots; ++slot) {
+        if (!IsCandidate(w.ObjectTable[slot], excludedType))
+            continue;
+        if (first < 0)
+            first = slot;
+        if (RandomBelow(w, 100) > 90) {
+            picked = slot;
+            break;
+        }
+    }
+    if (picked >= 0 && picked < LastSlot)
+        w.FollowedSlot = uint8_t(picked);
+    else if (first >= 0)
+        w.FollowedSlot = uint8_t(first);
+}
 
 void CreditsTick(Game& g)
 {

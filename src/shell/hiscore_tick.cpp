@@ -1,18 +1,17 @@
 #include <algorithm>
-#include <string>
 
+#include "render/fixed_text.h"
 #include "render/panels.h"
 #include "render/screen_parts.h"
 #include "shell/present.h"
 #include "shell/screen_texts.h"
 #include "shell/screen_ticks.h"
-#include "world/cp1252.h"
 
 namespace ek {
 namespace {
 
 constexpr int32_t StoneSize = 128;
-constexpr int NameCharsShown = 15;   // the opening quote and the name hold at most 16 characters
+constexpr size_t NameCharsShown = 15;   // the opening quote and the name hold at most 16 characters
 
 void DrawStoneBackground(Game& g)
 {
@@ -25,11 +24,13 @@ void DrawHiscoreRow(Game& g, int k, int32_t q)
     OffscreenFrame& f = g.frame;
     const HiscoreEntry& e = g.w.Hiscores[k];
     const int32_t y = 150 + 20 * k;
-    DrawText(f, q - 30, y, std::to_string(k + 1) + ".");
+    DrawText(f, q - 30, y, FixedText<8>().AppendNumber(k + 1).Append(".").View());
     const std::string_view name = e.name.View();
-    DrawText(f, q, y, "\"" + Cp1252ToUtf8(name.substr(0, std::min<size_t>(name.size(), NameCharsShown))) + "\"");
-    DrawText(f, 2 * q, y, std::to_string(e.score));
-    DrawText(f, 3 * q - 60, y, "Level: " + std::to_string(e.level));
+    FixedText<NameCharsShown * 3 + 2> quoted;
+    quoted.Append("\"").AppendCp1252(name.substr(0, std::min<size_t>(name.size(), NameCharsShown))).Append("\"");
+    DrawText(f, q, y, quoted.View());
+    DrawText(f, 2 * q, y, FixedText<8>().AppendNumber(e.score).View());
+    DrawText(f, 3 * q - 60, y, FixedText<16>().Append("Level: ").AppendNumber(e.level).View());
 }
 
 void DrawHiscoreTable(Game& g)

@@ -1,7 +1,21 @@
 #include "shell/screen_texts.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 namespace ek {
 namespace {
+
+// One table of lines from several blocks, in their order.
+template <size_t... N>
+constexpr std::array<ScreenLine, (N + ...)> JoinLines(const ScreenLine (&... blocks)[N])
+{
+    std::array<ScreenLine, (N + ...)> all{};
+    size_t at = 0;
+    ((std::copy(std::begin(blocks), std::end(blocks), all.begin() + at), at += N), ...);
+    return all;
+}
 
 constexpr ScreenLine StoryLines[] = {
     {20, 14, "Viele Jahre sind vergangen, seit der Held den gefürchteten"},
@@ -26,7 +40,7 @@ constexpr ScreenLine StoryLines[] = {
     {440, 14, "Doch wird ihm die Flucht aus Korrund gelingen?"},
 };
 
-constexpr ScreenLine Credits[] = {
+constexpr ScreenLine CreditsOpening[] = {
     {0, 48, "Emberkeep"},
     {60, 12, "Ein Spiel von Ansgar Kohlenbrenner"},
     {100, 12, "Geschrieben in den langen Wintern 2003 und 2004"},
@@ -35,7 +49,10 @@ constexpr ScreenLine Credits[] = {
     {160, 12, "Mit F2 starten Sie ein neues Spiel."},
     {180, 12, "Ich wünsche Ihnen viel Vergnügen beim Spielen"},
     {200, 12, "und eine glückliche Flucht aus den Kerkern von Korrund!"},
+};
 
+// Who made the game, the same in the credits and in the ending.
+constexpr ScreenLine TeamLines[] = {
     {250, 14, "IDEE, PROGRAMMIERUNG, GRAFIK"},
     {280, 12, "Ansgar Kohlenbrenner"},
 
@@ -46,7 +63,9 @@ constexpr ScreenLine Credits[] = {
     {420, 12, "Bertram Quellenhof"},
     {440, 12, "Fenna Rabenschild"},
     {460, 12, "und unzählige namenlose Tester, die tapfer im Kerker gefallen sind"},
+};
 
+constexpr ScreenLine CreditsClosing[] = {
     {510, 14, "KRITIKEN"},
     {540, 12, "\"Drei Nächte nicht geschlafen. Die Orks auch nicht.\""},
     {555, 10, "Der Kerkerbote, Ausgabe 7"},
@@ -71,7 +90,9 @@ constexpr ScreenLine Credits[] = {
     {970, 12, "und stürzen Sie sich in das Abenteuer!"},
 };
 
-constexpr ScreenLine Ending[] = {
+constexpr auto Credits = JoinLines(CreditsOpening, TeamLines, CreditsClosing);
+
+constexpr ScreenLine EndingOpening[] = {
     {0, 48, "FREIHEIT!"},
     {60, 12, "Endlich geschafft."},
     {100, 12, "Geblendet tritt der Held hinaus in das warme Sonnenlicht."},
@@ -80,18 +101,9 @@ constexpr ScreenLine Ending[] = {
     {160, 12, "Entschlossen hebt er seine Waffe zum letzten Gefecht -"},
     {180, 12, "da beginnt die Burg zu grollen und zu beben,"},
     {200, 12, "und mit donnerndem Getöse stürzt Korrund in sich zusammen."},
+};
 
-    {250, 14, "IDEE, PROGRAMMIERUNG, GRAFIK"},
-    {280, 12, "Ansgar Kohlenbrenner"},
-
-    {330, 14, "BETATESTER"},
-    {360, 12, "Wiebke Sturmfels"},
-    {380, 12, "Odo Kranichsfeld"},
-    {400, 12, "Lioba Ackerwinde"},
-    {420, 12, "Bertram Quellenhof"},
-    {440, 12, "Fenna Rabenschild"},
-    {460, 12, "und unzählige namenlose Tester, die tapfer im Kerker gefallen sind"},
-
+constexpr ScreenLine EndingClosing[] = {
     {510, 14, "WEITERE SPIELE VON ANSGAR KOHLENBRENNER"},
     {540, 12, "Die Türme von Nebelstein"},
     {555, 10, "Strategiespiel"},
@@ -114,6 +126,8 @@ constexpr ScreenLine Ending[] = {
     {950, 12, "Danke fürs Spielen !"},
     {970, 12, "Schönen Tag noch!"},
 };
+
+constexpr auto Ending = JoinLines(EndingOpening, TeamLines, EndingClosing);
 
 constexpr BriefingTip Tips[] = {
     {"[Player1] Steuerung=Cursortasten, Schwert=Strg, Magie=AltGr, Spruch=ENTER",

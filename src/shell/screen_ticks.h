@@ -11,4 +11,7 @@ void DrawBriefing(Game& g);
 void EndingTick(Game& g);
 void HiscoreTick(Game& g);
 
+// The creature the credits' view follows in a freshly generated dungeon (part of CreditsTick).
+void ChooseFollowedCreature(WorldState& w);
+
 } // namespace ek

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -72,7 +73,9 @@ TEST(BakedFiles, LogoFramesAllDifferAndTheWarriorsDiffer)
 
 TEST(BakedFiles, BakingAgainGivesTheSameBytes)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ek-art-rebake";
+    // A folder of this run's own: several build trees may run their tests at the same time.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ek-art-rebake-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "pictures");
     const std::string command = std::string("\"") + EK_SPRITEBAKER + "\" \"" + dir.string() + "\"";

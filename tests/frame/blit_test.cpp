@@ -1,6 +1,8 @@
 // The sheet geometry and the masked blit: mask AND, then colour XOR.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "render/sheets.h"
 
 namespace ek {
@@ -120,6 +122,12 @@ TEST(Blit, ClipsAtEveryEdgeAndIgnoresBadNumbers)
             DrawTile(f, s, x, y, 6, 3);
             DrawIcon(f, s, x, y, 200);
         }
+    // Raw blits anywhere in 32 bits, as far as the arithmetic goes.
+    for (int32_t d : {INT32_MIN, INT32_MIN + 10, -(1 << 30), 1 << 30, INT32_MAX - 10, INT32_MAX}) {
+        BlitMasked(f, s, CellRect(10), d, 5);
+        BlitMasked(f, s, CellRect(10), 5, d);
+        BlitCopy(f, s.colour, CellRect(180), d, d);
+    }
     DrawCell(f, s, 0, 0, 250);
     DrawTile(f, s, 0, 0, 99, 1);
     SpriteSheets empty;   // a sheet that failed to load draws nothing harmful

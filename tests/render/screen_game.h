@@ -1,10 +1,11 @@
-// A fresh game for the screen tests: a 640 x 480 paint box and frame, synthetic sheets, a platform
-// that keeps the last presented picture and an audio device whose music never ends.
+// A fresh game for the screen tests: a 640 x 480 paint box and frame, synthetic sheets, the scripted
+// platform that keeps the presented picture and the scripted sound device, which plays any track.
 #pragma once
 #include <memory>
 
-#include "fake_platform.h"
 #include "shell/game.h"
+#include "shell/scripted_audio.h"
+#include "shell/scripted_platform.h"
 #include "synthetic_sheets.h"
 
 namespace ek::test {
@@ -13,8 +14,8 @@ struct ScreenGame {
     std::unique_ptr<Game> game = std::make_unique<Game>();
     Game& g = *game;
     WorldState& w = g.w;
-    FakePlatform platform;
-    QuietAudio audio;
+    ScriptedPlatform platform{12345, 640, 480, 640, 480};
+    ScriptedAudio audio{true};
 
     ScreenGame()
     {
@@ -31,7 +32,7 @@ struct ScreenGame {
         for (GameObject& o : w.ObjectTable)
             o.target = NoTarget;
     }
-    uint32_t Shown(int32_t x, int32_t y) const { return platform.PresentedAt(x, y); }
+    uint32_t Shown(int32_t x, int32_t y) const { return platform.PaintPixel(x, y); }
 };
 
 } // namespace ek::test

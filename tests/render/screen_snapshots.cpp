@@ -5,10 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "fake_platform.h"
 #include "render/map_renderer.h"
 #include "render/panels.h"
 #include "shell/load_level.h"
+#include "shell/scripted_audio.h"
+#include "shell/scripted_platform.h"
 #include "shell/screen_ticks.h"
 #include "world/light_map.h"
 #include "world/messages.h"
@@ -17,10 +18,13 @@ namespace {
 
 using namespace ek;
 
-void Save(const test::FakePlatform& p, const std::string& dir, const char* name)
+constexpr int32_t Width = 640;
+constexpr int32_t Height = 480;
+
+void Save(const ScriptedPlatform& p, const std::string& dir, const char* name)
 {
-    QImage image(reinterpret_cast<const uchar*>(p.presented.data()), p.presentedWidth,
-                 int(p.presented.size() / size_t(p.presentedWidth)), p.presentedWidth * 4, QImage::Format_RGB32);
+    QImage image(reinterpret_cast<const uchar*>(p.PaintPixels().data()), Width, Height, Width * 4,
+                 QImage::Format_RGB32);
     const std::string path = dir + "/" + name + ".png";
     if (!image.save(QString::fromStdString(path)))
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -28,16 +32,16 @@ void Save(const test::FakePlatform& p, const std::string& dir, const char* name)
 
 struct Session {
     std::unique_ptr<Game> game = std::make_unique<Game>();
-    test::FakePlatform platform;
-    test::QuietAudio audio;
+    ScriptedPlatform platform{12345, Width, Height, Width, Height};
+    ScriptedAudio audio{true};
     Session()
     {
         game->platform = &platform;
         game->audio = &audio;
-        CreateFrame(game->frame, 640, 480);
+        CreateFrame(game->frame, Width, Height);
         LoadSpriteSheets(game->sheets);
-        game->w.ViewWidth = 640;
-        game->w.ViewHeight = 480;
+        game->w.ViewWidth = Width;
+        game->w.ViewHeight = Height;
     }
 };
 
@@ -103,7 +107,7 @@ int main(int argc, char** argv)
             AddMessage(g.w, "Du hast einen Heiltrank gefunden.");
             AddMessage(g.w, "Der Schlüssel gehört dir!");
             DrawMessages(g.w, g.frame);
-            g.platform->PresentFrame(g.frame, 640, 480, 0, 0);
+            g.platform->PresentFrame(g.frame, Width, Height, 0, 0);
             Save(s.platform, dir, "play");
         }
         {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "render/colour.h"
+#include "render/panels.h"
 #include "screen_game.h"
 #include "shell/screen_texts.h"
 #include "shell/screen_ticks.h"
@@ -23,16 +25,32 @@ struct InkSpan {
     int32_t right = -1;
 };
 
-InkSpan InkInRows(const ScreenGame& s, int32_t top, int32_t bottom)
+template <class PixelAt>
+InkSpan InkInRows(PixelAt at, int32_t top, int32_t bottom)
 {
     InkSpan span;
     for (int32_t y = top; y < bottom; ++y)
         for (int32_t x = 0; x < 640; ++x)
-            if (IsInk(s.Shown(x, y))) {
+            if (IsInk(at(x, y))) {
                 span.left = span.left < 0 ? x : std::min(span.left, x);
                 span.right = std::max(span.right, x);
             }
     return span;
+}
+
+InkSpan InkInRows(const ScreenGame& s, int32_t top, int32_t bottom)
+{
+    return InkInRows([&](int32_t x, int32_t y) { return s.Shown(x, y); }, top, bottom);
+}
+
+// Where the ink of one centred line alone falls, in the rows between its neighbours' descenders and
+// ascenders.
+InkSpan InkOfCentredLine(const WorldState& w, int32_t y, int32_t size, std::string_view text)
+{
+    OffscreenFrame alone;
+    CreateFrame(alone, 640, 480);
+    DrawCentredText(w, alone, y, size, text);
+    return InkInRows([&](int32_t x, int32_t row) { return alone.Row(row)[x]; }, y + 3, y + 16);
 }
 
 TEST(TitleScreen, TitleRisesThenStoryScrollsThenCreditsFollow)
@@ -139,6 +157,77 @@ TEST(CreditsScreen, HandsBackToTheTitleAtMinus980)
     }
 }
 
+// The title, the credits and the ending start "intro.mid" again when the music has stopped, unless a
+// switch is under way or the music is off; the briefing and the hiscores never touch the music.
+TEST(Screens, ScrollingScreensKeepTheIntroMusicGoing)
+{
+    struct Case {
+        const char* label;
+        void (*tick)(Game&);
+        bool musik;
+        uint8_t switching;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"title", TitleTick, true, 0, true},
+        {"credits", CreditsTick, true, 0, true},
+        {"ending", EndingTick, true, 0, true},
+        {"title, music off", TitleTick, false, 0, false},
+        {"ending, switching", EndingTick, true, 1, false},
+        {"briefing", DrawBriefing, true, 0, false},
+        {"hiscores", HiscoreTick, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        ScreenGame s;
+        s.g.checks.musik = c.musik;
+        s.w.MusicSwitching = c.switching;
+        s.w.TextScrollY = 300;
+        c.tick(s.g);
+        ASSERT_EQ(s.audio.music.size(), c.starts ? 1u : 0u) << c.label;
+        if (c.starts) {
+            EXPECT_EQ(std::string_view(s.audio.music[0].file), "sound/intro.mid") << c.label;
+        }
+    }
+}
+
+// With a single creature that qualifies, the choice does not depend on chance.
+TEST(CreditsScreen, FollowsACreatureOfAnotherKindThanTheOldSlotNowHolds)
+{
+    struct Placed {
+        int slot;
+        uint8_t active;
+        int32_t health;
+        uint8_t type;
+    };
+    struct Case {
+        const char* label;
+        uint8_t followedBefore;
+        std::vector<Placed> objects;
+        uint8_t followedAfter;
+    };
+    const Case cases[] = {
+        {"the kind in the old slot is passed over", 5,
+         {{5, 1, 50, TypeOrc}, {6, 1, 50, TypeOrc}, {9, 1, 50, TypeShaman}}, 9},
+        {"dead, inactive and non-creatures are passed over", 50,
+         {{3, 1, 0, TypeOrc}, {4, 2, 50, TypeOrc}, {5, 1, 50, 7}, {6, 1, 50, TypeKey}, {7, 1, 1, TypeShaman}}, 7},
+        {"the players' slots are not candidates", 50, {{0, 1, 50, TypeOrc}, {1, 1, 50, TypeOrc}, {100, 1, 9, TypeOrc}}, 100},
+        {"nobody qualifies: the view keeps its slot", 12, {{12, 1, 50, TypeOrc}, {13, 1, 50, TypeOrc}}, 12},
+        {"a stray old slot excludes no kind", 200, {{40, 1, 50, TypeHero}}, 40},
+    };
+    for (const Case& c : cases) {
+        ScreenGame s;
+        for (const Placed& p : c.objects) {
+            GameObject& o = s.w.ObjectTable[p.slot];
+            o.active = p.active;
+            o.health = p.health;
+            o.type = p.type;
+        }
+        s.w.FollowedSlot = c.followedBefore;
+        ChooseFollowedCreature(s.w);
+        EXPECT_EQ(s.w.FollowedSlot, c.followedAfter) << c.label;
+    }
+}
+
 // Player 1 on a lit floor at field (50, 50); the briefing centres on it and lights around it.
 void StartBriefing(ScreenGame& s)
 {
@@ -190,6 +279,38 @@ TEST(BriefingScreen, PromptPulsesEveryFourTicks)
         const InkSpan ink = InkInRows(s, 280, 305);
         EXPECT_NEAR(ink.left, (640 - width) / 2, 3) << int(c.counterBefore);
         EXPECT_NEAR(ink.right, (640 + width) / 2, 3) << int(c.counterBefore);
+    }
+}
+
+// The five lines of the level file, or in a deathmatch the rules and the standing at 12 points.
+TEST(BriefingScreen, LevelLinesOrTheDeathmatchRulesAndStanding)
+{
+    struct Case {
+        uint8_t deathmatch;
+        int32_t y, size;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, 140, 14, "Finde den Schlüssel."},
+        {0, 220, 14, "Und dann nichts wie weg!"},
+        {1, 140, 14, "Dies ist der DEATHMATCHMODUS."},
+        {1, 180, 14, "gibts, wenn man das Level beendet. Möge der Bessere gewinnen!"},
+        {1, 220, 12, "DEATHMATCH-Stand: 2:2 Gleichstand."},
+    };
+    for (const Case& c : cases) {
+        ScreenGame s;
+        StartBriefing(s);
+        s.w.Deathmatch = c.deathmatch;
+        s.w.Players[0].score = 2;
+        s.w.Players[1].score = 2;
+        s.w.LevelInfo.briefing[0].Set("Finde den Schl\xFCssel.");
+        s.w.LevelInfo.briefing[4].Set("Und dann nichts wie weg!");
+        DrawBriefing(s.g);
+        const InkSpan expected = InkOfCentredLine(s.w, c.y, c.size, c.text);
+        const InkSpan ink = InkInRows(s, c.y + 3, c.y + 16);
+        ASSERT_GE(expected.left, 0);
+        EXPECT_EQ(ink.left, expected.left) << c.text;
+        EXPECT_EQ(ink.right, expected.right) << c.text;
     }
 }
 
