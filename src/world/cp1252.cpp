@@ -17,44 +17,68 @@ char32_t ByteToCodePoint(uint8_t b)
     return (b >= 0x80 && b < 0xA0) ? HighTable[b - 0x80] : char32_t(b);
 }
 
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
 char CodePointToByte(char32_t cp)
 {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return char(cp);
-    for (int i = 0; i < 32; ++i)
-        if (HighTable[i] == cp)
-            return char(0x80 + i);
-    return '?';
+    char byte = '?';
+    return CodePointToCp1252(cp, byte) ? byte : '?';
 }
 
-// Decodes one UTF-8 sequence at s[i]; malformed input yields U+FFFD and advances one byte.
-char32_t DecodeUtf8(std::string_view s, size_t& i)
+// The UTF-8 bytes of cp at out (room for four); returns how many.
+size_t EncodeUtf8(char32_t cp, char* out)
+{
+    if (cp < 0x80) {
+        out[0] = char(cp);
+        return 1;
+    }
+    if (cp < 0x800) {
+        out[0] = char(0xC0 | (cp >> 6));
+        out[1] = char(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        out[0] = char(0xE0 | (cp >> 12));
+        out[1] = char(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = char(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    out[0] = char(0xF0 | (cp >> 18));
+    out[1] = char(0x80 | ((cp >> 12) & 0x3F));
+    out[2] = char(0x80 | ((cp >> 6) & 0x3F));
+    out[3] = char(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+} // namespace
+
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    char bytes[4];
+    out.append(bytes, EncodeUtf8(cp, bytes));
+}
+
+bool CodePointToCp1252(char32_t cp, char& byte)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+        byte = char(cp);
+        return true;
+    }
+    for (int i = 0; i < 32; ++i)
+        if (HighTable[i] == cp) {
+            byte = char(0x80 + i);
+            return true;
+        }
+    return false;
+}
+
+char32_t NextCodePoint(std::string_view s, size_t& i)
 {
     const uint8_t b = uint8_t(s[i]);
     if (b < 0x80) {
         ++i;
         return b;
     }
-    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+    // 0x80..0xBF only continue a sequence, and no sequence starts with 0xF8 or above.
+    const int extra = b >= 0xF8 ? -1 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
     if (extra < 0 || i + size_t(extra) >= s.size()) {
         ++i;
         return 0xFFFD;
@@ -72,8 +96,6 @@ char32_t DecodeUtf8(std::string_view s, size_t& i)
     return cp;
 }
 
-} // namespace
-
 std::string Cp1252ToUtf8(std::string_view cp1252)
 {
     std::string out;
@@ -83,12 +105,27 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
     return out;
 }
 
+size_t Cp1252ToUtf8Into(std::string_view cp1252, char* out, size_t capacity)
+{
+    size_t n = 0;
+    for (char c : cp1252) {
+        char bytes[4];
+        const size_t len = EncodeUtf8(ByteToCodePoint(uint8_t(c)), bytes);
+        if (n + len > capacity)
+            break;
+        for (size_t k = 0; k < len; ++k)
+            out[n + k] = bytes[k];
+        n += len;
+    }
+    return n;
+}
+
 size_t Utf8ToCp1252Into(std::string_view utf8, char* out, size_t capacity)
 {
     size_t n = 0;
     size_t i = 0;
     while (i < utf8.size() && n < capacity)
-        out[n++] = CodePointToByte(DecodeUtf8(utf8, i));
+        out[n++] = CodePointToByte(NextCodePoint(utf8, i));
     return n;
 }
 
@@ -98,7 +135,7 @@ std::string Utf8ToCp1252(std::string_view utf8)
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size())
-        out += CodePointToByte(DecodeUtf8(utf8, i));
+        out += CodePointToByte(NextCodePoint(utf8, i));
     return out;
 }
 

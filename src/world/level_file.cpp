@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "world/field.h"
 #include "world/io_error.h"
+#include "world/object_check.h"
 #include "world/record_bytes.h"
 #include "world/safe_file.h"
 
@@ -12,29 +12,6 @@ namespace {
 
 constexpr int ObjectsOffset = MapFields;
 constexpr int InfoOffset = MapFields + ObjectSlots * GameObjectBytes;
-
-bool HoldsObjectOffMap(const GameObject& o)
-{
-    return o.row < 0 || o.row >= MapSize || o.col < 0 || o.col >= MapSize;
-}
-
-// The loader puts slots 0 and 1 into play whatever their `active` says, so they are checked like any
-// object that is in use. Free slots may hold anything; nothing reads them before they are filled anew.
-void CheckObjects(const LevelImage& image, const std::string& nameForErrors)
-{
-    for (int slot = 0; slot < ObjectSlots; ++slot) {
-        const GameObject& o = image.objects[slot];
-        if (slot >= FirstFreeSlot && o.active == 0)
-            continue;
-        if (HoldsObjectOffMap(o))
-            throw IoError("Die Leveldatei \"" + nameForErrors + "\" ist beschädigt: Objekt " + std::to_string(slot) +
-                          " steht außerhalb der Karte (Zeile " + std::to_string(o.row) + ", Spalte " +
-                          std::to_string(o.col) + ").");
-        if (o.target != NoTarget && !IsSlot(o.target))
-            throw IoError("Die Leveldatei \"" + nameForErrors + "\" ist beschädigt: Objekt " + std::to_string(slot) +
-                          " verfolgt das unbekannte Objekt " + std::to_string(o.target) + ".");
-    }
-}
 
 } // namespace
 
@@ -64,7 +41,9 @@ LevelImage DecodeLevelFile(const std::vector<uint8_t>& bytes, const std::string&
     for (int slot = 0; slot < ObjectSlots; ++slot)
         ReadRecord(bytes.data() + ObjectsOffset + slot * GameObjectBytes, image.objects[slot]);
     ReadRecord(bytes.data() + InfoOffset, image.info);
-    CheckObjects(image, nameForErrors);
+    const std::string fault = FindObjectFault(image.objects);
+    if (!fault.empty())
+        throw IoError("Die Leveldatei \"" + nameForErrors + "\" ist beschädigt: " + fault);
     return image;
 }
 

@@ -1,6 +1,6 @@
 // The check that every object read from a file stands on the map and pursues a real slot, so that no
-// later access leaves the 101 x 101 layers or the 101 slots. Used by the save-game reader (and open to
-// the level reader).
+// later access leaves the 101 x 101 layers or the 101 slots. Used by the level-file and save-game
+// readers.
 #pragma once
 #include <string>
 

@@ -19,9 +19,13 @@ std::string Reason(int err)
     case ENOENT: return "Die Datei existiert nicht.";
     case EACCES: case EPERM: return "Zugriff verweigert.";
     case EISDIR: return "Das ist ein Verzeichnis, keine Datei.";
-    case ENOSPC: return "Kein Platz mehr auf dem Datenträger.";
+    case ENOTDIR: return "Ein Teil des Pfades ist kein Verzeichnis.";
+    case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
+    case ENOSPC: case EDQUOT: case EFBIG: return "Kein Platz mehr auf dem Datenträger.";
     case EROFS: return "Der Datenträger ist schreibgeschützt.";
-    default: return std::strerror(err);
+    case EIO: return "Der Datenträger meldet einen Lesefehler oder Schreibfehler.";
+    case ENXIO: return "Das ist keine gewöhnliche Datei.";
+    default: return "Fehler " + std::to_string(err) + " (" + std::strerror(err) + ").";
     }
 }
 
@@ -37,14 +41,17 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t maxBytes)
 {
     if (path.empty())
         throw IoError("Kein Dateiname angegeben.");
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a named pipe chosen as a file would hold the game at the open until someone
+    // writes into it; with it the open returns and the check below refuses the pipe.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw IoError("Die Datei \"" + path + "\" kann nicht geöffnet werden: " + Reason(errno));
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw IoError("\"" + path + "\" ist keine gewöhnliche Datei.");
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     // Size the buffer from the file, not from the limit: pictures are read with a generous limit.
     const size_t expected = st.st_size > 0 ? std::min(maxBytes, size_t(st.st_size)) : 0;
     std::vector<uint8_t> bytes(expected > 0 ? expected : std::min<size_t>(maxBytes, 65536));
@@ -83,7 +90,8 @@ void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& bytes)
     if (path.empty())
         throw IoError("Kein Dateiname angegeben.");
     const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // O_NONBLOCK: a named pipe in the way fails at once instead of waiting for a reader.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0)
         throw IoError("Die Datei \"" + path + "\" kann nicht geschrieben werden: " + Reason(errno));
     size_t done = 0;

@@ -141,6 +141,33 @@ TEST(GenerateDungeon, LavaKeepsBlockMiddlesFreeAtNonNegativeOffsets)
     EXPECT_GT(lava, 0);
 }
 
+// Floor obstacles stand only where row and column are both odd, corner obstacles only on the odd squares
+// of the checkerboard and never on a block's middle row or column, so the corridors stay passable.
+TEST(GenerateDungeon, ObstaclesKeepToTheirFields)
+{
+    int counts[21] = {};
+    for (const uint64_t seed : Seeds) {
+        SCOPED_TRACE(seed);
+        const Generated g = Generate(6, 1, seed);
+        for (int row = 0; row < MapSize; ++row)
+            for (int col = 0; col < MapSize; ++col) {
+                const uint8_t t = TileAt(*g.w, row, col);
+                if (t == 16 || t == 17) {
+                    ++counts[t];
+                    EXPECT_TRUE(row % 2 == 1 && col % 2 == 1) << int(t) << " at " << row << "," << col;
+                } else if (t == 19 || t == 20) {
+                    ++counts[t];
+                    EXPECT_TRUE((row + col) % 2 == 1 && row % 10 != 5 && col % 10 != 5)
+                        << int(t) << " at " << row << "," << col;
+                }
+                if (t == 12 || t == 13 || t == 18 || (t > 20 && t != NoField))
+                    ADD_FAILURE() << "the generator never makes " << int(t);
+            }
+    }
+    for (const int t : {16, 17, 19, 20})
+        EXPECT_GT(counts[t], 0) << t;
+}
+
 TEST(GenerateDungeon, CreaturesStandOnFreeFieldsAndFitTheSize)
 {
     const struct {

@@ -5,9 +5,10 @@
 #include <cstring>
 #include <memory>
 
-#include "audio/silent_audio.h"
 #include "levels/level_fixture.h"
 #include "shell/load_level.h"
+#include "shell/scripted_audio.h"
+#include "shell/scripted_platform.h"
 #include "world/cp1252.h"
 #include "world/field.h"
 #include "world/io_error.h"
@@ -35,8 +36,8 @@ protected:
     std::string Message(int line) const { return Cp1252ToUtf8(game->w.MessageLine[line].View()); }
 
     test::TempGameDir dir;
-    test::RecordingPlatform platform;
-    SilentAudio audio;
+    ScriptedPlatform platform{1, 640, 480, 1024, 768};
+    ScriptedAudio audio{true};   // the temporary folder holds no music
     std::unique_ptr<Game> game = std::make_unique<Game>();
 };
 
@@ -50,8 +51,7 @@ TEST_F(LoadLevelTest, AllZeroFileLoadsWithEmptyName)
     EXPECT_EQ(Message(0), "\"\" geladen.");
     EXPECT_TRUE(w.MessageLine[1].Empty());
     EXPECT_TRUE(w.MessageLine[3].Empty());
-    ASSERT_EQ(platform.captions.size(), 1u);
-    EXPECT_EQ(platform.captions[0], "Emberkeep []");
+    EXPECT_EQ(platform.caption, "Emberkeep []");
     EXPECT_EQ(w.TileMap[FieldIndex(50, 50)], 0);
     EXPECT_EQ(w.ObjectTable[0].active, 1);
     EXPECT_EQ(w.ObjectTable[1].active, 0);
@@ -60,7 +60,8 @@ TEST_F(LoadLevelTest, AllZeroFileLoadsWithEmptyName)
     EXPECT_EQ(w.ViewHeight, 480);
     EXPECT_EQ(w.LevelNumber, 15);
     EXPECT_EQ(w.GameState, StateBriefing);
-    EXPECT_EQ(audio.OpenedMusic(), "sound/brief.mid");
+    EXPECT_EQ(audio.OpenTrack(), "sound/brief.mid");
+    EXPECT_EQ(audio.music.size(), 1u);
 }
 
 TEST_F(LoadLevelTest, NameComesFromWindows1252AndDeathmatchAddsSecondLine)
@@ -73,7 +74,7 @@ TEST_F(LoadLevelTest, NameComesFromWindows1252AndDeathmatchAddsSecondLine)
 
     EXPECT_EQ(Message(0), "\"Die Höhle\" geladen.");
     EXPECT_EQ(Message(1), "Deathmatch started...");
-    EXPECT_EQ(platform.captions.back(), "Emberkeep [Die Höhle]");
+    EXPECT_EQ(platform.caption, "Emberkeep [Die Höhle]");
 }
 
 struct CarryCase {
@@ -245,8 +246,9 @@ TEST_F(LoadLevelTest, FailedLoadLeavesEverythingUntouched)
             EXPECT_NE(std::string(e.what()).find(c.inMessage), std::string::npos) << e.what();
         }
         EXPECT_EQ(std::memcmp(before.data(), &w, sizeof w), 0);
-        EXPECT_TRUE(platform.captions.empty());
-        EXPECT_EQ(audio.LogCount(), 0);
+        EXPECT_TRUE(platform.caption.empty());
+        EXPECT_EQ(audio.musicOpens, 0);
+        EXPECT_TRUE(audio.music.empty());
     }
 }
 

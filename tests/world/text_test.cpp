@@ -26,6 +26,51 @@ TEST(Cp1252, EveryByteSurvivesAndStrangersBecomeQuestionMarks)
     EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");   // a cut sequence
 }
 
+// Malformed UTF-8 from a typed name or a level source gives U+FFFD and moves one byte on, so the next
+// character is still read.
+TEST(Cp1252, DecodingUtf8StepsOverMalformedBytes)
+{
+    const struct {
+        const char* label;
+        std::string utf8;
+        char32_t cp;
+        size_t next;
+    } cases[] = {
+        {"ascii", "A", U'A', 1},
+        {"two bytes", "\xC3\xA4x", U'ä', 2},
+        {"three bytes", "\xE2\x82\xAC", U'€', 3},
+        {"four bytes", "\xF0\x9F\x94\xA5", char32_t(0x1F525), 4},
+        {"cut sequence", "\xE2\x82", 0xFFFD, 1},
+        {"stray continuation", "\x80" "A", 0xFFFD, 1},
+        {"bad continuation", "\xC3" "A", 0xFFFD, 1},
+        {"no such lead byte", "\xF8\x88\x80\x80\x80", 0xFFFD, 1},
+        {"lead byte 0xFF", "\xFF", 0xFFFD, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        size_t i = 0;
+        EXPECT_EQ(NextCodePoint(c.utf8, i), c.cp);
+        EXPECT_EQ(i, c.next);
+    }
+}
+
+TEST(Cp1252, CodePointsWithAndWithoutAByte)
+{
+    const struct {
+        char32_t cp;
+        int byte;   // -1: none
+    } cases[] = {{U'a', 'a'}, {U'ß', 0xDF}, {U'€', 0x80}, {U'„', 0x84}, {0x0081, 0x81},
+                 {0x0080, -1}, {U'→', -1}, {0x1F525, -1}};
+    for (const auto& c : cases) {
+        char byte = 0;
+        const bool has = CodePointToCp1252(c.cp, byte);
+        EXPECT_EQ(has, c.byte >= 0) << unsigned(c.cp);
+        if (has) {
+            EXPECT_EQ(uint8_t(byte), c.byte) << unsigned(c.cp);
+        }
+    }
+}
+
 TEST(Messages, SeventhPushesTheFirstOutAndAgeingDrains)
 {
     WorldState w;

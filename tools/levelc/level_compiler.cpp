@@ -7,7 +7,7 @@
 
 #include "level_source.h"
 #include "object_kinds.h"
-#include "utf8_text.h"
+#include "code_point_names.h"
 #include "world/cp1252.h"
 #include "world/field.h"
 
@@ -113,12 +113,11 @@ std::string ParseText(const Compilation& c, std::string_view rest)
             }
             continue;
         }
-        const size_t start = i;
-        const char32_t cp = NextCodePoint(rest, i);
-        const std::string one = ek::Utf8ToCp1252(rest.substr(start, i - start));
-        if (cp == 0xFFFD || (one == "?" && cp != U'?'))
+        const char32_t cp = ek::NextCodePoint(rest, i);
+        char byte = 0;
+        if (cp == 0xFFFD || !ek::CodePointToCp1252(cp, byte))
             Fail(c, "character " + ShowCodePoint(cp) + " has no Windows-1252 form");
-        bytes += one;
+        bytes += byte;
     }
     if (!Trim(rest.substr(i)).empty())
         Fail(c, "unexpected words after the closing double quote");
@@ -133,7 +132,7 @@ void ReadLegend(Compilation& c, const std::vector<std::string_view>& words)
     if (words.size() < 3)
         Fail(c, "legend needs a character and a tile value: legend # 6");
     size_t i = 0;
-    const char32_t ch = NextCodePoint(words[1], i);
+    const char32_t ch = ek::NextCodePoint(words[1], i);
     if (i != words[1].size() || ch == 0xFFFD)
         Fail(c, "legend binds one character, not \"" + std::string(words[1]) + "\"");
     if (c.legend.count(ch))
@@ -279,7 +278,7 @@ void ResolveMap(Compilation& c)
         size_t i = 0;
         int col = 0;
         while (i < r.text.size()) {
-            const char32_t ch = NextCodePoint(r.text, i);
+            const char32_t ch = ek::NextCodePoint(r.text, i);
             if (col == ek::MapSize)
                 Fail(c, "map row " + std::to_string(row) + " is longer than " + std::to_string(ek::MapSize) + " characters");
             const auto it = c.legend.find(ch);

@@ -6,7 +6,6 @@
 
 #include "level_source.h"
 #include "object_kinds.h"
-#include "utf8_text.h"
 #include "world/cp1252.h"
 #include "world/field.h"
 
@@ -60,7 +59,9 @@ std::map<uint8_t, char32_t> BuildLegend(std::string& out, const ek::LevelImage& 
     std::map<uint8_t, char32_t> charOf;
     for (const LegendEntry& e : DefaultLegend) {
         charOf[e.value] = e.ch;
-        out += "legend " + CodePointToUtf8(e.ch) + " " + std::to_string(e.value) + "  " + std::string(e.remark) + "\n";
+        out += "legend ";
+        ek::AppendUtf8(out, e.ch);
+        out += " " + std::to_string(e.value) + "  " + std::string(e.remark) + "\n";
     }
     std::set<uint8_t> used(std::begin(image.tiles), std::end(image.tiles));
     char32_t next = U'!';
@@ -70,7 +71,9 @@ std::map<uint8_t, char32_t> BuildLegend(std::string& out, const ek::LevelImage& 
         while (InDefaultLegend(next) || next == U'"')
             next = next == U'~' ? U'\u0100' : next + 1;
         charOf[value] = next;
-        out += "legend " + CodePointToUtf8(next) + " " + std::to_string(value) + "  invisible floor\n";
+        out += "legend ";
+        ek::AppendUtf8(out, next);
+        out += " " + std::to_string(value) + "  invisible floor\n";
         next = next == U'~' ? U'\u0100' : next + 1;
     }
     return charOf;
@@ -81,7 +84,7 @@ void WriteMap(std::string& out, const ek::LevelImage& image, const std::map<uint
     out += "\nmap\n";
     for (int row = 0; row < ek::MapSize; ++row) {
         for (int col = 0; col < ek::MapSize; ++col)
-            out += CodePointToUtf8(charOf.at(image.tiles[ek::FieldIndex(row, col)]));
+            ek::AppendUtf8(out, charOf.at(image.tiles[ek::FieldIndex(row, col)]));
         out += "\n";
     }
 }
