@@ -112,8 +112,13 @@ void LoadLevel(Game& g, uint8_t number, const std::string& path)
     w.LevelNumber = number;
     w.GameOverTimer = 0;
     w.GameState = StateBriefing;
-    if (g.audio)
+    if (!g.audio)
+        return;
+    try {
         PlayMusic(w, *g.audio, g.checks, "brief.mid");
+    } catch (const IoError& e) {
+        throw LevelMusicError(e.what());
+    }
 }
 
 } // namespace ek

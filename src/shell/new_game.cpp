@@ -46,6 +46,8 @@ void StartNewGame(Game& g, const NewGameSettings& s)
             throw IoError("Es wurde keine eigene Karte ausgewählt.");
         else
             LoadLevel(g, OwnMapLevel, s.mapLabel);
+    } catch (const LevelMusicError&) {
+        throw;   // the new level is in; only its music is missing
     } catch (...) {
         w.Deathmatch = oldDeathmatch;
         w.Players[0] = oldPlayers[0];

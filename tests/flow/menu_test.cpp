@@ -4,6 +4,7 @@
 
 #include "flow/flow_world.h"
 #include "shell/input.h"
+#include "shell/load_level.h"
 #include "shell/menu_commands.h"
 #include "world/cp1252.h"
 #include "world/io_error.h"
@@ -143,6 +144,28 @@ TEST_F(MenuTest, NewGameWithMissingMapKeepsOldGame)
     EXPECT_EQ(w.LevelNumber, 3);
     EXPECT_EQ(w.GameState, StatePlaying);
     EXPECT_TRUE(platform.timerRunning);
+}
+
+// A missing briefing tune is reported, but the new game is in: nothing of it is taken back.
+TEST_F(MenuTest, NewGameWithoutBriefingMusicStillStarts)
+{
+    MakeLevel(false);
+    ScratchDir dir;
+    WorkingDirectory inside(dir.File(""));
+    ScriptedAudio strict(false);
+    g.audio = &strict;
+    NewGameSettings s;
+    s.ownLevel = true;
+    s.mapLabel = dir.File("probe.map");
+    s.name1 = "Neu";
+    WriteFloorLevel(s.mapLabel);
+    platform.QueueNewGame(s);
+    EXPECT_THROW(Neu1Click(g), LevelMusicError);
+    EXPECT_EQ(w.Players[0].name.View(), "Neu");
+    EXPECT_EQ(w.LevelNumber, 15);
+    EXPECT_EQ(w.GameState, StateBriefing);
+    EXPECT_TRUE(platform.timerRunning);
+    g.audio = &audio;
 }
 
 // A key in the credits that waited while the load dialog was being opened brings up the new-game
