@@ -4,22 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "audio/audio_device.h"
 #include "audio/sound_queue.h"
+#include "shell/scripted_audio.h"
 
 namespace ek {
 namespace {
-
-struct EffectLog : AudioDevice {
-    std::vector<std::string> played;
-    void PlayEffect(std::string_view path) override { played.emplace_back(path); }
-    MusicMode GetMusicMode() override { return MusicMode::Stopped; }
-    void StopMusic() override {}
-    void OpenMusic(const std::string&) override {}
-    void PlayMusicFile() override {}
-    void Pause(int) override {}
-    int64_t Milliseconds() override { return 0; }
-};
 
 TEST(SoundQueue, PriorityDecidesAndTheFirstOfEqualsWins)
 {
@@ -33,15 +22,15 @@ TEST(SoundQueue, PriorityDecidesAndTheFirstOfEqualsWins)
     };
     for (const Case& c : cases) {
         WorldState w;
-        EffectLog audio;
+        ScriptedAudio audio(true);
         for (const Offer& o : c.offers)
             QueueSound(w, o.priority, o.name);
         PlayQueuedSound(w, audio, MenuChecks{});
         if (c.played) {
-            ASSERT_EQ(audio.played.size(), 1u);
-            EXPECT_EQ(audio.played[0], c.played);
+            ASSERT_EQ(audio.effects.size(), 1u);
+            EXPECT_EQ(audio.effects[0].file.View(), c.played);
         } else {
-            EXPECT_TRUE(audio.played.empty());
+            EXPECT_TRUE(audio.effects.empty());
         }
         EXPECT_EQ(w.PendingPriority, 0);
     }
@@ -50,14 +39,14 @@ TEST(SoundQueue, PriorityDecidesAndTheFirstOfEqualsWins)
 TEST(SoundQueue, SoundOffDiscardsTheTicksEffect)
 {
     WorldState w;
-    EffectLog audio;
+    ScriptedAudio audio(true);
     MenuChecks checks;
     checks.sound = false;
     QueueSound(w, 3, "orc2.wav");
     PlayQueuedSound(w, audio, checks);
     checks.sound = true;
     PlayQueuedSound(w, audio, checks);
-    EXPECT_TRUE(audio.played.empty());
+    EXPECT_TRUE(audio.effects.empty());
 }
 
 } // namespace
