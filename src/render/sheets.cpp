@@ -1,6 +1,7 @@
 #include "render/sheets.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "world/limits.h"
 
@@ -30,6 +31,25 @@ Span VisiblePart(int32_t d, int32_t size, int32_t limit)
     const int64_t first = std::max<int64_t>(0, -int64_t(d));
     const int64_t last = std::min<int64_t>(size, int64_t(limit) - d);
     return first < last ? Span{int32_t(first), int32_t(last)} : Span{};
+}
+
+// One row of the masked blit, four pixels at a time: at -O2 GCC leaves the plain loop scalar (it would
+// need a run-time overlap check), and the tiles are most of every frame's drawing.
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+void MaskRow(uint32_t* out, const uint32_t* m, const uint32_t* c, int32_t n)
+{
+    const Pixels4 opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+    int32_t x = 0;
+    for (; x + 4 <= n; x += 4) {
+        Pixels4 o, mv, cv;
+        std::memcpy(&o, out + x, sizeof o);
+        std::memcpy(&mv, m + x, sizeof mv);
+        std::memcpy(&cv, c + x, sizeof cv);
+        o = ((o & mv) ^ cv) | opaque;
+        std::memcpy(out + x, &o, sizeof o);
+    }
+    for (; x < n; ++x)
+        out[x] = ((out[x] & m[x]) ^ c[x]) | 0xFF000000u;
 }
 
 // Pixels outside a sheet count as transparent: mask white, colour black.
@@ -87,8 +107,7 @@ void BlitMasked(OffscreenFrame& f, const SpriteSheets& s, const SheetRect& src, 
         if (inside) {
             const uint32_t* m = &s.mask.pixels[size_t(sy) * size_t(s.mask.width) + size_t(src.x)];
             const uint32_t* c = &s.colour.pixels[size_t(sy) * size_t(s.colour.width) + size_t(src.x)];
-            for (int32_t x = x0; x < x1; ++x)
-                out[dx + x] = ((out[dx + x] & m[x]) ^ c[x]) | 0xFF000000u;
+            MaskRow(out + dx + x0, m + x0, c + x0, x1 - x0);
         } else {
             for (int32_t x = x0; x < x1; ++x)
                 out[dx + x] = ((out[dx + x] & MaskAt(s.mask, src.x + x, sy)) ^ ColourAt(s.colour, src.x + x, sy)) |

@@ -1,0 +1,154 @@
+#include "bench_game.h"
+
+#include "shell/error_guard.h"
+#include "shell/form.h"
+#include "shell/input.h"
+#include "shell/load_level.h"
+#include "shell/menu_commands.h"
+#include "shell/timer_tick.h"
+#include "sim/movement.h"
+#include "world/field.h"
+#include "world/io_error.h"
+#include "world/level_file.h"
+#include "world/random.h"
+
+namespace ek {
+namespace {
+
+constexpr uint64_t BenchSeed = 20240601;
+constexpr int FillReach = 5;   // fields around player 1, inside the six-field wake zone
+
+int ActiveObjects(const LevelImage& image)
+{
+    int n = 0;
+    for (const GameObject& o : image.objects)
+        n += o.active != 0 ? 1 : 0;
+    return n;
+}
+
+bool IsOpenFloorAt(const WorldState& w, int32_t row, int32_t col)
+{
+    return TileAt(w, row, col) < 4;
+}
+
+void PlaceNear(WorldState& w, GameObject& o, const GameObject& p, int n)
+{
+    // A fixed walk over the square around the player, first floor field found from the n-th position on.
+    const int side = 2 * FillReach + 1;
+    for (int tries = 0; tries < side * side; ++tries) {
+        const int k = (n * 7 + tries) % (side * side);
+        const int32_t row = p.row - FillReach + k / side;
+        const int32_t col = p.col - FillReach + k % side;
+        if (!IsOpenFloorAt(w, row, col))
+            continue;
+        const Point at = FieldToWorld(row, col);
+        o.row = row;
+        o.col = col;
+        o.x = at.x;
+        o.y = at.y;
+        return;
+    }
+    o.row = p.row;
+    o.col = p.col;
+    o.x = p.x;
+    o.y = p.y;
+}
+
+} // namespace
+
+BenchGame::BenchGame(int32_t width, int32_t height)
+    : platform(BenchSeed, width, height, width, height), audio(true)
+{
+    game.platform = &platform;
+    game.audio = &audio;
+}
+
+LevelChoice BusiestLevel()
+{
+    LevelChoice best;
+    for (int level = 0; level <= 15; ++level) {
+        const std::string path = level == 0 ? "Rivaver.map" : LevelFileName(level);
+        try {
+            const int n = ActiveObjects(ReadLevelFile(path));
+            if (n > best.objects)
+                best = {path, level, n};
+        } catch (const IoError&) {
+        }
+    }
+    return best;
+}
+
+std::unique_ptr<BenchGame> StartBenchGame(const LevelChoice& level, bool twoPlayers, int32_t width, int32_t height,
+                                          int warmTicks)
+{
+    auto b = std::make_unique<BenchGame>(width, height);
+    Game& g = b->game;
+    SeedRandom(g.w.Random, BenchSeed);
+    RunGuarded(g, [&] { FormCreate(g); });
+    NewGameSettings s;
+    s.kind = twoPlayers ? NewGameSettings::Cooperative : NewGameSettings::OnePlayer;
+    s.ownLevel = level.level == 0;
+    s.mapLabel = level.path;
+    s.name1 = "Bernd";
+    s.name2 = "Jana";
+    b->platform.QueueNewGame(s);
+    g.w.GameState = StateCredits;
+    RunGuarded(g, [&] { Neu1Click(g); });
+    if (level.level > 1)
+        RunGuarded(g, [&] { LoadLevel(g, uint8_t(level.level)); });
+    FormKeyPress(g, U' ');
+    for (int i = 0; i < warmTicks; ++i)
+        RunBenchTick(*b);
+    return b;
+}
+
+void RunBenchTick(BenchGame& b)
+{
+    b.platform.SetTick(b.tick);
+    b.audio.SetTick(b.tick);
+    ++b.tick;
+    RunGuarded(b.game, [&] { Timer1Timer(b.game); });
+}
+
+void FillEverySlot(WorldState& w)
+{
+    const GameObject& p = w.ObjectTable[0];
+    for (int s = FirstFreeSlot; s <= LastSlot; ++s) {
+        GameObject& o = w.ObjectTable[s];
+        if (o.active != 0)
+            continue;
+        o = GameObject{};
+        o.active = 1;
+        o.target = NoTarget;
+        PlaceNear(w, o, p, s);
+        switch (s % 3) {
+        case 0:
+            o.type = uint8_t(s % 6);
+            o.health = 60;
+            o.strength = 5;
+            SetStandingFrame(o, s % 8);
+            break;
+        case 1:
+            o.type = s % 2 == 0 ? TypeFireball : TypeMeteor;
+            o.frame = o.type;
+            o.strength = uint8_t(s % 8);
+            o.walkPhase = s;   // fired by nobody in the table: hits whoever it meets
+            o.y -= 30;
+            break;
+        default:
+            o.type = TypeSmoke;
+            o.frame = TypeSmoke;
+            break;
+        }
+    }
+}
+
+int SlotsInUse(const WorldState& w)
+{
+    int n = 0;
+    for (int s = FirstFreeSlot; s <= LastSlot; ++s)
+        n += w.ObjectTable[s].active != 0 ? 1 : 0;
+    return n;
+}
+
+} // namespace ek

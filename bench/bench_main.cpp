@@ -1,0 +1,157 @@
+// ek_bench: the game's timed figures beside their floors, heap allocations per tick, and the start-up to
+// the first frame beside a minimal Qt program; a summary table with each ratio and its goal at the end.
+// Runs in the game folder (compiled in, or --game-dir); Google Benchmark's own flags pass through.
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "allocation_check.h"
+#include "bench_game.h"
+#include "startup_time.h"
+#include "summary_table.h"
+#include "tick_benchmarks.h"
+
+namespace {
+
+struct BenchOptions {
+    std::string gameDir = EK_GAME_DIR;
+    bool startup = true;
+    int allocationTicks = 300;
+    int startupRuns = 5;
+};
+
+// Takes our own flags out of argv and leaves Google Benchmark's.
+BenchOptions TakeOptions(int& argc, char** argv)
+{
+    BenchOptions o;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--game-dir=", 0) == 0)
+            o.gameDir = a.substr(11);
+        else if (a == "--no-startup")
+            o.startup = false;
+        else if (a.rfind("--startup-runs=", 0) == 0)
+            o.startupRuns = std::atoi(a.c_str() + 15);
+        else if (a.rfind("--allocation-ticks=", 0) == 0)
+            o.allocationTicks = std::atoi(a.c_str() + 19);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return o;
+}
+
+ek::SummaryRow Row(const std::string& what, const std::string& floor, double goal)
+{
+    ek::SummaryRow row;
+    row.what = what;
+    row.floor = floor;
+    row.goal = goal;
+    return row;
+}
+
+// Prints as the console reporter does and keeps each benchmark's time per iteration for the summary.
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    CollectingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
+                seconds[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+ek::SummaryRow Ratio(const CollectingReporter& rep, const std::string& what, const char* name, const std::string& floor,
+                     const char* floorName, double goal)
+{
+    ek::SummaryRow row = Row(what, floor, goal);
+    const auto m = rep.seconds.find(name);
+    const auto f = rep.seconds.find(floorName);
+    if (m == rep.seconds.end() || f == rep.seconds.end()) {
+        row.known = false;
+        row.note = "not run (filtered out)";
+        return row;
+    }
+    row.measured = m->second;
+    row.floorValue = f->second;
+    return row;
+}
+
+ek::SummaryRow Allocations(const ek::LevelChoice& level, const std::string& what, bool twoPlayers, bool playing,
+                           int ticks)
+{
+    const ek::AllocationFigure a = ek::CountTickAllocations(level, twoPlayers, playing, ticks);
+    ek::SummaryRow row = Row(what, "allocations per tick", 0);
+    row.measured = a.ticks > 0 ? double(a.allocations) / a.ticks : 0;
+    row.note = std::to_string(a.allocations) + " in " + std::to_string(a.ticks) + " ticks";
+    const uint8_t wanted = twoPlayers ? ek::StatePlayingTwo : ek::StatePlaying;
+    if (a.endState != wanted)
+        row.note += ", left play (state " + std::to_string(a.endState) + ")";
+    return row;
+}
+
+ek::SummaryRow Startup(const BenchOptions& o)
+{
+    ek::SummaryRow row = Row("first frame: emberkeep (offscreen)", "ek_bench_window (same screen size)", 1.2);
+    const ek::StartupFigure game = ek::TimeToFirstFrame(EK_GAME_EXE, o.gameDir, o.startupRuns, 10.0);
+    const ek::StartupFigure floor = ek::TimeToFirstFrame(EK_WINDOW_EXE, o.gameDir, o.startupRuns, 10.0);
+    if (!game.measured || !floor.measured) {
+        row.known = false;
+        row.note = !game.measured ? "emberkeep: " + game.problem : "ek_bench_window: " + floor.problem;
+        return row;
+    }
+    row.measured = game.medianSeconds;
+    row.floorValue = floor.medianSeconds;
+    row.note = "median of " + std::to_string(game.runs);
+    return row;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const BenchOptions o = TakeOptions(argc, argv);
+    if (chdir(o.gameDir.c_str()) != 0) {
+        std::fprintf(stderr, "ek_bench: cannot enter the game folder %s\n", o.gameDir.c_str());
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    const ek::LevelChoice level = ek::BusiestLevel();
+    if (level.objects == 0) {
+        std::fprintf(stderr, "ek_bench: no level files in %s\n", o.gameDir.c_str());
+        return 2;
+    }
+    std::printf("busiest shipped level: %s (%d objects in use)\n", level.path.c_str(), level.objects);
+    ek::RegisterTickBenchmarks(level);
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::vector<ek::SummaryRow> rows;
+    rows.push_back(Ratio(reporter, "OnePlayerTick, drawn, " + level.path, ek::DrawnTickName, "ClearFrame + frame copy",
+                         ek::FrameFloorName, 1.5));
+    rows.push_back(Ratio(reporter, "tick undrawn, all 99 slots in use", ek::SimTickName,
+                         "ResetLightMap + UpdateTileLights", ek::LightFloorName, 3.0));
+    rows.push_back(Ratio(reporter, "GenerateDungeon(4, 0)", ek::DungeonName, "ResetLightMap + UpdateTileLights",
+                         ek::LightFloorName, 10.0));
+    rows.push_back(Allocations(level, "allocations/tick, one player, idle", false, false, o.allocationTicks));
+    rows.push_back(Allocations(level, "allocations/tick, one player, playing", false, true, o.allocationTicks));
+    rows.push_back(Allocations(level, "allocations/tick, two players, playing", true, true, o.allocationTicks));
+    if (o.startup)
+        rows.push_back(Startup(o));
+    const int missed = ek::PrintSummary(rows);
+    std::printf("%d goal(s) missed\n", missed);
+    return 0;
+}

@@ -1,0 +1,48 @@
+// Fuzz target: the bytes of "hiscore.ek" (the first 252 bytes of the input) read by ReadHiscores; the
+// table is shown, then a game of level 1 is played and lost so that a result is entered into it.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_session.h"
+#include "shell/load_level.h"
+#include "shell/menu_commands.h"
+#include "world/hiscores.h"
+#include "world/io_error.h"
+
+namespace {
+
+constexpr int TableTicks = 40;
+constexpr int LostGameTicks = 60;   // "GAME OVER" for 31 ticks, then the table with the new entry
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    ek::StartFuzzSession(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const ek::SplitInput in = ek::SplitFuzzInput(data, size, ek::HiscoreFileBytes);
+    const std::string path = ek::WriteScratchFile("hiscore.ek", in.file);
+    auto f = std::make_unique<ek::FuzzGame>();
+    ek::Game& g = f->game;
+    try {
+        ek::ReadHiscores(g.w, path);
+    } catch (const ek::IoError&) {
+        return 0;
+    }
+    ek::Hiscoresansehen1Click(g);
+    ek::PlayFuzzTicks(*f, nullptr, 0, TableTicks);
+
+    g.w.Players[0].present = 1;
+    g.w.Players[0].heroClass = 1;
+    ek::LoadLevel(g, 1);
+    ek::PlayFuzzTicks(*f, in.actions, in.actionBytes, 2);
+    // The score to enter comes from the input, so every place in the table can be reached.
+    g.w.Players[0].score = uint16_t(in.actionBytes >= 2 ? in.actions[0] | (in.actions[1] << 8) : 500);
+    g.w.ObjectTable[0].health = 0;
+    ek::PlayFuzzTicks(*f, nullptr, 0, LostGameTicks);
+    return 0;
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer target of a build made with EK_LIBFUZZER=ON for a time budget each, starting from
+# the seed corpus. Every crash, timeout or out-of-memory input found is kept as a hex text regression in
+# fuzz/regressions/<target>/, which every later build decodes into the corpus and replays.
+# usage: fuzz/run_fuzzers.sh BUILD_DIR [SECONDS_PER_TARGET]
+set -uo pipefail
+
+build=${1:?usage: run_fuzzers.sh BUILD_DIR [SECONDS]}
+seconds=${2:-60}
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$build" && pwd)
+game=$build/game
+found=0
+
+for target in level_loader save_game hiscore level_decoder; do
+  exe=$build/fuzz/${target}_fuzz
+  seeds=$build/fuzz/corpus/$target
+  work=$build/fuzz/work/$target
+  crashes=$build/fuzz/crashes/$target
+  mkdir -p "$work" "$crashes"
+  echo "== $target: $seconds s"
+  # Fork mode goes on past a finding, so a known regression in the seeds does not end the run.
+  (cd "$game" && ASAN_OPTIONS=detect_leaks=0 "$exe" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+      -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -artifact_prefix="$crashes/" "$work" "$seeds") 2>&1 |
+    grep -E '^(#[0-9]+: |INFO: exiting|==[0-9]+==ERROR|SUMMARY|fuzz:)' | tail -n 12
+  for f in "$crashes"/crash-* "$crashes"/timeout-* "$crashes"/oom-*; do
+    [ -f "$f" ] || continue
+    name=$(basename "$f")
+    known=0
+    for r in "$seeds"/regression-*; do
+      [ -f "$r" ] && cmp -s "$f" "$r" && known=1
+    done
+    [ "$known" -eq 1 ] && continue
+    out=$here/regressions/$target/$name.hex
+    mkdir -p "$(dirname "$out")"
+    if [ ! -f "$out" ]; then
+      { echo "# $target: $name, found by make fuzz"; od -An -tx1 -v "$f"; } > "$out"
+      echo "kept $out"
+    fi
+    found=$((found + 1))
+  done
+done
+[ "$found" -eq 0 ] && echo "no new findings" || echo "$found new finding(s); regressions in fuzz/regressions/"
+exit $((found > 0))

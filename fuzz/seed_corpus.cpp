@@ -1,0 +1,157 @@
+// ek-fuzz-seeds: writes the fuzz targets' starting inputs into OUT/<target>/: the shipped levels and the
+// user map, save games made by playing levels for a while, hiscore files, each followed by some play
+// actions; and every regression input of fuzz/regressions/<target>/*.hex decoded. Runs in the game folder.
+#include <QGuiApplication>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hex_text.h"
+#include "shell/error_guard.h"
+#include "shell/form.h"
+#include "shell/input.h"
+#include "shell/load_level.h"
+#include "shell/save_game.h"
+#include "shell/scripted_audio.h"
+#include "shell/scripted_platform.h"
+#include "shell/timer_tick.h"
+#include "world/hiscores.h"
+#include "world/io_error.h"
+#include "world/level_file.h"
+#include "world/random.h"
+#include "world/safe_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ActionBytes = 300;
+constexpr int SaveAfterTicks = 40;
+
+std::vector<uint8_t> RandomActions(uint64_t seed)
+{
+    ek::RandomState r;
+    ek::SeedRandom(r, seed);
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < ActionBytes; ++i)
+        bytes.push_back(uint8_t(ek::RandomBelow(r, 256)));
+    return bytes;
+}
+
+void WriteSeed(const fs::path& dir, const std::string& name, std::vector<uint8_t> bytes, uint64_t actionSeed)
+{
+    const std::vector<uint8_t> actions = RandomActions(actionSeed);
+    bytes.insert(bytes.end(), actions.begin(), actions.end());
+    fs::create_directories(dir);
+    std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A save game as the menu would write it: the level played for a few seconds with keys held.
+std::vector<uint8_t> PlayedSave(int level, bool twoPlayers)
+{
+    ek::ScriptedPlatform platform(uint64_t(level), 320, 240, 320, 240);
+    ek::ScriptedAudio audio(true);
+    auto g = std::make_unique<ek::Game>();
+    g->platform = &platform;
+    g->audio = &audio;
+    ek::SeedRandom(g->w.Random, uint64_t(level));
+    ek::CreateFrame(g->frame, 320, 240);
+    ek::LoadSpriteSheets(g->sheets);
+    ek::FormResize(*g);
+    g->w.Players[0].present = 1;
+    g->w.Players[1].present = twoPlayers ? 1 : 0;
+    ek::LoadLevel(*g, 1);
+    if (level > 1)
+        ek::LoadLevel(*g, uint8_t(level));
+    ek::FormKeyPress(*g, U' ');
+    ek::FormKeyDown(*g, 38);
+    ek::FormKeyDown(*g, 18);
+    for (int t = 0; t < SaveAfterTicks; ++t) {
+        platform.SetTick(t);
+        ek::RunGuarded(*g, [&] { ek::Timer1Timer(*g); });
+    }
+    return ek::EncodeSaveGame(g->w);
+}
+
+std::vector<uint8_t> HiscoreFile(const fs::path& scratch, bool purged)
+{
+    auto w = std::make_unique<ek::WorldState>();
+    ek::ResetHiscores(*w);
+    w->Players[0].name.Set("Gr\xfc" "nwald");
+    w->Players[1].name.Set("Anna");
+    if (!purged) {
+        w->Players[0].score = 5000;
+        w->LevelNumber = 7;
+        ek::InsertHiscore(*w, 0);
+    }
+    const std::string path = (scratch / "hiscore.ek").string();
+    ek::WriteHiscores(*w, path);
+    return ek::ReadFilePrefix(path, ek::HiscoreFileBytes);
+}
+
+int DecodeRegressions(const fs::path& from, const fs::path& out)
+{
+    int failures = 0;
+    if (!fs::is_directory(from))
+        return 0;
+    for (const fs::directory_entry& target : fs::directory_iterator(from)) {
+        if (!target.is_directory())
+            continue;
+        for (const fs::directory_entry& e : fs::directory_iterator(target.path())) {
+            if (e.path().extension() != ".hex")
+                continue;
+            std::stringstream text;
+            text << std::ifstream(e.path()).rdbuf();
+            std::vector<uint8_t> bytes;
+            if (!ek::DecodeHexText(text.str(), bytes)) {
+                std::fprintf(stderr, "ek-fuzz-seeds: %s is not hex text\n", e.path().c_str());
+                ++failures;
+                continue;
+            }
+            const fs::path dir = out / target.path().filename();
+            fs::create_directories(dir);
+            std::ofstream(dir / ("regression-" + e.path().stem().string()), std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        }
+    }
+    return failures;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: ek-fuzz-seeds OUT_DIR REGRESSIONS_DIR (run in the game folder)\n");
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    const fs::path out = fs::absolute(argv[1]);
+    fs::remove_all(out);
+    fs::create_directories(out);
+    try {
+        for (int level = 1; level <= 15; ++level) {
+            const std::vector<uint8_t> bytes = ek::ReadFilePrefix(ek::LevelFileName(level), ek::LevelFileBytes);
+            WriteSeed(out / "level_loader", "level" + std::to_string(level) + ".map", bytes, uint64_t(level));
+            WriteSeed(out / "level_decoder", "level" + std::to_string(level) + ".map", bytes, uint64_t(level));
+        }
+        WriteSeed(out / "level_loader", "Rivaver.map", ek::ReadFilePrefix("Rivaver.map", ek::LevelFileBytes), 99);
+        for (int level : {1, 8, 15})
+            for (bool two : {false, true})
+                WriteSeed(out / "save_game", "level" + std::to_string(level) + (two ? "-two" : "-one") + ".sav",
+                          PlayedSave(level, two), uint64_t(level * 2 + two));
+        WriteSeed(out / "hiscore", "entered.ek", HiscoreFile(out, false), 7);
+        WriteSeed(out / "hiscore", "default.ek", HiscoreFile(out, true), 8);
+        fs::remove(out / "hiscore.ek");
+    } catch (const ek::IoError& e) {
+        std::fprintf(stderr, "ek-fuzz-seeds: %s\n", e.what());
+        return 1;
+    }
+    return DecodeRegressions(argv[2], out) == 0 ? 0 : 1;
+}

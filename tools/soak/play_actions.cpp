@@ -1,0 +1,153 @@
+#include "play_actions.h"
+
+#include <string>
+
+#include "shell/input.h"
+#include "world/random.h"
+
+namespace ek {
+namespace {
+
+constexpr int32_t PlayKeys[PlayKeyCount] = {37, 39, 38, 40, 18, 17, 68, 71, 82, 70, 65, 89};
+constexpr int32_t KeyEnter = 13;
+constexpr int32_t KeyQ = 81;
+
+const char* CheatLetters(CheatCode c)
+{
+    switch (c) {
+    case CheatCode::Megacheat: return "brav";
+    case CheatCode::Transformation: return "glom";
+    case CheatCode::Purge: return "purge";
+    case CheatCode::DebugMode: return "qvis";
+    case CheatCode::LevelJump: return "hopz";
+    }
+    return "";
+}
+
+// Jumps mostly name a real level; now and then an ending, a 00 or characters that are no number.
+char JumpCharacter(uint8_t b)
+{
+    static constexpr char chars[] = "0123456789000111x ";
+    return chars[b % (sizeof chars - 1)];
+}
+
+void Type(Game& g, std::string_view text)
+{
+    for (char c : text)
+        FormKeyPress(g, char32_t(uint8_t(c)));
+}
+
+// Enter (or Q) held while a character key arrives is what cycles the spell.
+void PressSpellKey(Game& g, int32_t key, char32_t character)
+{
+    const bool held = g.w.KeyState[key] == 1;
+    FormKeyDown(g, key);
+    FormKeyPress(g, character);
+    if (!held)
+        FormKeyUp(g, key);
+}
+
+} // namespace
+
+int32_t PlayKeyCode(int index)
+{
+    return PlayKeys[((index % PlayKeyCount) + PlayKeyCount) % PlayKeyCount];
+}
+
+// Byte layout: 0..95 key down or up (even/odd halves of 12 keys, repeated), 96..239 nothing (the
+// player keeps what is held), 240..243 next spell, 244..251 cheat (+2 bytes for a jump), 252..255 answer.
+int DecodePlayAction(const uint8_t* bytes, int available, PlayAction& out)
+{
+    out = PlayAction{};
+    if (available <= 0)
+        return 1;
+    const uint8_t b = bytes[0];
+    if (b < 96) {
+        out.kind = (b / PlayKeyCount) % 2 == 0 ? PlayActionKind::KeyDown : PlayActionKind::KeyUp;
+        out.key = uint8_t(b % PlayKeyCount);
+        return 1;
+    }
+    if (b < 240)
+        return 1;
+    if (b < 244) {
+        out.kind = b % 2 == 0 ? PlayActionKind::NextSpell1 : PlayActionKind::NextSpell2;
+        return 1;
+    }
+    if (b < 252) {
+        out.kind = PlayActionKind::Cheat;
+        out.cheat = CheatCode((b - 244) % CheatCodeCount);
+        if (out.cheat != CheatCode::LevelJump)
+            return 1;
+        out.jump[0] = JumpCharacter(available > 1 ? bytes[1] : 0);
+        out.jump[1] = JumpCharacter(available > 2 ? bytes[2] : 1);
+        return available >= 3 ? 3 : available;
+    }
+    out.kind = PlayActionKind::Answer;
+    out.yes = b % 2 == 0;
+    return 1;
+}
+
+PlayAction RandomPlayAction(RandomState& r)
+{
+    // Keys change often, spells now and then, cheats and answers rarely: about one cheat in 400 ticks.
+    uint8_t bytes[3] = {0, 0, 0};
+    const int32_t roll = RandomBelow(r, 1000);
+    if (roll < 300)
+        bytes[0] = uint8_t(RandomBelow(r, 96));
+    else if (roll < 970)
+        bytes[0] = 100;
+    else if (roll < 985)
+        bytes[0] = uint8_t(240 + RandomBelow(r, 4));
+    else if (roll < 990)
+        bytes[0] = uint8_t(252 + RandomBelow(r, 4));
+    else if (roll < 993)
+        bytes[0] = uint8_t(244 + RandomBelow(r, 8));
+    else
+        bytes[0] = 100;
+    bytes[1] = uint8_t(RandomBelow(r, 256));
+    bytes[2] = uint8_t(RandomBelow(r, 256));
+    PlayAction a;
+    DecodePlayAction(bytes, 3, a);
+    return a;
+}
+
+void ApplyPlayAction(Game& g, ScriptedPlatform& platform, const PlayAction& a)
+{
+    switch (a.kind) {
+    case PlayActionKind::None:
+        break;
+    case PlayActionKind::KeyDown:
+        FormKeyDown(g, PlayKeyCode(a.key));
+        break;
+    case PlayActionKind::KeyUp:
+        FormKeyUp(g, PlayKeyCode(a.key));
+        break;
+    case PlayActionKind::NextSpell1:
+        PressSpellKey(g, KeyEnter, 13);
+        break;
+    case PlayActionKind::NextSpell2:
+        PressSpellKey(g, KeyQ, U'q');
+        break;
+    case PlayActionKind::Cheat: {
+        std::string text = CheatLetters(a.cheat);
+        if (a.cheat == CheatCode::LevelJump) {
+            text += a.jump[0];
+            text += a.jump[1];
+        }
+        Type(g, text);
+        break;
+    }
+    case PlayActionKind::Answer:
+        // One reply waiting is enough; more would pile up for questions far in the future.
+        if (platform.UnusedAnswers() == 0)
+            platform.QueueAnswer(a.yes);
+        break;
+    }
+}
+
+void LeaveBriefingByKey(Game& g)
+{
+    FormKeyPress(g, U' ');
+}
+
+} // namespace ek
