@@ -23,5 +23,19 @@ test: build
 bench: build
 	@if [ -x $(BUILD)/bench/ek_bench ]; then $(BUILD)/bench/ek_bench; else echo "no benchmarks built"; fi
 
+FUZZ_SECONDS ?= 60
+
+# Each fuzz target for FUZZ_SECONDS under libFuzzer with the sanitizers (a clang build of its own).
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DEK_SANITIZE=ON -DEK_LIBFUZZER=ON -DEK_TESTS_NEED_CONTENT=OFF >/dev/null
+	@cmake --build build-fuzz --target fuzz_targets -j $(JOBS)
+	bash fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+# Every level and a hundred random dungeons, ten thousand ticks each, under the sanitizers.
+soak: deps
+	@cmake -S . -B build-soak -G Ninja -DEK_SANITIZE=ON >/dev/null
+	@cmake --build build-soak --target ek-soak -j $(JOBS)
+	cd build-soak && ASAN_OPTIONS=detect_leaks=0 ./ek-soak --jobs $(JOBS)
+
 clean:
 	rm -rf $(BUILD)

@@ -29,6 +29,8 @@ void OccupySlot(GameObject& o, int32_t x, int32_t y, int32_t row, int32_t col, u
     o.health = 0;
     o.type = type;
     o.frame = frame;
+    // A reused slot may still name the victim of whatever lay there before; a new object pursues nobody.
+    o.target = NoTarget;
 }
 
 } // namespace ek

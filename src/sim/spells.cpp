@@ -23,6 +23,10 @@ bool IsProjectile(uint8_t type) { return type == TypeFireball || type == TypeMet
 
 void MakeSmoke(WorldState& w, int32_t x, int32_t y, int32_t row, int32_t col)
 {
+    // A projectile that flies off the edge of the map ends on a field outside it, where its puff could
+    // never be drawn; making none keeps every object of the table on the map.
+    if (!InMap(row, col))
+        return;
     const int s = FindFreeSlot(w);
     if (s >= 0)
         OccupySlot(w.ObjectTable[s], x, y, row, col, TypeSmoke, TypeSmoke);

@@ -132,6 +132,28 @@ TEST(Spells, FireballCrossesLavaAndEndsAtWall)
     EXPECT_EQ(CountActive(*w, TypeSmoke), 1);
 }
 
+// A projectile leaving the map ends there without a puff outside it, and a reused slot names no victim.
+TEST(Spells, ShotOffTheEdgeLeavesNothingOffTheMap)
+{
+    auto w = MakeWorld();
+    for (int r = 0; r < MapSize; ++r)
+        for (int c = 0; c < MapSize; ++c)
+            SetTile(*w, r, c, 0);
+    PlaceOnField(*w, 0, TypeHero, 97, 50, 1);   // facing 1: along the row, toward row 100
+    w->ObjectTable[2].target = 155;                              // left in a free slot by a level file
+    w->Players[0].mana = 5;
+    ASSERT_TRUE(CastSpell(*w, 0));
+    EXPECT_EQ(w->ObjectTable[2].target, NoTarget);
+    for (int tick = 0; tick < 40; ++tick)
+        UpdateProjectiles(*w);
+    EXPECT_EQ(CountActive(*w, TypeFireball), 0);
+    for (const GameObject& o : w->ObjectTable) {
+        if (o.active == 1) {
+            EXPECT_TRUE(InMap(o.row, o.col)) << int(o.type) << " at " << o.row << "," << o.col;
+        }
+    }
+}
+
 TEST(Spells, ProjectileHitsEveryOverlappedObject)
 {
     struct Case { uint8_t kind; int32_t damage; int32_t secondPlayerHealth; };
