@@ -1,16 +1,23 @@
 // The program's start: the application, the one Game, the audio device, the main window and the three
 // dialogs that live for the whole run, then the event loop until the main window closes.
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <string>
 
+#include "audio/music.h"
 #include "audio/open_audio_device.h"
+#include "audio/silent_audio.h"
+#include "shell/audio_handover.h"
+#include "shell/error_guard.h"
 #include "shell/game.h"
 #include "shell/qt/about_window.h"
 #include "shell/qt/game_folder.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/new_game_dialog.h"
+#include "shell/qt/paint_box.h"
 #include "shell/qt/no_alt_menu_style.h"
 #include "shell/qt/qt_platform.h"
 
@@ -25,9 +32,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "emberkeep: playing from the game folder %s\n", folder.toLocal8Bit().constData());
 
     auto game = std::make_unique<ek::Game>();
-    std::unique_ptr<ek::AudioDevice> audio = ek::OpenAudioDevice();
+    // Opening the sound device can take a tenth of a second; the window comes first, and the silent
+    // device stands in until the real one opens, once the event loop runs.
+    ek::SilentAudio startAudio;
+    std::unique_ptr<ek::AudioDevice> audio;
     ek::QtPlatform platform;
-    game->audio = audio.get();
+    game->audio = &startAudio;
     game->platform = &platform;
 
     ek::TForm1 form1(*game, platform);
@@ -40,6 +50,11 @@ int main(int argc, char** argv)
     platform.AttachHelp(help);
 
     form1.show();
+    QObject::connect(form1.Bild(), &ek::PaintBox::FirstPainted, &form1, [&] {
+        audio = ek::OpenAudioDevice();
+        game->audio = audio.get();
+        ek::RunGuarded(*game, [&] { ek::ResumeMusicOn(*game, startAudio); });
+    });
     const int result = QApplication::exec();
     platform.AttachAbout(nullptr);
     platform.AttachNewGameDialog(nullptr);

@@ -1,11 +1,14 @@
 #include "shell/qt/paint_box.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QRegion>
+#include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace ek {
@@ -19,6 +22,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setFocusPolicy(Qt::StrongFocus);
+    exitAfterFirstFrame_ = qEnvironmentVariable("EK_EXIT_AFTER_FIRST_FRAME") == QStringLiteral("1");
     picture_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
     picture_.fill(Qt::black);
 }
@@ -72,6 +76,16 @@ void PaintBox::paintEvent(QPaintEvent* e)
         const QRegion outside = QRegion(r).subtracted(QRegion(picture_.rect()));
         for (const QRect& o : outside)
             p.fillRect(o, Qt::black);
+    }
+    if (!painted_) {
+        painted_ = true;
+        QTimer::singleShot(0, this, &PaintBox::FirstPainted);
+    }
+    if (exitAfterFirstFrame_) {
+        exitAfterFirstFrame_ = false;
+        std::fputs("first frame\n", stdout);
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 }
 

@@ -22,6 +22,8 @@ public:
 signals:
     void Clicked();
     void Resized();
+    // Once, after the first paint: what can wait until the player sees the window starts then.
+    void FirstPainted();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -35,6 +37,10 @@ private:
 
     QImage picture_;
     bool leftPressed_ = false;
+    // For measuring start-up: with EK_EXIT_AFTER_FIRST_FRAME=1 the program says "first frame" on stdout
+    // after its first paint and quits.
+    bool exitAfterFirstFrame_ = false;
+    bool painted_ = false;
 };
 
 } // namespace ek
