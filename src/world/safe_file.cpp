@@ -76,15 +76,6 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t maxBytes)
     return bytes;
 }
 
-std::vector<uint8_t> ReadFileExactly(const std::string& path, size_t bytes, const std::string& what)
-{
-    std::vector<uint8_t> data = ReadFilePrefix(path, bytes);
-    if (data.size() < bytes)
-        throw IoError("Die Datei \"" + path + "\" ist zu kurz für " + what + ": " + std::to_string(data.size()) +
-                      " statt " + std::to_string(bytes) + " Bytes.");
-    return data;
-}
-
 void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     if (path.empty())

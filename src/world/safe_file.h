@@ -10,8 +10,6 @@ namespace ek {
 bool FileExists(const std::string& path);
 // Reads at most maxBytes from the start of the file; a shorter file is returned as it is.
 std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t maxBytes);
-// Throws unless the file holds at least `bytes` bytes; returns exactly that many.
-std::vector<uint8_t> ReadFileExactly(const std::string& path, size_t bytes, const std::string& what);
 void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& bytes);
 
 } // namespace ek
