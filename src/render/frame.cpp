@@ -26,6 +26,16 @@ void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height)
     f.text = std::make_unique<TextPainter>(f.pixels.data(), f.width, f.height);
 }
 
+void ResizeFrame(OffscreenFrame& f, int32_t width, int32_t height)
+{
+    f.text.reset();
+    f.width = std::max(1, width);
+    f.height = std::max(1, height);
+    f.pixels.assign(size_t(f.width) * size_t(f.height), PixelFromBgr(Black));
+    f.pixels.shrink_to_fit();
+    f.text = std::make_unique<TextPainter>(f.pixels.data(), f.width, f.height);
+}
+
 void ClearFrame(OffscreenFrame& f)
 {
     f.brushColour = Black;

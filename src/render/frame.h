@@ -40,6 +40,9 @@ struct OffscreenFrame {
 // Creates the frame at the given (screen) size with the game's font: Liberation Serif standing in for
 // "Times New Roman", 12 point, regular, white.
 void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height);
+// A new size for the frame (the zoom changed how many game pixels the screen has): all black, the canvas
+// state kept as the last drawing step left it.
+void ResizeFrame(OffscreenFrame& f, int32_t width, int32_t height);
 // The whole frame black, brush black and solid.
 void ClearFrame(OffscreenFrame& f);
 

@@ -1,5 +1,7 @@
 #include "shell/form.h"
 
+#include <algorithm>
+
 #include "audio/music.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
@@ -20,11 +22,22 @@ void FitViewToPaintBox(Game& g)
     g.w.ViewX = 2 * ScrollBar1Position;
 }
 
+// The frame is the screen's size in game pixels, which the zoom changes: a larger factor needs a
+// smaller frame, a smaller one a larger frame, or the paint box would reach past it.
+void FitFrameToScreen(Game& g)
+{
+    const int32_t width = g.platform->ScreenWidth();
+    const int32_t height = g.platform->ScreenHeight();
+    if (g.frame.width != std::max(1, width) || g.frame.height != std::max(1, height))
+        ResizeFrame(g.frame, width, height);
+}
+
 } // namespace
 
 void FormCreate(Game& g)
 {
     g.platform->SetAppTitle("Loading...");
+    g.platform->SetZoom(g.checks.zoom);
     CreateFrame(g.frame, g.platform->ScreenWidth(), g.platform->ScreenHeight());
     // A missing sheet is reported, and the window opens all the same: the game draws what it has.
     try {
@@ -64,6 +77,7 @@ void FormShow(Game& g)
 
 void FormResize(Game& g)
 {
+    FitFrameToScreen(g);
     FitViewToPaintBox(g);
 }
 

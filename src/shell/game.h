@@ -1,15 +1,17 @@
 // The bundle every procedure of the flow works on: the world, the frame and sheets, the menu's check
-// marks, the audio device and the platform. Exactly one exists in the program, owned by main; tests make
+// marks, the pads and the pointing of direct steering, the audio device, the pad device and the platform. Exactly one exists in the program, owned by main; tests make
 // as many fresh ones as they like.
 #pragma once
 #include "render/frame.h"
 #include "render/sheets.h"
+#include "shell/pads.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 
 namespace ek {
 
 class AudioDevice;
+class PadDevice;
 class Platform;
 
 struct Game {
@@ -17,7 +19,10 @@ struct Game {
     OffscreenFrame frame;
     SpriteSheets sheets;
     MenuChecks checks;
+    PadTable pads;
+    uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits
     AudioDevice* audio = nullptr;
+    PadDevice* padDevice = nullptr;     // none: the game plays on the keyboard alone
     Platform* platform = nullptr;
 };
 

@@ -5,14 +5,14 @@
 #include "audio/music.h"
 #include "audio/sound_queue.h"
 #include "shell/cheats.h"
+#include "shell/direct_steering.h"
 #include "shell/menu_commands.h"
 #include "shell/timer_tick.h"
+#include "world/player_keys.h"
 
 namespace ek {
 namespace {
 
-constexpr int32_t KeyEnter = 13;
-constexpr int32_t KeyQ = 81;
 constexpr uint8_t SpellCount = 5;
 
 bool IsPlayState(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }
@@ -41,12 +41,16 @@ void NextSpell(WorldState& w, int player)
 
 void FormKeyDown(Game& g, int32_t key)
 {
+    if (TakeSteeringKey(g, key, true))
+        return;
     if (key >= 0 && key < 255)
         g.w.KeyState[key] = 1;
 }
 
 void FormKeyUp(Game& g, int32_t key)
 {
+    if (TakeSteeringKey(g, key, false))
+        return;
     if (key >= 0 && key < 255)
         g.w.KeyState[key] = 0;
 }
@@ -60,9 +64,9 @@ void FormKeyPress(Game& g, char32_t character)
         LeaveBriefing(g);
     if (w.GameState == StateCredits)
         Neu1Click(g);
-    if (w.KeyState[KeyEnter] == 1 && IsPlayState(w.GameState))
+    if (w.KeyState[KeysOfPlayer[0].nextSpell] == 1 && IsPlayState(w.GameState))
         NextSpell(w, 0);
-    if (w.KeyState[KeyQ] == 1 && w.GameState == StatePlayingTwo)
+    if (w.KeyState[KeysOfPlayer[1].nextSpell] == 1 && w.GameState == StatePlayingTwo)
         NextSpell(w, 1);
     if (!IsPlayState(w.GameState))
         return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/music.h"
+#include "shell/form.h"
 #include "shell/help_texts.h"
 #include "shell/input.h"
 #include "shell/modal_pause.h"
@@ -113,6 +114,14 @@ void Musik1Click(Game& g)
     else
         g.checks.musik = !g.checks.musik;
     g.platform->ShowMenuChecks(g.checks);
+}
+
+void ChooseZoom(Game& g, uint8_t choice)
+{
+    g.checks.zoom = choice <= MaxZoom ? choice : ZoomAuto;
+    g.platform->SetZoom(g.checks.zoom);
+    g.platform->ShowMenuChecks(g.checks);
+    FormResize(g);
 }
 
 void Bedienung1Click(Game& g) { ShowHelpLines(g, ControlsHelpLines()); }

@@ -1,6 +1,6 @@
 // Everything the game asks of its window toolkit: questions and messages, file dialogs, the game's own
-// dialogs, the caption, the paint box's size, the menu's check marks, the timer (the modal pause) and
-// presenting the frame. QtPlatform realises it with Qt Widgets; tests and the headless runner script it.
+// dialogs, the caption, the paint box's size and zoom, the menu's check marks, the timer (the modal
+// pause) and presenting the frame. QtPlatform realises it with Qt Widgets; tests and the headless runner script it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -49,6 +49,9 @@ public:
     virtual int32_t ScreenWidth() = 0;
     virtual int32_t ScreenHeight() = 0;
     virtual void ShowMenuChecks(const MenuChecks& checks) = 0;
+    // The zoom (ZoomAuto or 1 to 4): from now on the paint box's and the screen's sizes count game
+    // pixels, each shown enlarged as factor × factor device pixels.
+    virtual void SetZoom(uint8_t choice) = 0;
     virtual bool IsFullScreen() = 0;
     virtual void SetFullScreen(bool on) = 0;
     virtual void CloseMainWindow() = 0;

@@ -45,6 +45,15 @@ void ScriptedPlatform::Resize(int32_t paintWidth, int32_t paintHeight)
     paintWidth_ = std::max(paintWidth, 0);
     paintHeight_ = std::max(paintHeight, 0);
     paint_.assign(size_t(paintWidth_) * size_t(paintHeight_), 0xFF000000u);
+    zoom_ = FitZoom(zoomChoice_, paintWidth_, paintHeight_);
+}
+
+void ScriptedPlatform::SetZoom(uint8_t choice)
+{
+    zoomChoice_ = choice;
+    zoom_ = FitZoom(zoomChoice_, paintWidth_, paintHeight_);
+    // A whole new picture, as a window shows after a change of scale: black until the next present.
+    std::fill(paint_.begin(), paint_.end(), 0xFF000000u);
 }
 
 int ScriptedPlatform::UnansweredWindows() const
@@ -154,16 +163,7 @@ void ScriptedPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int3
 {
     ++presents;
     // Clipped to the frame and to the paint box; nothing outside either is read or written.
-    const int32_t x0 = std::max(dstX, 0);
-    const int32_t y0 = std::max(dstY, 0);
-    const int32_t x1 = std::min({dstX + std::min(width, f.width), paintWidth_});
-    const int32_t y1 = std::min({dstY + std::min(height, f.height), paintHeight_});
-    if (x1 <= x0 || y1 <= y0 || f.pixels.size() < size_t(f.width) * size_t(f.height))
-        return;
-    for (int32_t y = y0; y < y1; ++y) {
-        const uint32_t* src = f.Row(y - dstY) + (x0 - dstX);
-        std::copy(src, src + (x1 - x0), paint_.data() + size_t(y) * size_t(paintWidth_) + size_t(x0));
-    }
+    PresentEnlarged(f, width, height, dstX, dstY, zoom_.factor, {paint_.data(), paintWidth_, paintHeight_, paintWidth_});
 }
 
 uint64_t ScriptedPlatform::ClockSeed()

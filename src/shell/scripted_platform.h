@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "render/zoom.h"
 #include "shell/platform.h"
 
 namespace ek {
@@ -36,8 +37,13 @@ public:
     // Stamp for every record made from now on.
     void SetTick(int32_t tick) { tick_ = tick; }
     int32_t Tick() const { return tick_; }
-    // The window was resized: the paint box takes the new size (the caller then runs FormResize).
+    // The window was resized: the paint box takes the new size in device pixels (the caller then runs
+    // FormResize).
     void Resize(int32_t paintWidth, int32_t paintHeight);
+    // The paint box in device pixels, and the factor its game pixels are shown at.
+    int32_t ClientWidth() const { return paintWidth_; }
+    int32_t ClientHeight() const { return paintHeight_; }
+    int ZoomFactor() const { return zoom_.factor; }
 
     // Answers for the next modal windows of each kind, first queued first used. An empty path cancels.
     void QueueAnswer(bool yes) { answers_.push_back(yes); }
@@ -47,7 +53,7 @@ public:
     int UnusedAnswers() const { return int(answers_.size() + files_.size() + newGames_.size()); }
     int UnansweredWindows() const;
 
-    // The paint box as the last present left it, pixels 0xFFRRGGBB, row-major.
+    // The paint box as the last present left it, in device pixels 0xFFRRGGBB, row-major.
     const std::vector<uint32_t>& PaintPixels() const { return paint_; }
     uint32_t PaintPixel(int32_t x, int32_t y) const;
 
@@ -62,11 +68,12 @@ public:
     void ShowHelp(const std::vector<std::string>& lines) override;
     void SetCaption(std::string_view utf8) override { caption.assign(utf8); }
     void SetAppTitle(std::string_view utf8) override { appTitle.assign(utf8); }
-    int32_t PaintWidth() override { return paintWidth_; }
-    int32_t PaintHeight() override { return paintHeight_; }
-    int32_t ScreenWidth() override { return screenWidth_; }
-    int32_t ScreenHeight() override { return screenHeight_; }
+    int32_t PaintWidth() override { return zoom_.width; }
+    int32_t PaintHeight() override { return zoom_.height; }
+    int32_t ScreenWidth() override { return screenWidth_ / zoom_.factor; }
+    int32_t ScreenHeight() override { return screenHeight_ / zoom_.factor; }
     void ShowMenuChecks(const MenuChecks& c) override;
+    void SetZoom(uint8_t choice) override;
     bool IsFullScreen() override { return fullScreen; }
     void SetFullScreen(bool on) override { fullScreen = on; }
     void CloseMainWindow() override { closeRequested = true; }
@@ -108,6 +115,8 @@ private:
     int32_t paintHeight_;
     int32_t screenWidth_;
     int32_t screenHeight_;
+    uint8_t zoomChoice_ = ZoomAuto;
+    ZoomedBox zoom_;
     std::vector<uint32_t> paint_;
     std::deque<bool> answers_;
     std::deque<std::string> files_;

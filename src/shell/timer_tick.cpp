@@ -1,5 +1,7 @@
 #include "shell/timer_tick.h"
 
+#include "shell/direct_steering.h"
+#include "shell/pads.h"
 #include "shell/play_ticks.h"
 #include "shell/screen_ticks.h"
 
@@ -10,6 +12,10 @@ namespace ek {
 void Timer1Timer(Game& g)
 {
     WorldState& w = g.w;
+    // The pads and direct steering press their keys before the tick reads the table.
+    ReadPads(g);
+    FitPadKeys(g);
+    SteerPlayers(g);
     if (w.GameState == StatePlaying)
         OnePlayerTick(g);
     if (w.GameState == StateCredits)

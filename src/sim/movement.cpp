@@ -4,6 +4,7 @@
 #include "sim/pixel_math.h"
 #include "sim/spells.h"
 #include "world/field.h"
+#include "world/player_keys.h"
 
 namespace ek {
 
@@ -13,15 +14,6 @@ constexpr int PlayerForwardStep = 5;
 constexpr int FlyerForwardStep = 7;
 constexpr int ForwardStep = 4;
 constexpr int BackwardStep = 4;
-
-// The keys of one player, as virtual-key codes.
-struct PlayerKeys {
-    uint8_t turnLeft, turnRight, forward, backward, cast, sword;
-};
-constexpr PlayerKeys KeysOfPlayer[2] = {
-    {37, 39, 38, 40, 18, 17},
-    {68, 71, 82, 70, 65, 89},
-};
 
 bool IsSolidCreature(const GameObject& o) { return o.active == 1 && o.health > 0 && IsCreatureType(o.type); }
 

@@ -1,14 +1,21 @@
-// The check marks of the "Optionen" menu, the game's only settings. They start each run as the menu
-// defines them and are never stored; the shell shows them in the real menu.
+// The check marks of the "Optionen" menu, the game's settings. Details, sound and music start each run
+// as the menu defines them; direct steering and the zoom are kept between runs by the window shell.
+// The shell shows them all in the real menu.
 #pragma once
+#include <cstdint>
 
 namespace ek {
+
+constexpr uint8_t ZoomAuto = 0;   // "Automatisch"; 1 to 4 are "1×" to "4×"
+constexpr uint8_t MaxZoom = 4;
 
 struct MenuChecks {
     bool vieleDetails = true;
     bool wenigeDetails = false;
     bool sound = true;
     bool musik = true;
+    bool direkteSteuerung = false;
+    uint8_t zoom = ZoomAuto;
 };
 
 } // namespace ek

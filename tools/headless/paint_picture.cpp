@@ -7,8 +7,8 @@ namespace ek {
 
 bool SavePaintPicture(ScriptedPlatform& p, const std::string& path)
 {
-    const int32_t w = p.PaintWidth();
-    const int32_t h = p.PaintHeight();
+    const int32_t w = p.ClientWidth();
+    const int32_t h = p.ClientHeight();
     if (w <= 0 || h <= 0)
         return false;
     // The paint box stores 0xFFRRGGBB, which is QImage's RGB32; copy() detaches from our buffer.

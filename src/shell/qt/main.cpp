@@ -1,5 +1,5 @@
-// The program's start: the application, the one Game, the audio device, the main window and the three
-// dialogs that live for the whole run, then the event loop until the main window closes.
+// The program's start: the application, the one Game, the audio and pad devices, the main window and the
+// three dialogs that live for the whole run, then the event loop until the main window closes.
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "audio/music.h"
 #include "audio/open_audio_device.h"
 #include "audio/silent_audio.h"
+#include "pads/open_pad_device.h"
 #include "shell/audio_handover.h"
 #include "shell/error_guard.h"
 #include "shell/game.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     // device stands in until the real one opens, once the event loop runs.
     ek::SilentAudio startAudio;
     std::unique_ptr<ek::AudioDevice> audio;
+    std::unique_ptr<ek::PadDevice> pads;
     ek::QtPlatform platform;
     game->audio = &startAudio;
     game->platform = &platform;
@@ -53,9 +55,12 @@ int main(int argc, char** argv)
     QObject::connect(form1.Bild(), &ek::PaintBox::FirstPainted, &form1, [&] {
         audio = ek::OpenAudioDevice();
         game->audio = audio.get();
+        pads = ek::OpenPadDevice();
+        game->padDevice = pads.get();
         ek::RunGuarded(*game, [&] { ek::ResumeMusicOn(*game, startAudio); });
     });
     const int result = QApplication::exec();
+    game->padDevice = nullptr;
     platform.AttachAbout(nullptr);
     platform.AttachNewGameDialog(nullptr);
     platform.AttachHelp(nullptr);

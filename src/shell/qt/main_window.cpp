@@ -10,6 +10,7 @@
 #include "shell/form.h"
 #include "shell/input.h"
 #include "shell/qt/dialog_parts.h"
+#include "shell/qt/kept_options.h"
 #include "shell/qt/qt_platform.h"
 #include "shell/timer_tick.h"
 
@@ -25,6 +26,7 @@ TForm1::TForm1(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_(g), pla
     resize(409, 318);
     setWindowState(Qt::WindowMaximized);
 
+    LoadKeptOptions(g_.checks);
     checks_ = BuildMainMenu(g_, menuBar());
     bild_ = new PaintBox(this);
     setCentralWidget(bild_);

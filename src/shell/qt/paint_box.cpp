@@ -23,57 +23,60 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
     setPalette(black);
     setFocusPolicy(Qt::StrongFocus);
     exitAfterFirstFrame_ = qEnvironmentVariable("EK_EXIT_AFTER_FIRST_FRAME") == QStringLiteral("1");
-    picture_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-    picture_.fill(Qt::black);
+    FitPicture();
+}
+
+QSize PaintBox::DeviceSize() const
+{
+    const double ratio = devicePixelRatioF();
+    return QSize(std::max(1, DevicePixels(width(), ratio)), std::max(1, DevicePixels(height(), ratio)));
+}
+
+void PaintBox::SetZoom(uint8_t choice)
+{
+    zoomChoice_ = choice;
+    FitPicture();
 }
 
 void PaintBox::Present(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY)
 {
-    // A hidden box gets its resize event only when it is shown; the game may present before that.
-    if (picture_.size() != size())
+    // A hidden box gets its resize event only when it is shown; the game may present before that. A
+    // move to a screen of another pixel ratio changes the device pixels without a resize: the game is
+    // told after this tick, as if the window had been resized.
+    if (picture_.size() != DeviceSize()) {
         FitPicture();
-    // Clip the source to the frame and the destination to the picture; negative offsets cut the source.
-    int32_t srcX = 0;
-    int32_t srcY = 0;
-    int32_t w = std::min(width, f.width);
-    int32_t h = std::min(height, f.height);
-    if (dstX < 0) {
-        srcX = -dstX;
-        w += dstX;
-        dstX = 0;
+        QTimer::singleShot(0, this, &PaintBox::Resized);
     }
-    if (dstY < 0) {
-        srcY = -dstY;
-        h += dstY;
-        dstY = 0;
-    }
-    w = std::min(w, picture_.width() - dstX);
-    h = std::min(h, picture_.height() - dstY);
-    if (w <= 0 || h <= 0 || f.pixels.size() < size_t(f.width) * size_t(f.height))
+    DevicePicture target{reinterpret_cast<uint32_t*>(picture_.bits()), picture_.width(), picture_.height(),
+                         int32_t(picture_.bytesPerLine() / 4)};
+    const DeviceRect r = PresentEnlarged(f, width, height, dstX, dstY, zoom_.factor, target);
+    if (r.width <= 0 || r.height <= 0)
         return;
-    for (int32_t y = 0; y < h; ++y) {
-        const uint32_t* src = f.Row(srcY + y) + srcX;
-        uint32_t* dst = reinterpret_cast<uint32_t*>(picture_.scanLine(dstY + y)) + dstX;
-        std::memcpy(dst, src, size_t(w) * sizeof(uint32_t));
-    }
-    update(dstX, dstY, w, h);
+    const double ratio = picture_.devicePixelRatio();
+    update(QRectF(r.x / ratio, r.y / ratio, r.width / ratio, r.height / ratio).toAlignedRect());
 }
 
 void PaintBox::FitPicture()
 {
-    // Only when the box changes size, never per tick; the next tick fills the new picture.
-    picture_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    // Only when the box changes size or zoom, never per tick; the next tick fills the new picture.
+    const QSize device = DeviceSize();
+    picture_ = QImage(device, QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(devicePixelRatioF());
     picture_.fill(Qt::black);
+    zoom_ = FitZoom(zoomChoice_, device.width(), device.height());
 }
 
 void PaintBox::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     const QRect r = e->rect();
-    p.drawImage(r.topLeft(), picture_, r);
+    // The picture's device pixels go one to one onto the screen's; the painter clips to the event.
+    p.setClipRect(r);
+    p.drawImage(QPointF(0, 0), picture_);
     // Beyond the picture (only while a resize is on its way) the window is black.
-    if (!picture_.rect().contains(r)) {
-        const QRegion outside = QRegion(r).subtracted(QRegion(picture_.rect()));
+    const QRect pictureArea = QRectF(QPointF(0, 0), picture_.deviceIndependentSize()).toAlignedRect();
+    if (!pictureArea.contains(r)) {
+        const QRegion outside = QRegion(r).subtracted(QRegion(pictureArea));
         for (const QRect& o : outside)
             p.fillRect(o, Qt::black);
     }
@@ -92,7 +95,7 @@ void PaintBox::paintEvent(QPaintEvent* e)
 void PaintBox::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (picture_.size() != size())
+    if (picture_.size() != DeviceSize())
         FitPicture();
     emit Resized();
 }

@@ -1,11 +1,14 @@
 // Bild, the paint box that fills the main window's client area: it keeps the last presented pieces of
-// the frame in one picture of its own size and paints that picture. Owned by TForm1.
+// the frame, enlarged by the zoom, in one picture of its own size in device pixels and paints that
+// picture pixel for pixel. Owned by TForm1.
 #pragma once
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
 
 #include "render/frame.h"
+#include "render/zoom.h"
+#include "world/menu_checks.h"
 
 namespace ek {
 
@@ -14,10 +17,17 @@ class PaintBox : public QWidget {
 public:
     explicit PaintBox(QWidget* parent = nullptr);
 
-    // Copies the frame's rectangle (0, 0, width, height) to (dstX, dstY); whatever falls outside the
-    // frame or the box is left out.
+    // Copies the frame's rectangle (0, 0, width, height) to game pixel (dstX, dstY), each pixel
+    // enlarged to zoom × zoom device pixels; whatever falls outside the frame or the box is left out.
     void Present(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY);
     const QImage& Picture() const { return picture_; }
+
+    // ZoomAuto or 1 to 4; the box's size in game pixels follows from it and from the device pixels.
+    void SetZoom(uint8_t choice);
+    int ZoomFactor() const { return zoom_.factor; }
+    int32_t GameWidth() const { return zoom_.width; }
+    int32_t GameHeight() const { return zoom_.height; }
+    QSize DeviceSize() const;
 
 signals:
     void Clicked();
@@ -36,6 +46,8 @@ private:
     void FitPicture();
 
     QImage picture_;
+    uint8_t zoomChoice_ = ZoomAuto;
+    ZoomedBox zoom_;
     bool leftPressed_ = false;
     // For measuring start-up: with EK_EXIT_AFTER_FIRST_FRAME=1 the program says "first frame" on stdout
     // after its first paint and quits.

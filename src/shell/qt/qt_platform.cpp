@@ -8,9 +8,12 @@
 #include <QScreen>
 #include <chrono>
 
+#include "render/zoom.h"
+
 #include "shell/qt/about_window.h"
 #include "shell/qt/file_filter.h"
 #include "shell/qt/help_window.h"
+#include "shell/qt/kept_options.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/new_game_dialog.h"
 #include "shell/qt/qt_text.h"
@@ -122,30 +125,40 @@ void QtPlatform::SetAppTitle(std::string_view utf8)
 
 int32_t QtPlatform::PaintWidth()
 {
-    return form1_ ? form1_->Bild()->width() : 0;
+    return form1_ ? form1_->Bild()->GameWidth() : 0;
 }
 
 int32_t QtPlatform::PaintHeight()
 {
-    return form1_ ? form1_->Bild()->height() : 0;
+    return form1_ ? form1_->Bild()->GameHeight() : 0;
 }
 
+// The primary screen in the paint box's game pixels: its device pixels over the zoom factor.
 int32_t QtPlatform::ScreenWidth()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->size().width() : 640;
+    const int32_t device = screen ? DevicePixels(screen->size().width(), screen->devicePixelRatio()) : 640;
+    return device / (form1_ ? form1_->Bild()->ZoomFactor() : 1);
 }
 
 int32_t QtPlatform::ScreenHeight()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->size().height() : 480;
+    const int32_t device = screen ? DevicePixels(screen->size().height(), screen->devicePixelRatio()) : 480;
+    return device / (form1_ ? form1_->Bild()->ZoomFactor() : 1);
 }
 
 void QtPlatform::ShowMenuChecks(const MenuChecks& checks)
 {
     if (form1_)
         ShowChecks(form1_->Checks(), checks);
+    KeepOptions(checks);
+}
+
+void QtPlatform::SetZoom(uint8_t choice)
+{
+    if (form1_)
+        form1_->Bild()->SetZoom(choice);
 }
 
 bool QtPlatform::IsFullScreen()

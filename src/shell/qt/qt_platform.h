@@ -37,6 +37,7 @@ public:
     int32_t ScreenWidth() override;
     int32_t ScreenHeight() override;
     void ShowMenuChecks(const MenuChecks& checks) override;
+    void SetZoom(uint8_t choice) override;
     bool IsFullScreen() override;
     void SetFullScreen(bool on) override;
     void CloseMainWindow() override;

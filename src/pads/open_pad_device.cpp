@@ -1,0 +1,15 @@
+#include "pads/open_pad_device.h"
+
+#include <string>
+
+#include "pads/sdl_game_controllers.h"
+
+namespace ek {
+
+std::unique_ptr<PadDevice> OpenPadDevice()
+{
+    std::string failure;
+    return SdlGameControllers::Open(failure);
+}
+
+} // namespace ek

@@ -1,0 +1,44 @@
+#include "shell/qt/kept_options.h"
+
+#include <QSettings>
+#include <QString>
+
+namespace ek {
+namespace {
+
+const QString DirectSteeringKey = QStringLiteral("direkteSteuerung");
+const QString ZoomKey = QStringLiteral("zoom");
+const QString ZoomAutoText = QStringLiteral("auto");
+
+QSettings Settings() { return QSettings(QStringLiteral("emberkeep"), QStringLiteral("emberkeep")); }
+
+QString ZoomText(uint8_t zoom) { return zoom == ZoomAuto ? ZoomAutoText : QString::number(zoom); }
+
+} // namespace
+
+void LoadKeptOptions(MenuChecks& checks)
+{
+    const QSettings s = Settings();
+    const QString steering = s.value(DirectSteeringKey).toString();
+    if (steering == QStringLiteral("true") || steering == QStringLiteral("false"))
+        checks.direkteSteuerung = steering == QStringLiteral("true");
+    const QString zoom = s.value(ZoomKey).toString();
+    bool number = false;
+    const int factor = zoom.toInt(&number);
+    if (zoom == ZoomAutoText)
+        checks.zoom = ZoomAuto;
+    else if (number && factor >= 1 && factor <= MaxZoom)
+        checks.zoom = uint8_t(factor);
+}
+
+void KeepOptions(const MenuChecks& checks)
+{
+    QSettings s = Settings();
+    const QString steering = checks.direkteSteuerung ? QStringLiteral("true") : QStringLiteral("false");
+    if (s.value(DirectSteeringKey).toString() != steering)
+        s.setValue(DirectSteeringKey, steering);
+    if (s.value(ZoomKey).toString() != ZoomText(checks.zoom))
+        s.setValue(ZoomKey, ZoomText(checks.zoom));
+}
+
+} // namespace ek
