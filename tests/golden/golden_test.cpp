@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "digest_file.h"
+#include "golden/replays.h"
 #include "headless_runner.h"
 #include "replay_folder.h"
 #include "world/world_digest.h"
@@ -18,35 +19,7 @@ namespace ek {
 namespace {
 namespace fs = std::filesystem;
 
-// How each replay was recorded; tests/golden/README.md gives the matching command line.
-struct Replay {
-    const char* name;      // NAME.script and NAME.digests in tests/golden
-    uint64_t seed;
-    int32_t width;
-    int32_t height;
-};
-
-const Replay Replays[] = {
-    {"idle", 1, 400, 150},        // title, story and the first credits dungeons, untouched
-    {"walk", 3, 320, 200},        // walls, a door, the level jump and a flying demon on level 2
-    {"fight", 5, 320, 200},       // a lava demon falls, the two rings are cast, the demon rises
-    {"twoplayer", 9, 320, 200},   // a cooperative start, then a deathmatch start
-};
-
-void PrintTo(const Replay& r, std::ostream* os)
-{
-    *os << r.name;
-}
-
 class GoldenReplay : public testing::TestWithParam<Replay> {};
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST_P(GoldenReplay, GivesTheRecordedDigestAfterEveryTick)
 {

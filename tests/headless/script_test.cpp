@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "headless_script.h"
+#include "world/menu_checks.h"
 
 namespace ek {
 namespace {
@@ -82,6 +83,45 @@ TEST(ScriptParser, AnswersAndNewGameSettings)
     EXPECT_FALSE(s.events[4].ok);
 }
 
+// Pads under SDL's names for buttons and axes; the zoom as the menu offers it.
+TEST(ScriptParser, ZoomAndPadLines)
+{
+    const struct {
+        const char* line;
+        ScriptEventKind kind;
+        uint8_t zoom;
+        PadEvent pad;
+    } cases[] = {
+        {"3 zoom auto", ScriptEventKind::Zoom, ZoomAuto, {}},
+        {"3 zoom 4", ScriptEventKind::Zoom, 4, {}},
+        {"3 pad 1 attach", ScriptEventKind::Pad, 0, {PadEvent::Attach, 1, 0, 0}},
+        {"3 pad 2 detach", ScriptEventKind::Pad, 0, {PadEvent::Detach, 2, 0, 0}},
+        {"3 pad 1 down a", ScriptEventKind::Pad, 0, {PadEvent::ButtonDown, 1, uint8_t(PadButton::A), 0}},
+        {"3 pad 1 up dpup", ScriptEventKind::Pad, 0, {PadEvent::ButtonUp, 1, uint8_t(PadButton::DpadUp), 0}},
+        {"3 pad 2 down rightshoulder", ScriptEventKind::Pad, 0,
+         {PadEvent::ButtonDown, 2, uint8_t(PadButton::RightShoulder), 0}},
+        {"3 pad 1 axis lefty -32768", ScriptEventKind::Pad, 0, {PadEvent::Axis, 1, uint8_t(PadAxis::LeftY), -32768}},
+        {"3 pad 1 axis righttrigger 32767", ScriptEventKind::Pad, 0,
+         {PadEvent::Axis, 1, uint8_t(PadAxis::TriggerRight), 32767}},
+    };
+    for (const auto& c : cases) {
+        Script s;
+        std::string error;
+        ASSERT_TRUE(ParseScript(c.line, s, error)) << c.line << ": " << error;
+        ASSERT_EQ(s.events.size(), 1u) << c.line;
+        const ScriptEvent& e = s.events[0];
+        EXPECT_EQ(e.kind, c.kind) << c.line;
+        if (c.kind == ScriptEventKind::Zoom) {
+            EXPECT_EQ(e.zoom, c.zoom) << c.line;
+            continue;
+        }
+        EXPECT_EQ(e.pad.kind, c.pad.kind) << c.line;
+        EXPECT_EQ(e.pad.pad, c.pad.pad) << c.line;
+        EXPECT_EQ(e.pad.control, c.pad.control) << c.line;
+        EXPECT_EQ(e.pad.value, c.pad.value) << c.line;
+    }
+}
+
 TEST(ScriptParser, EventsAreOrderedByTickKeepingTheLineOrderWithinATick)
 {
     Script s;
@@ -117,6 +157,15 @@ TEST(ScriptParser, BadLinesAreRefusedWithTheirLineNumber)
         "4 newgame class1=zauberer",
         "4 newgame colour=red",
         "4 newgame name1=\"open",
+        "4 zoom 5",
+        "4 zoom",
+        "4 pad 1",
+        "4 pad 1 down",
+        "4 pad 1 down trigger",     // not SDL's name
+        "4 pad 1 axis leftx",
+        "4 pad 1 axis leftx 40000",
+        "4 pad 1 attach now",
+        "4 pad x attach",
     };
     for (const char* line : bad) {
         Script s;

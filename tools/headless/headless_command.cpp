@@ -12,6 +12,7 @@
 #include "digest_file.h"
 #include "paint_picture.h"
 #include "replay_folder.h"
+#include "world/menu_checks.h"
 #include "world/world_digest.h"
 #include "world_dump.h"
 
@@ -31,6 +32,19 @@ bool ParseSize(std::string_view s, int32_t& w, int32_t& h)
     const size_t x = s.find('x');
     return x != std::string_view::npos && ParseWhole(s.substr(0, x), w) && ParseWhole(s.substr(x + 1), h) &&
            w > 0 && h > 0 && w <= 8192 && h <= 8192;
+}
+
+bool ParseZoom(std::string_view s, uint8_t& zoom)
+{
+    if (s == "auto") {
+        zoom = ZoomAuto;
+        return true;
+    }
+    int factor = 0;
+    if (!ParseWhole(s, factor) || factor < 1 || factor > MaxZoom)
+        return false;
+    zoom = uint8_t(factor);
+    return true;
 }
 
 // Output and script paths are meant from where the command was given, not from the game folder.
@@ -105,8 +119,8 @@ int WriteOutputs(const HeadlessCommand& c, HeadlessGame& h, const std::vector<ui
 const char* HeadlessUsage()
 {
     return "usage: emberkeep-headless [--game-dir DIR] [--replay-dir DIR] [--seed N] [--size WxH]\n"
-           "                          [--screen WxH] [--lenient-music] [--script FILE] [--ticks N]\n"
-           "                          [--png FILE] [--dump FILE] [--digests FILE]\n";
+           "                          [--screen WxH] [--zoom N|auto] [--lenient-music] [--script FILE]\n"
+           "                          [--ticks N] [--png FILE] [--dump FILE] [--digests FILE]\n";
 }
 
 bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& out, std::string& error)
@@ -133,6 +147,8 @@ bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& 
             ok = ParseSize(value, out.options.width, out.options.height);
         else if (arg == "--screen")
             ok = ParseSize(value, out.options.screenWidth, out.options.screenHeight);
+        else if (arg == "--zoom")
+            ok = ParseZoom(value, out.options.zoom);
         else if (arg == "--script")
             out.scriptPath = value;
         else if (arg == "--ticks")

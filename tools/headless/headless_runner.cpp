@@ -6,6 +6,8 @@
 #include "shell/error_guard.h"
 #include "shell/form.h"
 #include "shell/input.h"
+#include "shell/menu_commands.h"
+#include "shell/pads.h"
 #include "shell/timer_tick.h"
 #include "world/random.h"
 
@@ -61,6 +63,8 @@ void HandleEvent(HeadlessGame& h, const ScriptEvent& e)
         else
             h.platform.QueueNewGameCancel();
         break;
+    case ScriptEventKind::Zoom: ChooseZoom(g, e.zoom); break;
+    case ScriptEventKind::Pad: TakePadEvent(g, e.pad); break;
     }
 }
 
@@ -74,6 +78,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& o)
 {
     game.platform = &platform;
     game.audio = &audio;
+    game.checks.zoom = o.zoom <= MaxZoom ? o.zoom : ZoomAuto;
 }
 
 void StartHeadlessGame(HeadlessGame& h)

@@ -9,6 +9,7 @@
 #include "shell/game.h"
 #include "shell/scripted_audio.h"
 #include "shell/scripted_platform.h"
+#include "world/menu_checks.h"
 
 namespace ek {
 
@@ -21,6 +22,8 @@ struct HeadlessOptions {
     int32_t screenWidth = 0;
     int32_t screenHeight = 0;
     bool lenientMusic = false;
+    // The zoom the game starts with, as the window's kept setting would give it (ZoomAuto or 1 to 4).
+    uint8_t zoom = ZoomAuto;
 };
 
 // Too big for the stack and not movable (the frame owns its font machinery): make it with make_unique.

@@ -1,6 +1,7 @@
 #include "headless_script.h"
 
 #include "menu_table.h"
+#include "world/menu_checks.h"
 
 #include <algorithm>
 #include <array>
@@ -169,6 +170,35 @@ void ParseNewGame(std::string_view rest, ScriptEvent& e)
     }
 }
 
+// "pad N attach|detach", "pad N down|up BUTTON", "pad N axis AXIS VALUE", with SDL's names.
+void ParsePad(std::string_view rest, ScriptEvent& e)
+{
+    e.pad.pad = ParseNumber(NextWord(rest), 0, INT32_MAX, "pad number");
+    const std::string action = NextWord(rest);
+    if (action == "attach" || action == "detach") {
+        e.pad.kind = action == "attach" ? PadEvent::Attach : PadEvent::Detach;
+    } else if (action == "down" || action == "up") {
+        e.pad.kind = action == "down" ? PadEvent::ButtonDown : PadEvent::ButtonUp;
+        const std::string name = NextWord(rest);
+        const PadButton b = PadButtonFromName(name);
+        if (b == PadButton::Count)
+            throw ParseError{"unknown pad button \"" + name + "\""};
+        e.pad.control = uint8_t(b);
+    } else if (action == "axis") {
+        e.pad.kind = PadEvent::Axis;
+        const std::string name = NextWord(rest);
+        const PadAxis a = PadAxisFromName(name);
+        if (a == PadAxis::Count)
+            throw ParseError{"unknown pad axis \"" + name + "\""};
+        e.pad.control = uint8_t(a);
+        e.pad.value = int16_t(ParseNumber(NextWord(rest), -32768, 32767, "axis value"));
+    } else {
+        throw ParseError{"pad needs attach, detach, down, up or axis, not \"" + action + "\""};
+    }
+    if (!Trim(rest).empty())
+        throw ParseError{"pad takes no further words: \"" + std::string(Trim(rest)) + "\""};
+}
+
 void ExpectNoMore(std::string_view rest, std::string_view event)
 {
     if (!Trim(rest).empty())
@@ -225,6 +255,13 @@ ScriptEvent ParseLine(std::string_view line)
     } else if (event == "newgame") {
         e.kind = ScriptEventKind::NewGame;
         ParseNewGame(rest, e);
+    } else if (event == "zoom") {
+        e.kind = ScriptEventKind::Zoom;
+        const std::string word = oneWord();
+        e.zoom = word == "auto" ? ZoomAuto : uint8_t(ParseNumber(word, 1, MaxZoom, "zoom"));
+    } else if (event == "pad") {
+        e.kind = ScriptEventKind::Pad;
+        ParsePad(rest, e);
     } else if (event.empty()) {
         throw ParseError{"an event must follow the tick"};
     } else {

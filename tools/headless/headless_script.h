@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/pad_events.h"
 #include "shell/platform.h"
 
 namespace ek {
@@ -21,6 +22,8 @@ enum class ScriptEventKind : uint8_t {
     Answer,       // yes: the answer to the next question
     File,         // text: the path for the next file dialog, empty = cancel
     NewGame,      // ok, settings: the next new-game dialog
+    Zoom,         // zoom: ZoomAuto or 1 to 4, as the menu "Vergrößerung" chooses it
+    Pad,          // pad: a gamepad came, went, pressed, let go or moved an axis
 };
 
 struct ScriptEvent {
@@ -35,6 +38,8 @@ struct ScriptEvent {
     bool ok = false;
     std::string text;
     NewGameSettings settings;
+    uint8_t zoom = 0;
+    PadEvent pad;
 };
 
 struct Script {

@@ -3,6 +3,7 @@
 #include "digest_file.h"
 #include "json_writer.h"
 #include "world/cp1252.h"
+#include "world/menu_checks.h"
 #include "world/world_digest.h"
 
 namespace ek {
@@ -181,7 +182,15 @@ void WriteShell(JsonWriter& j, const ScriptedPlatform& p, const ScriptedAudio& a
     j.Bool(p.checks.sound);
     j.Key("musik");
     j.Bool(p.checks.musik);
+    j.Key("direkteSteuerung");
+    j.Bool(p.checks.direkteSteuerung);
+    j.Key("zoom");
+    if (p.checks.zoom == ZoomAuto)
+        j.String("auto");
+    else
+        j.Number(p.checks.zoom);
     j.EndObject();
+    WriteField(j, "zoomFactor", p.ZoomFactor());
     j.Key("timerRunning");
     j.Bool(p.timerRunning);
     j.Key("fullScreen");

@@ -1,0 +1,105 @@
+// The replays again, once as recorded and once on a paint box twice as large at zoom 2: the game must be
+// the same game, and every picture the zoomed one shows must be the other's, pixel for pixel, each
+// pixel two by two — the title, the credits, the briefings, play and the split two-player view.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "digest_file.h"
+#include "golden/replays.h"
+#include "headless_runner.h"
+#include "replay_folder.h"
+#include "world/world_digest.h"
+
+namespace ek {
+namespace {
+namespace fs = std::filesystem;
+
+class ZoomedReplay : public testing::TestWithParam<Replay> {};
+
+std::unique_ptr<HeadlessGame> StartAt(const Replay& r, int factor)
+{
+    HeadlessOptions o;
+    o.seed = r.seed;
+    o.width = r.width * factor;
+    o.height = r.height * factor;
+    o.screenWidth = 1024 * factor;
+    o.screenHeight = 768 * factor;
+    o.lenientMusic = true;
+    o.zoom = uint8_t(factor);
+    auto h = std::make_unique<HeadlessGame>(o);
+    StartHeadlessGame(*h);
+    return h;
+}
+
+// The first device pixel of the zoomed picture that is not its game pixel of the plain one, or -1.
+int64_t FirstUnlikePixel(const ScriptedPlatform& plain, const ScriptedPlatform& zoomed)
+{
+    const std::vector<uint32_t>& big = zoomed.PaintPixels();
+    for (int32_t y = 0; y < zoomed.ClientHeight(); ++y)
+        for (int32_t x = 0; x < zoomed.ClientWidth(); ++x)
+            if (big[size_t(y) * size_t(zoomed.ClientWidth()) + size_t(x)] != plain.PaintPixel(x / 2, y / 2))
+                return int64_t(y) * zoomed.ClientWidth() + x;
+    return -1;
+}
+
+TEST_P(ZoomedReplay, ShowsTheSameFramesEnlargedTwice)
+{
+    const Replay& r = GetParam();
+    const fs::path golden = EK_GOLDEN_DIR;
+    std::vector<uint64_t> digests;
+    std::string error;
+    ASSERT_TRUE(ReadDigestFile((golden / (std::string(r.name) + ".digests")).string(), digests, error)) << error;
+    Script script;
+    ASSERT_TRUE(ParseScript(ReadText(golden / (std::string(r.name) + ".script")), script, error)) << error;
+
+    const fs::path testDir = fs::current_path();
+    std::unique_ptr<HeadlessGame> games[2];
+    for (int i = 0; i < 2; ++i) {
+        const fs::path folder = fs::path(EK_REPLAY_DIR) / (std::string(r.name) + (i ? "-zoomed" : "-plain"));
+        ASSERT_TRUE(PrepareReplayFolder(EK_GAME_DIR, folder.string(), error)) << error;
+        fs::current_path(folder);
+        games[i] = StartAt(r, i + 1);
+        fs::current_path(testDir);
+    }
+    HeadlessGame& plain = *games[0];
+    HeadlessGame& zoomed = *games[1];
+
+    // Both run tick by tick in their own folders; a tick that differs is named once.
+    const int32_t ticks = int32_t(digests.size());
+    std::vector<size_t> next(2, 0);
+    bool reported = false;
+    for (int32_t tick = 0; tick < ticks && !reported; ++tick) {
+        for (int i = 0; i < 2; ++i) {
+            const Script& s = script;
+            HeadlessGame& h = *games[i];
+            // The script's events of this tick, delivered before this one timer event.
+            fs::current_path(fs::path(EK_REPLAY_DIR) / (std::string(r.name) + (i ? "-zoomed" : "-plain")));
+            Script one;
+            for (; next[size_t(i)] < s.events.size() && s.events[next[size_t(i)]].tick <= tick; ++next[size_t(i)])
+                one.events.push_back(s.events[next[size_t(i)]]);
+            for (ScriptEvent& e : one.events)
+                e.tick = 0;
+            RunHeadlessScript(h, one, 1);
+            fs::current_path(testDir);
+        }
+        ASSERT_EQ(WorldDigest(plain.game.w), digests[size_t(tick)]) << r.name << ": not the recorded run at tick " << tick;
+        ASSERT_EQ(zoomed.platform.ZoomFactor(), 2);
+        ASSERT_EQ(zoomed.game.w.ViewWidth, plain.game.w.ViewWidth) << "tick " << tick;
+        EXPECT_EQ(WorldDigest(zoomed.game.w), WorldDigest(plain.game.w)) << r.name << ": the game differs at tick " << tick;
+        const int64_t unlike = FirstUnlikePixel(plain.platform, zoomed.platform);
+        EXPECT_EQ(unlike, -1) << r.name << ": the pictures differ at tick " << tick << ", device pixel ("
+                              << unlike % zoomed.platform.ClientWidth() << ", " << unlike / zoomed.platform.ClientWidth()
+                              << ")";
+        reported = unlike != -1 || WorldDigest(zoomed.game.w) != WorldDigest(plain.game.w);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, ZoomedReplay, testing::ValuesIn(Replays),
+                         [](const testing::TestParamInfo<Replay>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace ek
