@@ -79,10 +79,11 @@ LevelChoice BusiestLevel()
 }
 
 std::unique_ptr<BenchGame> StartBenchGame(const LevelChoice& level, bool twoPlayers, int32_t width, int32_t height,
-                                          int warmTicks)
+                                          int warmTicks, uint8_t zoom)
 {
     auto b = std::make_unique<BenchGame>(width, height);
     Game& g = b->game;
+    g.checks.zoom = zoom;
     SeedRandom(g.w.Random, BenchSeed);
     RunGuarded(g, [&] { FormCreate(g); });
     NewGameSettings s;

@@ -33,8 +33,9 @@ LevelChoice BusiestLevel();
 
 // Frame and sheets made as the window makes them, a new game of one or two players, the level loaded and
 // the briefing left with a key; then `warmTicks` timer events so that light and creatures are under way.
+// The zoom is 1 unless asked (the figures of the raster itself), ZoomAuto as the window starts.
 std::unique_ptr<BenchGame> StartBenchGame(const LevelChoice& level, bool twoPlayers, int32_t width, int32_t height,
-                                          int warmTicks);
+                                          int warmTicks, uint8_t zoom = 1);
 // One timer event with the platform's and sound device's clocks moved on.
 void RunBenchTick(BenchGame& b);
 

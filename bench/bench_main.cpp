@@ -16,6 +16,7 @@
 #include "startup_time.h"
 #include "summary_table.h"
 #include "tick_benchmarks.h"
+#include "zoom_benchmarks.h"
 
 namespace {
 
@@ -87,6 +88,21 @@ ek::SummaryRow Ratio(const CollectingReporter& rep, const std::string& what, con
     return row;
 }
 
+// A figure against the 100 ms the tick has.
+ek::SummaryRow OfOneTick(const CollectingReporter& rep, const std::string& what, const char* name, double goal)
+{
+    ek::SummaryRow row = Row(what, "one tick (100 ms)", goal);
+    const auto m = rep.seconds.find(name);
+    if (m == rep.seconds.end()) {
+        row.known = false;
+        row.note = "not run (filtered out)";
+        return row;
+    }
+    row.measured = m->second;
+    row.floorValue = 0.1;
+    return row;
+}
+
 ek::SummaryRow Allocations(const ek::LevelChoice& level, const std::string& what, bool twoPlayers, bool playing,
                            int ticks)
 {
@@ -136,6 +152,7 @@ int main(int argc, char** argv)
     }
     std::printf("busiest shipped level: %s (%d objects in use)\n", level.path.c_str(), level.objects);
     ek::RegisterTickBenchmarks(level);
+    ek::RegisterZoomBenchmarks(level);
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -146,6 +163,11 @@ int main(int argc, char** argv)
                          "ResetLightMap + UpdateTileLights", ek::LightFloorName, 3.0));
     rows.push_back(Ratio(reporter, "GenerateDungeon(4, 0)", ek::DungeonName, "ResetLightMap + UpdateTileLights",
                          ek::LightFloorName, 10.0));
+    rows.push_back(Ratio(reporter, "enlarged copy x2 into 3840x2160", ek::Enlarge2Name, "plain copy of 3840x2160",
+                         ek::PlainCopyName, 1.3));
+    rows.push_back(Ratio(reporter, "enlarged copy x4 into 3840x2160", ek::Enlarge4Name, "plain copy of 3840x2160",
+                         ek::PlainCopyName, 1.3));
+    rows.push_back(OfOneTick(reporter, "TwoPlayerTick, drawn, 3840x2160, zoom auto", ek::DrawnTwoPlayer4kName, 0.2));
     rows.push_back(Allocations(level, "allocations/tick, one player, idle", false, false, o.allocationTicks));
     rows.push_back(Allocations(level, "allocations/tick, one player, playing", false, true, o.allocationTicks));
     rows.push_back(Allocations(level, "allocations/tick, two players, playing", true, true, o.allocationTicks));
