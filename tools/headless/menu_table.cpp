@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "shell/direct_steering.h"
 #include "shell/menu_commands.h"
 
 namespace ek {
@@ -12,7 +13,7 @@ struct MenuItem {
     MenuHandler handler;
 };
 
-const std::array<MenuItem, 16> MenuItems = {{
+const std::array<MenuItem, 17> MenuItems = {{
     {"Neu1", &Neu1Click},
     {"Laden1", &Laden1Click},
     {"Speichern1", &Speichern1Click},
@@ -24,6 +25,7 @@ const std::array<MenuItem, 16> MenuItems = {{
     {"WenigeDetails1", &WenigeDetails1Click},
     {"Sound1", &Sound1Click},
     {"Musik1", &Musik1Click},
+    {"DirekteSteuerung1", &ToggleDirectSteering},
     {"Bedienung1", &Bedienung1Click},
     {"Tips1", &Tips1Click},
     {"Technisches1", &Technisches1Click},

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "shell/direct_steering.h"
 #include "shell/error_guard.h"
 #include "shell/menu_commands.h"
 
@@ -37,6 +38,27 @@ QAction* AddOption(Game& g, QMenu* menu, const char* name, const QString& captio
     return item;
 }
 
+// "Vergrößerung": one radio item per zoom choice; the command fits the view to the new size.
+void AddZoomMenu(Game& g, QMenu* optionen, CheckedItems& items)
+{
+    QMenu* zoom = optionen->addMenu(QStringLiteral("Vergrößerung"));
+    zoom->setObjectName(QStringLiteral("Vergroesserung1"));
+    auto* group = new QActionGroup(zoom);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (uint8_t choice = 0; choice <= MaxZoom; ++choice) {
+        const QString caption = choice == ZoomAuto ? QStringLiteral("Automatisch") : QStringLiteral("%1×").arg(choice);
+        QAction* item = zoom->addAction(caption);
+        item->setObjectName(choice == ZoomAuto ? QStringLiteral("Automatisch1") : QStringLiteral("Zoom%1x").arg(choice));
+        item->setCheckable(true);
+        group->addAction(item);
+        QObject::connect(item, &QAction::triggered, zoom, [&g, choice] {
+            RunGuarded(g, [&g, choice] { ChooseZoom(g, choice); });
+            g.platform->ShowMenuChecks(g.checks);
+        });
+        items.zoomItems[choice] = item;
+    }
+}
+
 } // namespace
 
 CheckedItems BuildMainMenu(Game& g, QMenuBar* bar)
@@ -58,6 +80,7 @@ CheckedItems BuildMainMenu(Game& g, QMenuBar* bar)
     optionen->setObjectName(QStringLiteral("Optionen1"));
     AddItem(g, optionen, "Vollbildanaus1", QStringLiteral("&Vollbild an/aus"), Vollbildanaus1Click,
             QKeySequence(Qt::Key_F4));
+    AddZoomMenu(g, optionen, items);
     optionen->addSeparator();
     items.VieleDetails1 = AddOption(g, optionen, "VieleDetails1", QStringLiteral("Viele Details"),
                                      VieleDetails1Click);
@@ -73,6 +96,9 @@ CheckedItems BuildMainMenu(Game& g, QMenuBar* bar)
                               static_cast<Command>(Sound1Click), QKeySequence(Qt::CTRL | Qt::Key_S));
     items.Musik1 = AddOption(g, optionen, "Musik1", QStringLiteral("&Musik"),
                               static_cast<Command>(Musik1Click), QKeySequence(Qt::CTRL | Qt::Key_M));
+    optionen->addSeparator();
+    items.DirekteSteuerung1 = AddOption(g, optionen, "DirekteSteuerung1", QStringLiteral("Direkte Steuerung"),
+                                        ToggleDirectSteering);
 
     QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
@@ -93,11 +119,15 @@ void ShowChecks(const CheckedItems& items, const MenuChecks& checks)
         QAction* item;
         bool on;
     } marks[] = {{items.VieleDetails1, checks.vieleDetails}, {items.WenigeDetails1, checks.wenigeDetails},
-                 {items.Sound1, checks.sound}, {items.Musik1, checks.musik}};
+                 {items.Sound1, checks.sound}, {items.Musik1, checks.musik},
+                 {items.DirekteSteuerung1, checks.direkteSteuerung}};
     for (const auto& m : marks) {
         if (m.item)
             m.item->setChecked(m.on);
     }
+    for (uint8_t choice = 0; choice <= MaxZoom; ++choice)
+        if (QAction* item = items.zoomItems[choice])
+            item->setChecked(choice == checks.zoom);
 }
 
 } // namespace ek

@@ -1,5 +1,6 @@
-// The main window's menu bar MainMenu1: the "&Spiel", "&Optionen" and "&Hilfe" menus with their access
-// letters, shortcut keys and check marks, each item running its command inside the error guard.
+// The main window's menu bar MainMenu1: the "&Spiel", "&Optionen" (with its "Vergrößerung" submenu) and
+// "&Hilfe" menus with their access letters, shortcut keys and check marks, each item running its command
+// inside the error guard.
 // Built once by TForm1.
 #pragma once
 #include <QAction>
@@ -10,12 +11,14 @@
 
 namespace ek {
 
-// The four items with check marks, kept so the marks can follow the game's MenuChecks.
+// The items with check marks, kept so the marks can follow the game's MenuChecks.
 struct CheckedItems {
     QAction* VieleDetails1 = nullptr;
     QAction* WenigeDetails1 = nullptr;
     QAction* Sound1 = nullptr;
     QAction* Musik1 = nullptr;
+    QAction* DirekteSteuerung1 = nullptr;
+    QAction* zoomItems[MaxZoom + 1] = {};   // "Automatisch", "1×" ... "4×", by zoom choice
 };
 
 CheckedItems BuildMainMenu(Game& g, QMenuBar* bar);
