@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "flow/flow_world.h"
-#include "pads/sdl_game_controllers.h"
+#include "shell/sdl/sdl_game_controllers.h"
 #include "pads/virtual_pad.h"
 #include "shell/pads.h"
 

@@ -9,7 +9,7 @@
 #include "audio/music.h"
 #include "audio/open_audio_device.h"
 #include "audio/silent_audio.h"
-#include "pads/open_pad_device.h"
+#include "shell/sdl/open_pad_device.h"
 #include "shell/audio_handover.h"
 #include "shell/error_guard.h"
 #include "shell/game.h"

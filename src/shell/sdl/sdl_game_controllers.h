@@ -1,6 +1,6 @@
 // The real gamepads, through SDL's game controller interface: opens every pad SDL knows a mapping for
 // as it is plugged in, closes it as it goes, and passes its buttons and axes on as PadEvents. Made by
-// OpenPadDevice; the only code besides the sound backend that knows SDL.
+// OpenPadDevice; beside the sound backend, the only code that knows SDL.
 #pragma once
 #include <memory>
 #include <span>

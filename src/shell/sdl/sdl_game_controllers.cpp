@@ -1,4 +1,4 @@
-#include "pads/sdl_game_controllers.h"
+#include "shell/sdl/sdl_game_controllers.h"
 
 #include <SDL.h>
 

@@ -1,8 +1,8 @@
-#include "pads/open_pad_device.h"
+#include "shell/sdl/open_pad_device.h"
 
 #include <string>
 
-#include "pads/sdl_game_controllers.h"
+#include "shell/sdl/sdl_game_controllers.h"
 
 namespace ek {
 
