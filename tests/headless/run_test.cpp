@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <sys/wait.h>
@@ -84,6 +85,35 @@ TEST(HeadlessCommand, FiveTicksFromStartShowTheTitleInAPictureOfThePaintBox)
     EXPECT_EQ(dump["shell"].toObject()["tick"].toInt(), 4);
 }
 
+// The zoom from the command line and pads from the script: the picture is the paint box in device
+// pixels, two by two per game pixel, and the pad's button holds its player's key.
+TEST(HeadlessCommand, ZoomEnlargesThePictureAndPadEventsHoldKeys)
+{
+    const fs::path dir = FreshWorkDir("zoom_and_pad");
+    WriteText(dir / "pad.script", "0 pad 4 attach\n1 pad 4 down a\n2 pad 4 axis lefty -32768\n");
+    const int code = RunCommand("--game-dir " EK_GAME_DIR " --replay-dir " + (dir / "replay").string() +
+                                    " --lenient-music --seed 5 --ticks 5 --zoom 2 --script " +
+                                    (dir / "pad.script").string() + " --png " + (dir / "title.png").string() +
+                                    " --dump " + (dir / "title.json").string(),
+                                dir / "errors.txt");
+    ASSERT_EQ(code, 0) << ReadText(dir / "errors.txt");
+
+    const QImage picture(QString::fromStdString((dir / "title.png").string()));
+    ASSERT_EQ(picture.size(), QSize(640, 480));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_EQ(picture.pixel(x, y), picture.pixel(x & ~1, y & ~1)) << x << "," << y;
+
+    const QJsonObject dump = QJsonDocument::fromJson(QByteArray::fromStdString(ReadText(dir / "title.json"))).object();
+    EXPECT_EQ(dump["ViewWidth"].toInt(), 320);
+    EXPECT_EQ(dump["ViewHeight"].toInt(), 240);
+    EXPECT_EQ(dump["shell"].toObject()["zoomFactor"].toInt(), 2);
+    EXPECT_EQ(dump["shell"].toObject()["checks"].toObject()["zoom"].toInt(), 2);
+    const QJsonArray keys = dump["KeyState"].toArray();
+    EXPECT_EQ(keys[17].toInt(), 1);   // A: player 1's sword
+    EXPECT_EQ(keys[38].toInt(), 1);   // the stick up: forward
+}
+
 TEST(HeadlessCommand, BadScriptsAndArgumentsEndWithCodeTwo)
 {
     const fs::path dir = FreshWorkDir("bad_script");
@@ -94,6 +124,7 @@ TEST(HeadlessCommand, BadScriptsAndArgumentsEndWithCodeTwo)
     EXPECT_NE(errors.find("fly"), std::string::npos) << errors;
     EXPECT_EQ(RunCommand("--ticks many", dir / "errors.txt"), 2);
     EXPECT_EQ(RunCommand("--frobnicate 1", dir / "errors.txt"), 2);
+    EXPECT_EQ(RunCommand("--zoom 5", dir / "errors.txt"), 2);
 }
 
 class HeadlessRun : public testing::Test {
