@@ -65,7 +65,7 @@ SteeringKeys SteerTowards(int facing, int pointed)
 
 bool TakeSteeringKey(Game& g, int32_t key, bool down)
 {
-    if (!g.checks.direkteSteuerung)
+    if (!g.checks.directSteering)
         return false;
     for (int p = 0; p < 2; ++p) {
         if (const uint8_t bit = PointBitOfKey(KeysOfPlayer[p], key)) {
@@ -79,7 +79,7 @@ bool TakeSteeringKey(Game& g, int32_t key, bool down)
 void SteerPlayers(Game& g)
 {
     WorldState& w = g.w;
-    if (!g.checks.direkteSteuerung || !IsPlayState(w.GameState))
+    if (!g.checks.directSteering || !IsPlayState(w.GameState))
         return;
     for (int p = 0; p < 2; ++p) {
         const PlayerKeys& k = KeysOfPlayer[p];
@@ -94,7 +94,7 @@ void SteerPlayers(Game& g)
 
 void ToggleDirectSteering(Game& g)
 {
-    g.checks.direkteSteuerung = !g.checks.direkteSteuerung;
+    g.checks.directSteering = !g.checks.directSteering;
     ReleaseMovementKeys(g);
     g.keyboardPointing[0] = 0;
     g.keyboardPointing[1] = 0;

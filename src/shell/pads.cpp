@@ -48,7 +48,7 @@ void WantKeys(const Game& g, const PadSlot& s, int player, uint8_t* want)
 {
     const PlayerKeys& k = KeysOfPlayer[player];
     // Under direct steering the pointing goes to the steering, which presses the movement keys itself.
-    if (!g.checks.direkteSteuerung) {
+    if (!g.checks.directSteering) {
         const uint8_t bits = Pointing(s);
         want[k.forward] |= (bits & PointUp) ? 1 : 0;
         want[k.backward] |= (bits & PointDown) ? 1 : 0;

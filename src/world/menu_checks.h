@@ -14,7 +14,7 @@ struct MenuChecks {
     bool wenigeDetails = false;
     bool sound = true;
     bool musik = true;
-    bool direkteSteuerung = false;
+    bool directSteering = false;
     uint8_t zoom = ZoomAuto;
 };
 

@@ -52,7 +52,7 @@ TEST_F(DirectSteeringTest, PointedDirectionTurnsTheShorterWayThenWalks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MakeLevel(true);
-        g.checks.direkteSteuerung = true;
+        g.checks.directSteering = true;
         g.keyboardPointing[0] = g.keyboardPointing[1] = 0;
         GameObject& hero = w.ObjectTable[c.player];
         SetStandingFrame(hero, c.facing);
@@ -80,7 +80,7 @@ TEST_F(DirectSteeringTest, PadStickPointsAndTheSwitchHandsItBack)
     MakeLevel(false);
     TakePadEvent(g, {PadEvent::Attach, 7, 0, 0});
     ToggleDirectSteering(g);
-    ASSERT_TRUE(g.checks.direkteSteuerung);
+    ASSERT_TRUE(g.checks.directSteering);
     TakePadEvent(g, {PadEvent::Axis, 7, uint8_t(PadAxis::LeftX), 32767});   // right: facing 2
     std::string seen;
     for (int tick = 0; tick < 3; ++tick) {
@@ -91,9 +91,9 @@ TEST_F(DirectSteeringTest, PadStickPointsAndTheSwitchHandsItBack)
     EXPECT_EQ(FacingOf(w.ObjectTable[0]), 2);
 
     ToggleDirectSteering(g);
-    EXPECT_FALSE(g.checks.direkteSteuerung);
+    EXPECT_FALSE(g.checks.directSteering);
     EXPECT_EQ(HeldMoves(w, 0), "R");   // the stick, pushed right, is the turn key again
-    EXPECT_TRUE(platform.checks.direkteSteuerung == false && platform.checksShown > 0);
+    EXPECT_TRUE(platform.checks.directSteering == false && platform.checksShown > 0);
 }
 
 // Under direct steering the keyboard's movement keys only point; the other keys go to the table.

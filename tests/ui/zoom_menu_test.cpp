@@ -93,7 +93,7 @@ TEST(ZoomMenu, ChoosesTheZoomThroughTheSubmenuAndKeepsItForTheNextRun)
         EXPECT_GT(lit, 0);
 
         form.findChild<QAction*>(QStringLiteral("DirekteSteuerung1"))->trigger();
-        EXPECT_TRUE(shell.game->checks.direkteSteuerung);
+        EXPECT_TRUE(shell.game->checks.directSteering);
         form.close();
     }
     EXPECT_EQ(KeptOptions().value(QStringLiteral("zoom")).toString(), QStringLiteral("2"));
@@ -101,7 +101,7 @@ TEST(ZoomMenu, ChoosesTheZoomThroughTheSubmenuAndKeepsItForTheNextRun)
     // The next run starts with both, shown in the menu.
     Shell shell;
     EXPECT_EQ(shell.game->checks.zoom, 2);
-    EXPECT_TRUE(shell.game->checks.direkteSteuerung);
+    EXPECT_TRUE(shell.game->checks.directSteering);
     EXPECT_EQ(CheckedZoomItems(*shell.form1), QStringList{QStringLiteral("2×")});
     EXPECT_TRUE(shell.form1->findChild<QAction*>(QStringLiteral("DirekteSteuerung1"))->isChecked());
     EXPECT_EQ(shell.form1->Bild()->ZoomFactor(), 2);

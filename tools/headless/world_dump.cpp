@@ -182,8 +182,8 @@ void WriteShell(JsonWriter& j, const ScriptedPlatform& p, const ScriptedAudio& a
     j.Bool(p.checks.sound);
     j.Key("musik");
     j.Bool(p.checks.musik);
-    j.Key("direkteSteuerung");
-    j.Bool(p.checks.direkteSteuerung);
+    j.Key("directSteering");
+    j.Bool(p.checks.directSteering);
     j.Key("zoom");
     if (p.checks.zoom == ZoomAuto)
         j.String("auto");

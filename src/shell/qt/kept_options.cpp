@@ -6,7 +6,7 @@
 namespace ek {
 namespace {
 
-const QString DirectSteeringKey = QStringLiteral("direkteSteuerung");
+const QString DirectSteeringKey = QStringLiteral("directSteering");
 const QString ZoomKey = QStringLiteral("zoom");
 const QString ZoomAutoText = QStringLiteral("auto");
 
@@ -21,7 +21,7 @@ void LoadKeptOptions(MenuChecks& checks)
     const QSettings s = Settings();
     const QString steering = s.value(DirectSteeringKey).toString();
     if (steering == QStringLiteral("true") || steering == QStringLiteral("false"))
-        checks.direkteSteuerung = steering == QStringLiteral("true");
+        checks.directSteering = steering == QStringLiteral("true");
     const QString zoom = s.value(ZoomKey).toString();
     bool number = false;
     const int factor = zoom.toInt(&number);
@@ -34,7 +34,7 @@ void LoadKeptOptions(MenuChecks& checks)
 void KeepOptions(const MenuChecks& checks)
 {
     QSettings s = Settings();
-    const QString steering = checks.direkteSteuerung ? QStringLiteral("true") : QStringLiteral("false");
+    const QString steering = checks.directSteering ? QStringLiteral("true") : QStringLiteral("false");
     if (s.value(DirectSteeringKey).toString() != steering)
         s.setValue(DirectSteeringKey, steering);
     if (s.value(ZoomKey).toString() != ZoomText(checks.zoom))

@@ -120,7 +120,7 @@ void ShowChecks(const CheckedItems& items, const MenuChecks& checks)
         bool on;
     } marks[] = {{items.VieleDetails1, checks.vieleDetails}, {items.WenigeDetails1, checks.wenigeDetails},
                  {items.Sound1, checks.sound}, {items.Musik1, checks.musik},
-                 {items.DirekteSteuerung1, checks.direkteSteuerung}};
+                 {items.DirekteSteuerung1, checks.directSteering}};
     for (const auto& m : marks) {
         if (m.item)
             m.item->setChecked(m.on);
