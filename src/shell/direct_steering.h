@@ -1,7 +1,7 @@
 // Direct steering, the option beside the game's own turn-and-walk steering: the movement keys and the
 // pads' sticks point the hero at one of the eight screen directions, and before every play tick he is
 // turned there the shortest way and walks, by pressing his turn and walk keys in the key-state table.
-// FormKeyDown and FormKeyUp hand the movement keys over; the timer tick steers.
+// OnKeyDown and OnKeyUp hand the movement keys over; the timer tick steers.
 #pragma once
 #include <cstdint>
 

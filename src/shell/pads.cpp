@@ -123,15 +123,15 @@ void FitPadKeys(Game& g)
     for (int key = 0; key < KeyCodes; ++key) {
         if (t.heldKeys[key] && !want[key]) {
             t.heldKeys[key] = 0;
-            FormKeyUp(g, key);
+            OnKeyUp(g, key);
         }
     }
     for (int key = 0; key < KeyCodes; ++key) {
         if (!t.heldKeys[key] && want[key]) {
             t.heldKeys[key] = 1;
-            FormKeyDown(g, key);
+            OnKeyDown(g, key);
             if (const char32_t c = CharacterOfKey(key))
-                FormKeyPress(g, c);
+                OnCharacter(g, c);
         }
     }
 }

@@ -10,10 +10,10 @@ constexpr uint8_t ZoomAuto = 0;   // "Automatisch"; 1 to 4 are "1×" to "4×"
 constexpr uint8_t MaxZoom = 4;
 
 struct MenuChecks {
-    bool vieleDetails = true;
-    bool wenigeDetails = false;
+    bool manyDetails = true;
+    bool fewDetails = false;
     bool sound = true;
-    bool musik = true;
+    bool music = true;
     bool directSteering = false;
     uint8_t zoom = ZoomAuto;
 };

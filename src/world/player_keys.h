@@ -1,4 +1,4 @@
-// The two players' keys as virtual-key codes: read by PlayerControls and FormKeyPress, pressed by the
+// The two players' keys as virtual-key codes: read by PlayerControls and OnCharacter, pressed by the
 // keyboard, and by the pads and direct steering, which act only through the same key-state table.
 #pragma once
 #include <cstdint>

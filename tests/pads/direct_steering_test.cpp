@@ -58,18 +58,18 @@ TEST_F(DirectSteeringTest, PointedDirectionTurnsTheShorterWayThenWalks)
         SetStandingFrame(hero, c.facing);
         for (int key : c.keys)
             if (key)
-                FormKeyDown(g, key);
+                OnKeyDown(g, key);
         std::string seen;
         for (int tick = 0; tick < 5 && seen.size() < std::string(c.ticks).size(); ++tick) {
-            Timer1Timer(g);
+            OnTimer(g);
             seen += (seen.empty() ? "" : " ") + HeldMoves(w, c.player);
         }
         EXPECT_EQ(seen, c.ticks);
         // Letting go stops the steering's keys in the next tick.
         for (int key : c.keys)
             if (key)
-                FormKeyUp(g, key);
-        Timer1Timer(g);
+                OnKeyUp(g, key);
+        OnTimer(g);
         EXPECT_EQ(HeldMoves(w, c.player), "-");
     }
 }
@@ -84,7 +84,7 @@ TEST_F(DirectSteeringTest, PadStickPointsAndTheSwitchHandsItBack)
     TakePadEvent(g, {PadEvent::Axis, 7, uint8_t(PadAxis::LeftX), 32767});   // right: facing 2
     std::string seen;
     for (int tick = 0; tick < 3; ++tick) {
-        Timer1Timer(g);
+        OnTimer(g);
         seen += HeldMoves(w, 0) + " ";
     }
     EXPECT_EQ(seen, "L LF F ");
@@ -101,14 +101,14 @@ TEST_F(DirectSteeringTest, MovementKeysOnlyPointWhileTheOptionIsOn)
 {
     MakeLevel(false);
     ToggleDirectSteering(g);
-    FormKeyDown(g, 37);
-    FormKeyDown(g, 17);
+    OnKeyDown(g, 37);
+    OnKeyDown(g, 17);
     EXPECT_EQ(w.KeyState[37], 0);
     EXPECT_EQ(w.KeyState[17], 1);
     EXPECT_EQ(g.keyboardPointing[0], PointLeft);
     ToggleDirectSteering(g);
     EXPECT_EQ(g.keyboardPointing[0], 0);
-    FormKeyDown(g, 37);
+    OnKeyDown(g, 37);
     EXPECT_EQ(w.KeyState[37], 1);
 }
 

@@ -17,15 +17,15 @@ namespace {
 QSettings KeptOptions() { return QSettings(QStringLiteral("emberkeep"), QStringLiteral("emberkeep")); }
 
 // Shown, past the about window, and the keys back with the main window.
-void ShowPastAbout(TForm1& form, ModalCloser& closer)
+void ShowPastAbout(MainWindow& form, ModalCloser& closer)
 {
     form.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
 // Opens "&Optionen", goes into "Vergrößerung" and takes the item with the caption, by the keyboard.
-void ChooseInZoomMenu(TForm1& form, const QString& caption)
+void ChooseInZoomMenu(MainWindow& form, const QString& caption)
 {
     auto* optionen = form.menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1"));
     auto* zoom = form.menuBar()->findChild<QMenu*>(QStringLiteral("Vergroesserung1"));
@@ -47,7 +47,7 @@ void ChooseInZoomMenu(TForm1& form, const QString& caption)
     ASSERT_TRUE(WaitFor([&] { return !optionen->isVisible(); }));
 }
 
-QStringList CheckedZoomItems(TForm1& form)
+QStringList CheckedZoomItems(MainWindow& form)
 {
     QStringList checked;
     for (QAction* a : form.menuBar()->findChild<QMenu*>(QStringLiteral("Vergroesserung1"))->actions())
@@ -63,7 +63,7 @@ TEST(ZoomMenu, ChoosesTheZoomThroughTheSubmenuAndKeepsItForTheNextRun)
     ModalCloser closer;
     {
         Shell shell;
-        TForm1& form = *shell.form1;
+        MainWindow& form = *shell.mainWindow;
         ShowPastAbout(form, closer);
         EXPECT_EQ(CheckedZoomItems(form), QStringList{QStringLiteral("Automatisch")});
         QStringList captions;
@@ -75,14 +75,14 @@ TEST(ZoomMenu, ChoosesTheZoomThroughTheSubmenuAndKeepsItForTheNextRun)
         ChooseInZoomMenu(form, QStringLiteral("2×"));
         EXPECT_EQ(shell.game->checks.zoom, 2);
         EXPECT_EQ(CheckedZoomItems(form), QStringList{QStringLiteral("2×")});
-        PaintBox& box = *form.Bild();
+        PaintBox& box = *form.PaintArea();
         EXPECT_EQ(box.ZoomFactor(), 2);
         EXPECT_EQ(shell.game->w.ViewWidth, box.DeviceSize().width() / 2);
         EXPECT_EQ(shell.game->w.ViewHeight, box.DeviceSize().height() / 2);
 
         // The title, drawn and shown: every game pixel is two by two device pixels.
         for (int i = 0; i < 4; ++i)
-            form.Timer1Timer();
+            form.OnTimer();
         const QImage& picture = box.Picture();
         int lit = 0;
         for (int y = 0; y < picture.height() / 2 * 2; ++y)
@@ -102,10 +102,10 @@ TEST(ZoomMenu, ChoosesTheZoomThroughTheSubmenuAndKeepsItForTheNextRun)
     Shell shell;
     EXPECT_EQ(shell.game->checks.zoom, 2);
     EXPECT_TRUE(shell.game->checks.directSteering);
-    EXPECT_EQ(CheckedZoomItems(*shell.form1), QStringList{QStringLiteral("2×")});
-    EXPECT_TRUE(shell.form1->findChild<QAction*>(QStringLiteral("DirekteSteuerung1"))->isChecked());
-    EXPECT_EQ(shell.form1->Bild()->ZoomFactor(), 2);
-    shell.form1->close();
+    EXPECT_EQ(CheckedZoomItems(*shell.mainWindow), QStringList{QStringLiteral("2×")});
+    EXPECT_TRUE(shell.mainWindow->findChild<QAction*>(QStringLiteral("DirekteSteuerung1"))->isChecked());
+    EXPECT_EQ(shell.mainWindow->PaintArea()->ZoomFactor(), 2);
+    shell.mainWindow->close();
     KeptOptions().clear();
 }
 

@@ -1,5 +1,5 @@
 // The options kept between runs in the player's settings ($XDG_CONFIG_HOME/emberkeep/emberkeep.conf):
-// direct steering and the zoom. Read by TForm1 before it builds the menu, written by QtPlatform
+// direct steering and the zoom. Read by MainWindow before it builds the menu, written by QtPlatform
 // whenever the menu's marks are shown.
 #pragma once
 #include "world/menu_checks.h"

@@ -1,4 +1,4 @@
-#include "shell/form.h"
+#include "shell/window_events.h"
 
 #include <algorithm>
 
@@ -18,8 +18,8 @@ void FitViewToPaintBox(Game& g)
     g.w.ViewWidth = g.platform->PaintWidth();
     // The scroll bars sit on hidden panels and never move, so fitting them changes nothing but the
     // origin they give.
-    g.w.ViewY = 2 * ScrollBar2Position;
-    g.w.ViewX = 2 * ScrollBar1Position;
+    g.w.ViewY = 2 * VerticalScrollPosition;
+    g.w.ViewX = 2 * HorizontalScrollPosition;
 }
 
 // The frame is the screen's size in game pixels, which the zoom changes: a larger factor needs a
@@ -34,7 +34,7 @@ void FitFrameToScreen(Game& g)
 
 } // namespace
 
-void FormCreate(Game& g)
+void OnWindowCreate(Game& g)
 {
     g.platform->SetAppTitle("Loading...");
     g.platform->SetZoom(g.checks.zoom);
@@ -66,7 +66,7 @@ void FormCreate(Game& g)
     PlayMusic(g.w, *g.audio, g.checks, "intro.mid");
 }
 
-void FormShow(Game& g)
+void OnWindowShow(Game& g)
 {
     if (g.w.AboutPending != 1)
         return;
@@ -75,13 +75,13 @@ void FormShow(Game& g)
     g.platform->ShowAbout();
 }
 
-void FormResize(Game& g)
+void OnWindowResize(Game& g)
 {
     FitFrameToScreen(g);
     FitViewToPaintBox(g);
 }
 
-void FormClose(Game& g)
+void OnWindowClose(Game& g)
 {
     WriteHiscores(g.w);
 }
