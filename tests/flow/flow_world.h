@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/scripted_audio.h"
+#include "shell/headless/scripted_audio.h"
 #include "flow/flow_fakes.h"
 #include "shell/game.h"
 

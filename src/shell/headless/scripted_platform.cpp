@@ -1,4 +1,4 @@
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_platform.h"
 
 #include <algorithm>
 
