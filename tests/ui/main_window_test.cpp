@@ -19,7 +19,7 @@ TEST(MainWindow, StartsReachesTheTitleAndWritesTheHiscoresOnClose)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    MainWindow& form = *shell.form1;
+    MainWindow& form = *shell.mainWindow;
     EXPECT_EQ(shell.game->w.GameState, StateStart);
     EXPECT_EQ(shell.platform.ErrorCount(), 0) << shell.platform.LastError();
 
@@ -62,11 +62,11 @@ TEST(MainWindow, MissingSheetIsNamedInTheErrorBoxAndTheWindowOpensAnyway)
     EXPECT_NE(shell.platform.LastError().find("gfx256.bmp"), std::string::npos);
 
     // The start goes on past the missing sheet: the window opens with the about window over it.
-    shell.form1->show();
-    EXPECT_TRUE(shell.form1->isVisible());
+    shell.mainWindow->show();
+    EXPECT_TRUE(shell.mainWindow->isVisible());
     EXPECT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
-    EXPECT_EQ(shell.form1->windowTitle(), QStringLiteral("Emberkeep"));
-    EXPECT_TRUE(shell.form1->GameTimer().isActive());
+    EXPECT_EQ(shell.mainWindow->windowTitle(), QStringLiteral("Emberkeep"));
+    EXPECT_TRUE(shell.mainWindow->GameTimer().isActive());
 }
 
 TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
@@ -74,7 +74,7 @@ TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    MainWindow& form = *shell.form1;
+    MainWindow& form = *shell.mainWindow;
     form.show();
     ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
     // Activation comes back asynchronously once the about window has gone.
@@ -146,7 +146,7 @@ TEST(MainWindow, MenuTreeHasItsCaptionsShortcutsAndMarks)
           {"-", {}, false, false},
           {"&Info...", {}, false, false}}},
     };
-    const QList<QAction*> menus = shell.form1->menuBar()->actions();
+    const QList<QAction*> menus = shell.mainWindow->menuBar()->actions();
     ASSERT_EQ(size_t(menus.size()), expected.size());
     for (size_t m = 0; m < expected.size(); ++m) {
         EXPECT_EQ(menus[m]->text(), QString::fromUtf8(expected[m].first));
@@ -167,14 +167,14 @@ TEST(MainWindow, MenuTreeHasItsCaptionsShortcutsAndMarks)
     }
 
     // The marks follow the game's settings, also to both details off and back.
-    const CheckedItems& marks = shell.form1->Checks();
+    const CheckedItems& marks = shell.mainWindow->Checks();
     for (const MenuChecks c : {MenuChecks{false, true, false, true}, MenuChecks{false, false, true, false},
                                MenuChecks{true, false, true, true}}) {
         shell.platform.ShowMenuChecks(c);
-        EXPECT_EQ(marks.VieleDetails1->isChecked(), c.manyDetails);
-        EXPECT_EQ(marks.WenigeDetails1->isChecked(), c.fewDetails);
-        EXPECT_EQ(marks.Sound1->isChecked(), c.sound);
-        EXPECT_EQ(marks.Musik1->isChecked(), c.music);
+        EXPECT_EQ(marks.Item("VieleDetails1")->isChecked(), c.manyDetails);
+        EXPECT_EQ(marks.Item("WenigeDetails1")->isChecked(), c.fewDetails);
+        EXPECT_EQ(marks.Item("Sound1")->isChecked(), c.sound);
+        EXPECT_EQ(marks.Item("Musik1")->isChecked(), c.music);
     }
 }
 
@@ -183,7 +183,7 @@ TEST(MainWindow, FullScreenTwiceGivesBackTheCaptionedMaximisedWindow)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    MainWindow& form = *shell.form1;
+    MainWindow& form = *shell.mainWindow;
     form.show();
     ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
 

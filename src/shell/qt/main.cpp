@@ -12,14 +12,10 @@
 #include "shell/audio_handover.h"
 #include "shell/error_guard.h"
 #include "shell/game.h"
-#include "shell/qt/about_window.h"
 #include "shell/qt/game_folder.h"
-#include "shell/qt/help_window.h"
-#include "shell/qt/main_window.h"
-#include "shell/qt/new_game_dialog.h"
-#include "shell/qt/paint_box.h"
 #include "shell/qt/no_alt_menu_style.h"
-#include "shell/qt/qt_platform.h"
+#include "shell/qt/paint_box.h"
+#include "shell/qt/qt_shell.h"
 
 int main(int argc, char** argv)
 {
@@ -40,24 +36,13 @@ int main(int argc, char** argv)
     game->audio = &startAudio;
     game->platform = &platform;
 
-    ek::MainWindow form1(*game, platform);
-    // The dialogs belong to the main window and are destroyed with it.
-    auto* form2 = new ek::AboutWindow(*game, &form1);
-    auto* newGame = new ek::NewGameDialog(*game, &form1);
-    auto* help = new ek::HelpWindow(&form1);
-    platform.AttachAbout(form2);
-    platform.AttachNewGameDialog(newGame);
-    platform.AttachHelp(help);
-
-    form1.show();
-    QObject::connect(form1.PaintArea(), &ek::PaintBox::FirstPainted, &form1, [&] {
+    ek::QtShell shell(*game, platform);
+    ek::MainWindow& mainWindow = *shell.mainWindow;
+    mainWindow.show();
+    QObject::connect(mainWindow.PaintArea(), &ek::PaintBox::FirstPainted, &mainWindow, [&] {
         audio = ek::OpenAudioDevice();
         game->audio = audio.get();
         ek::RunGuarded(*game, [&] { ek::ResumeMusicOn(*game, startAudio); });
     });
-    const int result = QApplication::exec();
-    platform.AttachAbout(nullptr);
-    platform.AttachNewGameDialog(nullptr);
-    platform.AttachHelp(nullptr);
-    return result;
+    return QApplication::exec();
 }
