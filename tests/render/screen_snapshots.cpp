@@ -104,7 +104,7 @@ int main(int argc, char** argv)
             AddMessage(g.w, "Du hast einen Heiltrank gefunden.");
             AddMessage(g.w, "Der Schlüssel gehört dir!");
             DrawMessages(g.w, g.frame);
-            g.platform->PresentFrame(g.frame, Width, Height, 0, 0);
+            g.platform.PresentFrame(g.frame, Width, Height, 0, 0);
             Save(s.platform, dir, "play");
         }
         {

@@ -28,11 +28,10 @@ T* Control(QWidget& dialog, const char* name)
 class NewGameDialogTest : public testing::Test {
 protected:
     GameFolderCopy folder{GameFiles()};
-    Game game;
+    QtPlatform platform;
     SilentAudio audio;
+    Game game{platform, audio};
     NewGameDialog dialog{game, nullptr};
-
-    void SetUp() override { game.audio = &audio; }
 };
 
 TEST_F(NewGameDialogTest, GameTypeEnablesThePlayerTwoGroup)

@@ -12,7 +12,9 @@ namespace {
 TEST(AboutWindow, LogoRunsThroughSixteenFramesAndStartsAgain)
 {
     GameFolderCopy folder(GameFiles());
-    Game game;
+    QtPlatform platform;
+    SilentAudio audio;
+    Game game(platform, audio);
     AboutWindow about(game, nullptr);
     EXPECT_EQ(about.AboutFrame(), 0);
     for (int tick = 1; tick <= 15; ++tick)

@@ -71,8 +71,6 @@ void ModalCloser::Poll()
 
 Shell::Shell()
 {
-    game->audio = &audio;
-    game->platform = &platform;
     windows = std::make_unique<QtShell>(*game, platform);
     mainWindow = windows->mainWindow.get();
     newGame = windows->newGame;

@@ -62,9 +62,9 @@ private:
 // The window shell as main builds it, with a silent audio device.
 struct Shell {
     Shell();
-    std::unique_ptr<Game> game = std::make_unique<Game>();
     SilentAudio audio;
     QtPlatform platform;
+    std::unique_ptr<Game> game = std::make_unique<Game>(platform, audio);
     std::unique_ptr<QtShell> windows;
     MainWindow* mainWindow = nullptr;
     NewGameDialog* newGame = nullptr;

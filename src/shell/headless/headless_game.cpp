@@ -23,10 +23,9 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& o)
     : seed(o.seed),
       platform(o.seed, o.width, o.height, ScreenSide(o.screenWidth, LeastScreenWidth, o.width),
                ScreenSide(o.screenHeight, LeastScreenHeight, o.height)),
-      audio(o.lenientMusic)
+      audio(o.lenientMusic),
+      game(platform, audio)
 {
-    game.platform = &platform;
-    game.audio = &audio;
 }
 
 std::unique_ptr<HeadlessGame> MakeHeadlessGame(const HeadlessOptions& o)

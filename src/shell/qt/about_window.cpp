@@ -64,8 +64,7 @@ void AboutWindow::OnTimer()
 
 void AboutWindow::CloseWithOk()
 {
-    if (g_.audio)
-        PlaySelectNow(*g_.audio);
+    PlaySelectNow(g_.audio);
     accept();
 }
 

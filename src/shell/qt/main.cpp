@@ -6,9 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/music.h"
 #include "audio/open_audio_device.h"
-#include "audio/silent_audio.h"
 #include "shell/audio_handover.h"
 #include "shell/error_guard.h"
 #include "shell/game.h"
@@ -27,22 +25,18 @@ int main(int argc, char** argv)
     if (!folder.isEmpty())
         std::fprintf(stderr, "emberkeep: playing from the game folder %s\n", folder.toLocal8Bit().constData());
 
-    auto game = std::make_unique<ek::Game>();
     // Opening the sound device can take a tenth of a second; the window comes first, and the silent
     // device stands in until the real one opens, once the event loop runs.
-    ek::SilentAudio startAudio;
-    std::unique_ptr<ek::AudioDevice> audio;
+    ek::AudioHandover audio;
     ek::QtPlatform platform;
-    game->audio = &startAudio;
-    game->platform = &platform;
+    auto game = std::make_unique<ek::Game>(platform, audio);
 
     ek::QtShell shell(*game, platform);
     ek::MainWindow& mainWindow = *shell.mainWindow;
     mainWindow.show();
     QObject::connect(mainWindow.PaintArea(), &ek::PaintBox::FirstPainted, &mainWindow, [&] {
-        audio = ek::OpenAudioDevice();
-        game->audio = audio.get();
-        ek::RunGuarded(*game, [&] { ek::ResumeMusicOn(*game, startAudio); });
+        std::unique_ptr<ek::AudioDevice> real = ek::OpenAudioDevice();
+        ek::RunGuarded(*game, [&] { audio.HandOver(*game, std::move(real)); });
     });
     return QApplication::exec();
 }

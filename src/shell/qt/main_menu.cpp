@@ -27,7 +27,7 @@ QAction* AddItem(Game& g, QMenu* menu, const MenuEntry& e)
     QObject::connect(item, &QAction::triggered, menu, [&g, command, marked] {
         RunGuarded(g, [&g, command] { command(g); });
         if (marked)
-            g.platform->ShowMenuChecks(g.checks);
+            g.platform.ShowMenuChecks(g.checks);
     });
     return item;
 }

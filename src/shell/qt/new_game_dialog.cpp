@@ -201,8 +201,7 @@ void NewGameDialog::TakeChosenMap()
 
 void NewGameDialog::CloseWithSound(bool ok)
 {
-    if (g_.audio)
-        PlaySelectNow(*g_.audio);
+    PlaySelectNow(g_.audio);
     if (ok)
         accept();
     else
