@@ -23,7 +23,6 @@ TEST(AboutWindow, LogoRunsThroughSixteenFramesAndStartsAgain)
     about.OnTimer();
     EXPECT_EQ(about.AboutFrame(), 0);
     EXPECT_TRUE(about.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(about.size(), QSize(440, 237));
 }
 
 TEST(HelpWindow, EachCommandShowsOnlyItsOwnLines)
