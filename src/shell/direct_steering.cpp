@@ -100,7 +100,7 @@ void ToggleDirectSteering(Game& g)
     g.keyboardPointing[1] = 0;
     // A stick held over the switch presses the movement keys again at once (or points, now).
     FitPadKeys(g);
-    g.platform->ShowMenuChecks(g.checks);
+    g.platform.ShowMenuChecks(g.checks);
 }
 
 } // namespace ek

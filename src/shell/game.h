@@ -1,6 +1,6 @@
 // The bundle every procedure of the flow works on: the world, the frame and sheets, the menu's check
-// marks, the pads and the pointing of direct steering, the audio device, the pad device and the platform. Exactly one exists in the program, owned by main; tests make
-// as many fresh ones as they like.
+// marks, the pads and the pointing of direct steering, the platform, the audio and the pad device.
+// Exactly one exists in the program, owned by main; tests make as many fresh ones as they like.
 #pragma once
 #include "render/frame.h"
 #include "render/sheets.h"
@@ -15,15 +15,19 @@ class PadDevice;
 class Platform;
 
 struct Game {
+    Game(Platform& p, AudioDevice& a) : platform(p), audio(a) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
     WorldState w;
     OffscreenFrame frame;
     SpriteSheets sheets;
     MenuChecks checks;
     PadTable pads;
     uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits
-    AudioDevice* audio = nullptr;
+    Platform& platform;
+    AudioDevice& audio;
     PadDevice* padDevice = nullptr;     // none: the game plays on the keyboard alone
-    Platform* platform = nullptr;
 };
 
 } // namespace ek

@@ -14,8 +14,8 @@ namespace {
 
 void FitViewToPaintBox(Game& g)
 {
-    g.w.ViewHeight = g.platform->PaintHeight();
-    g.w.ViewWidth = g.platform->PaintWidth();
+    g.w.ViewHeight = g.platform.PaintHeight();
+    g.w.ViewWidth = g.platform.PaintWidth();
     // The scroll bars sit on hidden panels and never move, so fitting them changes nothing but the
     // origin they give.
     g.w.ViewY = 2 * VerticalScrollPosition;
@@ -26,8 +26,8 @@ void FitViewToPaintBox(Game& g)
 // smaller frame, a smaller one a larger frame, or the paint box would reach past it.
 void FitFrameToScreen(Game& g)
 {
-    const int32_t width = g.platform->ScreenWidth();
-    const int32_t height = g.platform->ScreenHeight();
+    const int32_t width = g.platform.ScreenWidth();
+    const int32_t height = g.platform.ScreenHeight();
     if (g.frame.width != std::max(1, width) || g.frame.height != std::max(1, height))
         ResizeFrame(g.frame, width, height);
 }
@@ -36,14 +36,14 @@ void FitFrameToScreen(Game& g)
 
 void OnWindowCreate(Game& g)
 {
-    g.platform->SetAppTitle("Loading...");
-    g.platform->SetZoom(g.checks.zoom);
-    CreateFrame(g.frame, g.platform->ScreenWidth(), g.platform->ScreenHeight());
+    g.platform.SetAppTitle("Loading...");
+    g.platform.SetZoom(g.checks.zoom);
+    CreateFrame(g.frame, g.platform.ScreenWidth(), g.platform.ScreenHeight());
     // A missing sheet is reported, and the window opens all the same: the game draws what it has.
     try {
         LoadSpriteSheets(g.sheets);
     } catch (const IoError& e) {
-        g.platform->ShowError(e.what());
+        g.platform.ShowError(e.what());
     }
     // A hiscore file that cannot be read is reported too, and the start goes on with the default table:
     // without the steps after it the title would have no size and the about window would never come.
@@ -51,7 +51,7 @@ void OnWindowCreate(Game& g)
         ReadHiscores(g.w);
     } catch (const IoError& e) {
         ResetHiscores(g.w);
-        g.platform->ShowError(e.what());
+        g.platform.ShowError(e.what());
     }
     PresentFrame(g);
     FitViewToPaintBox(g);
@@ -60,10 +60,10 @@ void OnWindowCreate(Game& g)
     g.w.StoryScrollY = g.w.ViewHeight;
     g.w.LevelNumber = 0;
     g.w.GameState = StateStart;
-    g.platform->SetCaption("Emberkeep");
-    g.platform->SetAppTitle("Emberkeep");
-    g.platform->ShowMenuChecks(g.checks);
-    PlayMusic(g.w, *g.audio, g.checks, "intro.mid");
+    g.platform.SetCaption("Emberkeep");
+    g.platform.SetAppTitle("Emberkeep");
+    g.platform.ShowMenuChecks(g.checks);
+    PlayMusic(g.w, g.audio, g.checks, "intro.mid");
 }
 
 void OnWindowShow(Game& g)
@@ -72,7 +72,7 @@ void OnWindowShow(Game& g)
         return;
     g.w.AboutPending = 0;
     ModalPause pause(g);
-    g.platform->ShowAbout();
+    g.platform.ShowAbout();
 }
 
 void OnWindowResize(Game& g)

@@ -1,4 +1,4 @@
-// Bild, the paint box that fills the main window's client area: it keeps the last presented pieces of
+// PaintBox, the paint box that fills the main window's client area: it keeps the last presented pieces of
 // the frame, enlarged by the zoom, in one picture of its own size in device pixels and paints that
 // picture pixel for pixel. Owned by MainWindow.
 #pragma once
