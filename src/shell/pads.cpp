@@ -146,7 +146,8 @@ void TakePadEvent(Game& g, const PadEvent& e)
     case PadEvent::ButtonUp:
         if (const int i = FindSlot(t, e.pad); i >= 0 && e.control < PadButtonCount) {
             const uint32_t bit = 1u << e.control;
-            t.plugged[i].buttons = e.kind == PadEvent::ButtonDown ? (t.plugged[i].buttons | bit) : (t.plugged[i].buttons & ~bit);
+            uint32_t& buttons = t.plugged[i].buttons;
+            buttons = e.kind == PadEvent::ButtonDown ? (buttons | bit) : (buttons & ~bit);
         }
         break;
     case PadEvent::Axis:

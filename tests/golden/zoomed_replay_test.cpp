@@ -57,44 +57,40 @@ TEST_P(ZoomedReplay, ShowsTheSameFramesEnlargedTwice)
     ASSERT_TRUE(ParseScript(ReadText(golden / (std::string(r.name) + ".script")), script, error)) << error;
 
     const fs::path testDir = fs::current_path();
+    const fs::path folders[2] = {fs::path(EK_REPLAY_DIR) / (std::string(r.name) + "-plain"),
+                                 fs::path(EK_REPLAY_DIR) / (std::string(r.name) + "-zoomed")};
     std::unique_ptr<HeadlessGame> games[2];
     for (int i = 0; i < 2; ++i) {
-        const fs::path folder = fs::path(EK_REPLAY_DIR) / (std::string(r.name) + (i ? "-zoomed" : "-plain"));
-        ASSERT_TRUE(PrepareReplayFolder(EK_GAME_DIR, folder.string(), error)) << error;
-        fs::current_path(folder);
+        ASSERT_TRUE(PrepareReplayFolder(EK_GAME_DIR, folders[i].string(), error)) << error;
+        fs::current_path(folders[i]);
         games[i] = StartAt(r, i + 1);
         fs::current_path(testDir);
     }
     HeadlessGame& plain = *games[0];
     HeadlessGame& zoomed = *games[1];
 
-    // Both run tick by tick in their own folders; a tick that differs is named once.
-    const int32_t ticks = int32_t(digests.size());
-    std::vector<size_t> next(2, 0);
-    bool reported = false;
-    for (int32_t tick = 0; tick < ticks && !reported; ++tick) {
+    // Both run tick by tick, each in its own folder, with the script's events of a tick before its
+    // timer event; the first tick that differs is named.
+    size_t next = 0;
+    for (int32_t tick = 0; tick < int32_t(digests.size()); ++tick) {
+        Script events;
+        for (; next < script.events.size() && script.events[next].tick <= tick; ++next)
+            events.events.push_back(script.events[next]);
+        for (ScriptEvent& e : events.events)
+            e.tick = 0;
         for (int i = 0; i < 2; ++i) {
-            const Script& s = script;
-            HeadlessGame& h = *games[i];
-            // The script's events of this tick, delivered before this one timer event.
-            fs::current_path(fs::path(EK_REPLAY_DIR) / (std::string(r.name) + (i ? "-zoomed" : "-plain")));
-            Script one;
-            for (; next[size_t(i)] < s.events.size() && s.events[next[size_t(i)]].tick <= tick; ++next[size_t(i)])
-                one.events.push_back(s.events[next[size_t(i)]]);
-            for (ScriptEvent& e : one.events)
-                e.tick = 0;
-            RunHeadlessScript(h, one, 1);
+            fs::current_path(folders[i]);
+            RunHeadlessScript(*games[i], events, 1);
             fs::current_path(testDir);
         }
-        ASSERT_EQ(WorldDigest(plain.game.w), digests[size_t(tick)]) << r.name << ": not the recorded run at tick " << tick;
+        const uint64_t digest = WorldDigest(plain.game.w);
+        ASSERT_EQ(digest, digests[size_t(tick)]) << r.name << ": not the recorded run at tick " << tick;
         ASSERT_EQ(zoomed.platform.ZoomFactor(), 2);
-        ASSERT_EQ(zoomed.game.w.ViewWidth, plain.game.w.ViewWidth) << "tick " << tick;
-        EXPECT_EQ(WorldDigest(zoomed.game.w), WorldDigest(plain.game.w)) << r.name << ": the game differs at tick " << tick;
+        ASSERT_EQ(WorldDigest(zoomed.game.w), digest) << r.name << ": the game differs at tick " << tick;
         const int64_t unlike = FirstUnlikePixel(plain.platform, zoomed.platform);
-        EXPECT_EQ(unlike, -1) << r.name << ": the pictures differ at tick " << tick << ", device pixel ("
-                              << unlike % zoomed.platform.ClientWidth() << ", " << unlike / zoomed.platform.ClientWidth()
-                              << ")";
-        reported = unlike != -1 || WorldDigest(zoomed.game.w) != WorldDigest(plain.game.w);
+        const int32_t width = zoomed.platform.ClientWidth();
+        ASSERT_EQ(unlike, -1) << r.name << ": the pictures differ at tick " << tick << ", device pixel ("
+                              << unlike % width << ", " << unlike / width << ")";
     }
 }
 

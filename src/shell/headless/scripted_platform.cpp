@@ -166,7 +166,8 @@ void ScriptedPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int3
         presentXs[size_t(presents)] = dstX;
     ++presents;
     // Clipped to the frame and to the paint box; nothing outside either is read or written.
-    PresentEnlarged(f, width, height, dstX, dstY, zoom_.factor, {paint_.data(), paintWidth_, paintHeight_, paintWidth_});
+    const DevicePicture picture{paint_.data(), paintWidth_, paintHeight_, paintWidth_};
+    PresentEnlarged(f, width, height, dstX, dstY, zoom_.factor, picture);
 }
 
 uint64_t ScriptedPlatform::ClockSeed()

@@ -89,9 +89,10 @@ int SdlGameControllers::ReadPadEvents(std::span<PadEvent> out)
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (opened_->Find(e.cbutton.which) >= 0)
-                out[size_t(n++)] = PadEvent{e.type == SDL_CONTROLLERBUTTONDOWN ? PadEvent::ButtonDown : PadEvent::ButtonUp,
-                                            e.cbutton.which, e.cbutton.button, 0};
+            if (opened_->Find(e.cbutton.which) >= 0) {
+                const PadEvent::Kind kind = e.type == SDL_CONTROLLERBUTTONDOWN ? PadEvent::ButtonDown : PadEvent::ButtonUp;
+                out[size_t(n++)] = PadEvent{kind, e.cbutton.which, e.cbutton.button, 0};
+            }
             break;
         case SDL_CONTROLLERAXISMOTION:
             if (opened_->Find(e.caxis.which) >= 0)
