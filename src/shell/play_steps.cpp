@@ -7,12 +7,12 @@
 #include "shell/platform.h"
 #include "sim/movement.h"
 #include "world/field.h"
+#include "world/tiles.h"
 #include "world/messages.h"
 
 namespace ek {
 namespace {
 
-constexpr uint8_t StairsTile = 13;
 constexpr uint8_t StairsWait = 15;
 constexpr int LastLevel = 15;
 
@@ -38,7 +38,7 @@ void CountDownCheatBuffer(WorldState& w)
 bool StandsBelowStairs(const WorldState& w, int player)
 {
     const GameObject& o = w.ObjectTable[player & 1];
-    return TileAt(w, o.row - 1, o.col) == StairsTile;
+    return TileAt(w, o.row - 1, o.col) == TileStairs;
 }
 
 void ShowEnding(Game& g)
@@ -63,7 +63,7 @@ void EnterLevel(Game& g, int number, bool playSelectSound)
     if (g.audio)
         PlayMusic(w, *g.audio, g.checks, "brief.mid");
     if (playSelectSound)
-        QueueSound(w, 5, "select.wav");
+        QueueSound(w, ConfirmSound);
     if (number > LastLevel)
         ShowEnding(g);
 }
