@@ -88,25 +88,25 @@ void TestCheatCodes(Game& g)
         AddMessage(w, "Megacheat!");
         EndCheat(w);
         ApplyMegacheat(w);
-        QueueSound(w, 4, "heal.wav");
+        QueueSound(w, CheatSound);
     }
     if (w.CheatBuffer.View() == "GLOM") {
         AddMessage(w, "Verwandlungscheat");
         EndCheat(w);
         ApplyTransformation(w);
-        QueueSound(w, 4, "heal.wav");
+        QueueSound(w, CheatSound);
     }
     if (w.CheatBuffer.View() == "PURGE") {
         AddMessage(w, "Alle HiScores wurden gelöscht.");
         EndCheat(w);
-        QueueSound(w, 4, "heal.wav");
+        QueueSound(w, CheatSound);
         ResetHiscores(w);
     }
     if (w.CheatBuffer.View() == "QVIS") {
         EndCheat(w);
         w.DebugMode = w.DebugMode == 1 ? 0 : 1;
         AddMessage(w, w.DebugMode == 1 ? "Debug-Modus: AN" : "Debug-Modus: AUS");
-        QueueSound(w, 4, "heal.wav");
+        QueueSound(w, CheatSound);
     }
     TestLevelJump(g);
 }

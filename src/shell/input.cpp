@@ -21,7 +21,7 @@ bool IsPlayState(uint8_t state) { return state == StatePlaying || state == State
 void LeaveBriefing(Game& g)
 {
     WorldState& w = g.w;
-    QueueSound(w, 5, "select.wav");
+    QueueSound(w, ConfirmSound);
     ClearKeyState(w);
     if (g.audio)
         PlayMusic(w, *g.audio, g.checks, "dungeon.mid");
@@ -30,7 +30,7 @@ void LeaveBriefing(Game& g)
 
 void NextSpell(WorldState& w, int player)
 {
-    QueueSound(w, 2, "select.wav");
+    QueueSound(w, SpellChosenSound);
     PlayerState& ps = w.Players[player];
     ps.spell = uint8_t(ps.spell + 1);
     if (ps.spell >= SpellCount)

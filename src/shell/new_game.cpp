@@ -77,7 +77,7 @@ void Neu1Click(Game& g)
         PlayMusic(w, *g.audio, g.checks, "brief.mid");
     ClearKeyState(w);
     w.FollowedSlot = 0;
-    QueueSound(w, 2, "heal.wav");
+    QueueSound(w, NewGameSound);
 }
 
 } // namespace ek

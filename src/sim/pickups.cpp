@@ -71,7 +71,7 @@ void CollectFor(WorldState& w, int p)
             continue;
         ApplyItem(w, p, item.type);
         item.active = 0;
-        QueueSound(w, 2, "heal.wav");
+        QueueSound(w, ItemTakenSound);
     }
 }
 
