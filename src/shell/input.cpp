@@ -4,9 +4,10 @@
 
 #include "audio/music.h"
 #include "audio/sound_queue.h"
-#include "shell/cheats.h"
+#include "shell/play_steps.h"
 #include "shell/menu_commands.h"
 #include "shell/timer_tick.h"
+#include "sim/cheats.h"
 
 namespace ek {
 namespace {
@@ -67,7 +68,8 @@ void FormKeyPress(Game& g, char32_t character)
     if (!IsPlayState(w.GameState))
         return;
     AppendCheatCharacter(w, character);
-    TestCheatCodes(g);
+    ApplyCheatCodes(w);
+    TestLevelJump(g);
 }
 
 // The credits are tested first: a new game confirmed by a click goes straight into play.

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "audio/sound_queue.h"
+#include "sim/deathmatch.h"
 #include "sim/movement.h"
 #include "sim/pixel_math.h"
 #include "sim/slots.h"
@@ -109,10 +110,7 @@ void SwordBlow(WorldState& w, int player)
     v.health = ClampedAdd(v.health, -int64_t(o.strength));
     if (v.health > 0)
         return;
-    if (w.Deathmatch != 1) {
-        PlayerState& ps = w.Players[p];
-        ps.score = uint16_t(ps.score + PointsForKill(v.type));
-    }
+    AddTreasurePoints(w, p, PointsForKill(v.type));
     StrikeDown(w, victim, p);
     v.target = NoTarget;
 }

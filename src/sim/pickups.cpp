@@ -1,6 +1,7 @@
 #include "sim/pickups.h"
 
 #include "audio/sound_queue.h"
+#include "sim/deathmatch.h"
 #include "sim/pixel_math.h"
 #include "world/messages.h"
 
@@ -16,8 +17,7 @@ bool IsTakeable(uint8_t type) { return (type >= TypeFullHealing && type <= TypeM
 
 void AddGold(WorldState& w, int p, int amount, const char* message)
 {
-    if (w.Deathmatch != 1)
-        w.Players[p].score = uint16_t(w.Players[p].score + amount);
+    AddTreasurePoints(w, p, amount);
     AddMessage(w, message);
 }
 

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "flow/flow_world.h"
-#include "shell/deathmatch.h"
 #include "shell/input.h"
 #include "shell/timer_tick.h"
+#include "sim/deathmatch.h"
+#include "sim/game_over.h"
 #include "world/cp1252.h"
 #include "world/field.h"
 #include "world/io_error.h"

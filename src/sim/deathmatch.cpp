@@ -1,4 +1,4 @@
-#include "shell/deathmatch.h"
+#include "sim/deathmatch.h"
 
 #include "sim/slots.h"
 #include "world/cp1252.h"
@@ -9,6 +9,12 @@ namespace ek {
 namespace {
 
 constexpr int32_t KeyDropHeight = 30;   // the key falls a little above the place of death
+constexpr int ClimbPoints = 3;
+constexpr int FallPoints = 1;
+
+bool IsDeathmatch(const WorldState& w) { return w.Deathmatch == 1; }
+
+void AddPoints(PlayerState& ps, int points) { ps.score = uint16_t(ps.score + points); }
 
 void DropKey(WorldState& w, const GameObject& fallen)
 {
@@ -29,6 +35,18 @@ void DropKey(WorldState& w, const GameObject& fallen)
 }
 
 } // namespace
+
+void AddTreasurePoints(WorldState& w, int player, int points)
+{
+    if (!IsDeathmatch(w))
+        AddPoints(w.Players[player & 1], points);
+}
+
+void ScoreClimb(WorldState& w, int player)
+{
+    if (IsDeathmatch(w))
+        AddPoints(w.Players[player & 1], ClimbPoints);
+}
 
 std::string DeathmatchStanding(const WorldState& w)
 {
@@ -60,21 +78,16 @@ void RespawnFallenPlayer(WorldState& w, int player)
     o.cooldown = 0;
     ps.mana = 100;
     PlaceAtRandomFloor(w, slot);
-    PlayerState& opponent = w.Players[1 - slot];
-    opponent.score = uint16_t(opponent.score + 1);
+    AddPoints(w.Players[1 - slot], FallPoints);
     AddMessage(w, DeathmatchStanding(w));
 }
 
-const char* HalfBanner(const WorldState& w, int viewer)
+void RespawnFallenPlayers(WorldState& w)
 {
-    if (w.Deathmatch != 0)
-        return nullptr;
-    const int self = viewer & 1;
-    if (w.ObjectTable[self].health <= 0)
-        return "GAME OVER";
-    if (w.ObjectTable[1 - self].health <= 0)
-        return "FRIEND LOST";
-    return nullptr;
+    if (!IsDeathmatch(w))
+        return;
+    RespawnFallenPlayer(w, 0);
+    RespawnFallenPlayer(w, 1);
 }
 
 } // namespace ek

@@ -1,11 +1,9 @@
-#include "shell/cheats.h"
+#include "sim/cheats.h"
 
 #include <string>
 #include <string_view>
 
 #include "audio/sound_queue.h"
-#include "shell/modal_pause.h"
-#include "shell/play_steps.h"
 #include "world/cp1252.h"
 #include "world/hiscores.h"
 #include "world/messages.h"
@@ -45,27 +43,6 @@ void ApplyTransformation(WorldState& w)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// "HOPZ" and two characters: a level to jump to after a question; a number above 15 is the ending.
-// Characters that are not a number, or 00, name no level and get only a message.
-void TestLevelJump(Game& g)
-{
-    WorldState& w = g.w;
-    const std::string_view buffer = w.CheatBuffer.View();
-    if (buffer.size() != 6 || buffer.substr(0, 4) != "HOPZ")
-        return;
-    const std::string digits = Cp1252ToUtf8(buffer.substr(4, 2));
-    if (!IsDigit(buffer[4]) || !IsDigit(buffer[5]) || (buffer[4] == '0' && buffer[5] == '0')) {
-        AddMessage(w, "Ebene \"" + digits + "\" gibt es nicht.");
-        return;
-    }
-    w.Players[0].stairsDelay = 15;
-    const std::string question = "Wirklich zur Ebene " + digits + " hinaufsteigen?";
-    if (!AskUnderModalPause(g, question.c_str(), "Hopz"))
-        return;
-    const int number = (buffer[4] - '0') * 10 + (buffer[5] - '0');
-    EnterLevel(g, number, true);
-}
-
 } // namespace
 
 void AppendCheatCharacter(WorldState& w, char32_t character)
@@ -80,9 +57,16 @@ void AppendCheatCharacter(WorldState& w, char32_t character)
     w.CheatBuffer.Append(byte);
 }
 
-void TestCheatCodes(Game& g)
+void CountDownCheatBuffer(WorldState& w)
 {
-    WorldState& w = g.w;
+    if (w.CheatTimeout > 0)
+        --w.CheatTimeout;
+    if (w.CheatTimeout == 0)
+        w.CheatBuffer.Clear();
+}
+
+void ApplyCheatCodes(WorldState& w)
+{
     // Each test reads the buffer afresh: a match empties it, so the codes after it cannot match too.
     if (w.CheatBuffer.View() == "BRAV") {
         AddMessage(w, "Megacheat!");
@@ -108,7 +92,19 @@ void TestCheatCodes(Game& g)
         AddMessage(w, w.DebugMode == 1 ? "Debug-Modus: AN" : "Debug-Modus: AUS");
         QueueSound(w, CheatSound);
     }
-    TestLevelJump(g);
+}
+
+int LevelJumpDue(WorldState& w)
+{
+    const std::string_view buffer = w.CheatBuffer.View();
+    if (buffer.size() != 6 || buffer.substr(0, 4) != "HOPZ")
+        return 0;
+    if (!IsDigit(buffer[4]) || !IsDigit(buffer[5]) || (buffer[4] == '0' && buffer[5] == '0')) {
+        AddMessage(w, "Ebene \"" + Cp1252ToUtf8(buffer.substr(4, 2)) + "\" gibt es nicht.");
+        return 0;
+    }
+    w.Players[0].stairsDelay = 15;
+    return (buffer[4] - '0') * 10 + (buffer[5] - '0');
 }
 
 } // namespace ek
