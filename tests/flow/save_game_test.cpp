@@ -8,6 +8,7 @@
 #include "shell/save_game.h"
 #include "world/io_error.h"
 #include "world/safe_file.h"
+#include "world/save_file.h"
 
 namespace ek::test {
 namespace {
