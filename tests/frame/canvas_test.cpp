@@ -7,7 +7,7 @@
 #include <string>
 
 #include "render/frame.h"
-#include "render/text_painter.h"
+#include "shell/qt/qt_text_painter.h"
 
 namespace ek {
 namespace {
@@ -116,7 +116,7 @@ TEST(Canvas, OverlongTextIsCutAtAWholeCharacter)
     OffscreenFrame f;
     CreateFrame(f, 64, 32);
     std::string within = "a";   // then two-byte characters, so the limit falls inside one
-    for (size_t k = 0; k < (TextPainter::MaxTextBytes - 1) / 2; ++k)
+    for (size_t k = 0; k < (QtTextPainter::MaxTextBytes - 1) / 2; ++k)
         within += "ü";
     const std::string beyond = within + "üüüüüü";
     EXPECT_EQ(TextWidth(f, beyond), TextWidth(f, within));

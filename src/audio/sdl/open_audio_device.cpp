@@ -1,9 +1,9 @@
-#include "audio/open_audio_device.h"
+#include "audio/sdl/open_audio_device.h"
 
 #include <cstdio>
 #include <string>
 
-#include "audio/sdl_mixer_audio.h"
+#include "audio/sdl/sdl_mixer_audio.h"
 #include "audio/silent_audio.h"
 
 namespace ek {

@@ -1,4 +1,4 @@
-#include "audio/sdl_mixer_audio.h"
+#include "audio/sdl/sdl_mixer_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "audio/music.h"
-#include "audio/open_audio_device.h"
+#include "audio/sdl/open_audio_device.h"
 #include "audio/silent_audio.h"
 #include "shell/audio_handover.h"
 #include "shell/error_guard.h"

@@ -1,4 +1,4 @@
-#include "render/text_painter.h"
+#include "shell/qt/qt_text_painter.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -39,20 +39,20 @@ QFont GameFont(int32_t points)
     return font;
 }
 
-TextPainter::TextPainter(uint32_t* pixels, int32_t width, int32_t height)
+QtTextPainter::QtTextPainter(uint32_t* pixels, int32_t width, int32_t height)
     : image_(reinterpret_cast<uchar*>(pixels), width, height, width * 4, QImage::Format_RGB32),
       decoder_(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)
 {
     painter_.begin(&image_);
 }
 
-TextPainter::~TextPainter()
+QtTextPainter::~QtTextPainter()
 {
     if (painter_.isActive())
         painter_.end();
 }
 
-const TextPainter::SizedFont& TextPainter::FontFor(int32_t points)
+const QtTextPainter::SizedFont& QtTextPainter::FontFor(int32_t points)
 {
     const int32_t p = std::clamp(points, 1, int32_t(fonts_.size() - 1));
     std::optional<SizedFont>& slot = fonts_[size_t(p)];
@@ -64,7 +64,7 @@ const TextPainter::SizedFont& TextPainter::FontFor(int32_t points)
     return *slot;
 }
 
-const QPen& TextPainter::PenFor(uint32_t bbggrr)
+const QPen& QtTextPainter::PenFor(uint32_t bbggrr)
 {
     for (const std::optional<ColouredPen>& p : pens_)
         if (p && p->bbggrr == bbggrr)
@@ -75,7 +75,7 @@ const QPen& TextPainter::PenFor(uint32_t bbggrr)
     return slot->pen;
 }
 
-int TextPainter::LayOut(std::string_view utf8, const SizedFont& sf)
+int QtTextPainter::LayOut(std::string_view utf8, const SizedFont& sf)
 {
     lineWidth_ = 0;
     size_t n = std::min(utf8.size(), MaxTextBytes);
@@ -97,7 +97,7 @@ int TextPainter::LayOut(std::string_view utf8, const SizedFont& sf)
     return count;
 }
 
-void TextPainter::Draw(int32_t x, int32_t y, std::string_view utf8, int32_t points, uint32_t bbggrr)
+void QtTextPainter::Draw(int32_t x, int32_t y, std::string_view utf8, int32_t points, uint32_t bbggrr)
 {
     if (!painter_.isActive())
         return;
@@ -111,15 +111,20 @@ void TextPainter::Draw(int32_t x, int32_t y, std::string_view utf8, int32_t poin
     painter_.drawGlyphRun(QPointF(x, y + sf.ascent), run_);
 }
 
-int32_t TextPainter::Width(std::string_view utf8, int32_t points)
+int32_t QtTextPainter::Width(std::string_view utf8, int32_t points)
 {
     LayOut(utf8, FontFor(points));
     return int32_t(qRound(lineWidth_));
 }
 
-int32_t TextPainter::Height(int32_t points)
+int32_t QtTextPainter::Height(int32_t points)
 {
     return FontFor(points).height;
+}
+
+std::unique_ptr<TextPainter> MakeTextPainter(uint32_t* pixels, int32_t width, int32_t height)
+{
+    return std::make_unique<QtTextPainter>(pixels, width, height);
 }
 
 } // namespace ek

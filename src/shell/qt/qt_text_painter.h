@@ -1,6 +1,6 @@
-// Text on the frame through QtGui: a QPainter that stays open on a QImage wrapping the frame's own
-// pixels, one cached font per point size, and glyph runs laid out in fixed buffers so that a text drawn
-// every tick allocates nothing. Only frame.cpp uses it.
+// The Qt text painter: a QPainter that stays open on a QImage wrapping the frame's own pixels, one cached
+// font per point size, and glyph runs laid out in fixed buffers so that a text drawn every tick allocates
+// nothing; and the game's font for the dialogs. Made by MakeTextPainter for the frame.
 #pragma once
 #include <QFont>
 #include <QGlyphRun>
@@ -14,20 +14,21 @@
 #include <optional>
 #include <string_view>
 
+#include "render/text_painter.h"
+
 namespace ek {
 
-class TextPainter {
+class QtTextPainter final : public TextPainter {
 public:
     // Longer texts are cut at a whole character; no line of the game comes near it.
     static constexpr size_t MaxTextBytes = 1024;
 
-    TextPainter(uint32_t* pixels, int32_t width, int32_t height);
-    ~TextPainter();
+    QtTextPainter(uint32_t* pixels, int32_t width, int32_t height);
+    ~QtTextPainter() override;
 
-    // (x, y) is the text's top-left corner; the background is left as it is.
-    void Draw(int32_t x, int32_t y, std::string_view utf8, int32_t points, uint32_t bbggrr);
-    int32_t Width(std::string_view utf8, int32_t points);
-    int32_t Height(int32_t points);
+    void Draw(int32_t x, int32_t y, std::string_view utf8, int32_t points, uint32_t bbggrr) override;
+    int32_t Width(std::string_view utf8, int32_t points) override;
+    int32_t Height(int32_t points) override;
 
 private:
     struct SizedFont {
