@@ -1,5 +1,6 @@
-// Every sound effect of the game by name: its file in sound/ and the priority it is offered at. The
-// simulation, the cheats and the flow offer them through QueueSound; the dialogs play the click at once.
+// Every sound of the game by name: each effect with its file in sound/ and the priority it is offered at,
+// and the music tracks. The simulation, the cheats and the flow offer the effects through QueueSound and
+// start the tracks through PlayMusic; the dialogs play the click at once.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -35,6 +36,12 @@ inline constexpr SoundEffect WarCries[6] = {
     {"palad1.wav", 4}, {"amazon1.wav", 4}, {"dwarf1.wav", 4}, {"orc1.wav", 3}, {"goblin1.wav", 3}, {"fimir1.wav", 3},
 };
 inline constexpr const SoundEffect& LavaDemonRisesSound = DeathCries[5];
+// The MIDI tracks: the title, credits and ending; the briefing; play (one of two, at random); the hiscores.
+inline constexpr std::string_view IntroMusic = "intro.mid";
+inline constexpr std::string_view BriefingMusic = "brief.mid";
+inline constexpr std::string_view DungeonMusic[2] = {"dungeon.mid", "dungeon2.mid"};
+inline constexpr std::string_view HiscoreMusic = "hiscore.mid";
+
 // The dialogs' click, played at once past the queue.
 inline constexpr std::string_view ClickSoundPath = "sound/select.wav";
 

@@ -25,7 +25,7 @@ void LeaveBriefing(Game& g)
     QueueSound(w, ConfirmSound);
     ClearKeyState(w);
     if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "dungeon.mid");
+        PlayMusic(w, *g.audio, g.checks, DungeonMusic[0]);
     w.GameState = PlayStateForPlayers(w);
 }
 

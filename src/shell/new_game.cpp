@@ -74,7 +74,7 @@ void Neu1Click(Game& g)
         return;
     StartNewGame(g, settings);
     if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "brief.mid");
+        PlayMusic(w, *g.audio, g.checks, BriefingMusic);
     ClearKeyState(w);
     w.FollowedSlot = 0;
     QueueSound(w, NewGameSound);

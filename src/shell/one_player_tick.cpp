@@ -40,7 +40,7 @@ void HandleDeath(Game& g)
     if (!CountGameOver(w))
         return;
     if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "hiscore.mid");
+        PlayMusic(w, *g.audio, g.checks, HiscoreMusic);
     EnterResults(w, 1);
 }
 

@@ -19,7 +19,7 @@ void KeepDungeonMusic(Game& g)
         return;
     // The tune is drawn only when one is due, so a long track does not use up random numbers.
     if (g.audio->GetMusicMode() == MusicMode::Stopped && g.w.MusicSwitching == 0 && g.checks.musik)
-        PlayMusic(g.w, *g.audio, g.checks, RandomBelow(g.w, 2) == 0 ? "dungeon.mid" : "dungeon2.mid");
+        PlayMusic(g.w, *g.audio, g.checks, DungeonMusic[RandomBelow(g.w, 2)]);
 }
 
 void ShowEnding(Game& g)
@@ -28,7 +28,7 @@ void ShowEnding(Game& g)
     w.ViewWidth = g.platform->PaintWidth();
     w.TextScrollY = w.ViewHeight - 200;
     if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "intro.mid");
+        PlayMusic(w, *g.audio, g.checks, IntroMusic);
     w.GameState = StateEnding;
 }
 
@@ -42,7 +42,7 @@ void EnterLevel(Game& g, int number, bool playSelectSound)
     w.LevelNumber = uint8_t(number);
     w.GameState = StateBriefing;
     if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "brief.mid");
+        PlayMusic(w, *g.audio, g.checks, BriefingMusic);
     if (playSelectSound)
         QueueSound(w, ConfirmSound);
     if (number > LastLevel)

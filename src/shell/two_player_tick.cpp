@@ -46,7 +46,7 @@ void HandleCooperativeEnd(Game& g)
         return;
     EnterResults(w, 2);
     if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "hiscore.mid");
+        PlayMusic(w, *g.audio, g.checks, HiscoreMusic);
 }
 
 } // namespace
