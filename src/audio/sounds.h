@@ -30,10 +30,12 @@ inline constexpr SoundEffect SwordSounds[3] = {{"sword1.wav", 1}, {"sword2.wav",
 inline constexpr const SoundEffect& SwordMissSound = SwordSounds[2];
 // By the creature's type 0..5.
 inline constexpr SoundEffect DeathCries[6] = {
-    {"palad2.wav", 3}, {"amazon2.wav", 3}, {"dwarf2.wav", 3}, {"orc2.wav", 3}, {"goblin2.wav", 3}, {"fimir2.wav", 3},
+    {"palad2.wav", 3}, {"amazon2.wav", 3}, {"dwarf2.wav", 3},
+    {"orc2.wav", 3},   {"goblin2.wav", 3}, {"fimir2.wav", 3},
 };
 inline constexpr SoundEffect WarCries[6] = {
-    {"palad1.wav", 4}, {"amazon1.wav", 4}, {"dwarf1.wav", 4}, {"orc1.wav", 3}, {"goblin1.wav", 3}, {"fimir1.wav", 3},
+    {"palad1.wav", 4}, {"amazon1.wav", 4}, {"dwarf1.wav", 4},
+    {"orc1.wav", 3},   {"goblin1.wav", 3}, {"fimir1.wav", 3},
 };
 inline constexpr const SoundEffect& LavaDemonRisesSound = DeathCries[5];
 // The MIDI tracks: the title, credits and ending; the briefing; play (one of two, at random); the hiscores.

@@ -1,7 +1,6 @@
-// Every rule of the points: kills and gold score outside a deathmatch only; in a deathmatch the stairs
-// are worth three points and every fall of the opponent one, the fallen player comes back at once at a
-// random floor field, dropping the key where he fell, and the standing is announced.
-// Called by melee, pickups, the stairs of the two-player tick and its last step; the briefing shows the standing.
+// The points and the deathmatch: kills and gold score outside a deathmatch only; in one the stairs are
+// worth three, each fall of the opponent one, and the fallen come back at once, dropping the key.
+// Called by melee, pickups, the two-player tick (the stairs, its last step) and the briefing.
 #pragma once
 #include <string>
 
