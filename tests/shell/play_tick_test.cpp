@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "flow/flow_world.h"
+#include "shell/flow_world.h"
 #include "shell/timer_tick.h"
 #include "world/field.h"
 #include "world/messages.h"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/qt/new_game_dialog.h"
-#include "ui/ui_fixture.h"
+#include "shell/qt/ui_fixture.h"
 
 namespace ek {
 namespace {

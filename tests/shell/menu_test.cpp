@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "flow/flow_world.h"
+#include "shell/flow_world.h"
 #include "shell/input.h"
 #include "shell/load_level.h"
 #include "shell/menu_commands.h"

@@ -8,7 +8,7 @@
 
 #include "level_check.h"
 #include "level_source.h"
-#include "levels/level_fixture.h"
+#include "support/level_fixture.h"
 #include "world/cp1252.h"
 #include "world/field.h"
 

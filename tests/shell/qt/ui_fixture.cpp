@@ -1,4 +1,4 @@
-#include "ui/ui_fixture.h"
+#include "shell/qt/ui_fixture.h"
 
 #include <QApplication>
 #include <QDir>

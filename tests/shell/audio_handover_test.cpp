@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/music.h"
-#include "flow/flow_world.h"
+#include "shell/flow_world.h"
 #include "shell/audio_handover.h"
 
 namespace ek::test {

@@ -4,7 +4,7 @@
 
 #include "shell/qt/about_window.h"
 #include "shell/qt/help_window.h"
-#include "ui/ui_fixture.h"
+#include "shell/qt/ui_fixture.h"
 
 namespace ek {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "levels/level_fixture.h"
+#include "support/level_fixture.h"
 #include "shell/load_level.h"
 #include "shell/scripted_audio.h"
 #include "shell/scripted_platform.h"

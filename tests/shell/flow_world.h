@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/scripted_audio.h"
-#include "flow/flow_fakes.h"
+#include "shell/flow_fakes.h"
 #include "shell/game.h"
 
 namespace ek::test {

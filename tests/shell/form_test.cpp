@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "flow/flow_world.h"
+#include "shell/flow_world.h"
 #include "shell/form.h"
 
 namespace ek::test {

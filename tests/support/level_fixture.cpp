@@ -1,4 +1,4 @@
-#include "levels/level_fixture.h"
+#include "support/level_fixture.h"
 
 #include <atomic>
 #include <fstream>

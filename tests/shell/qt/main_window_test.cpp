@@ -8,7 +8,7 @@
 
 #include "shell/menu_commands.h"
 #include "shell/qt/main_window.h"
-#include "ui/ui_fixture.h"
+#include "shell/qt/ui_fixture.h"
 #include "world/world_state.h"
 
 namespace ek {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/flow_world.h"
+#include "shell/flow_world.h"
 #include "shell/menu_commands.h"
 #include "shell/save_game.h"
 #include "world/io_error.h"

@@ -1,4 +1,4 @@
-#include "flow/flow_world.h"
+#include "shell/flow_world.h"
 
 #include <cstdlib>
 #include <filesystem>

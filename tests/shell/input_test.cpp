@@ -1,7 +1,7 @@
 // Keys and clicks: the held-key table, leaving the briefing, changing spells and the cheat codes.
 #include <string>
 
-#include "flow/flow_world.h"
+#include "shell/flow_world.h"
 #include "shell/input.h"
 #include "shell/timer_tick.h"
 #include "world/cp1252.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/flow_world.h"
+#include "shell/flow_world.h"
 #include "shell/input.h"
 #include "shell/timer_tick.h"
 #include "sim/deathmatch.h"

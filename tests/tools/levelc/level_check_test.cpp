@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level_check.h"
-#include "levels/level_fixture.h"
+#include "support/level_fixture.h"
 #include "world/field.h"
 
 namespace ek {
