@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "play_actions.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/timer_tick.h"
 #include "world/hiscores.h"
 #include "world/io_error.h"
@@ -60,15 +60,13 @@ void CheckAfterTick(const WorldState& w, int tick)
 
 } // namespace
 
-FuzzGame::FuzzGame() : platform(1, FuzzWidth, FuzzHeight, FuzzWidth, FuzzHeight), audio(true)
+FuzzGame::FuzzGame() : HeadlessGame(HeadlessOptions{1, FuzzWidth, FuzzHeight, FuzzWidth, FuzzHeight, true})
 {
-    game.platform = &platform;
-    game.audio = &audio;
     std::swap(game.sheets, Session().sheets);
     CreateFrame(game.frame, FuzzWidth, FuzzHeight);
     SeedRandom(game.w.Random, 1);
     ResetHiscores(game.w);
-    FormResize(game);
+    OnWindowResize(game);
 }
 
 FuzzGame::~FuzzGame()
@@ -98,8 +96,7 @@ void PlayFuzzTicks(FuzzGame& f, const uint8_t* actions, size_t actionBytes, int 
     Game& g = f.game;
     size_t next = 0;
     for (int t = 0; t < ticks; ++t) {
-        f.platform.SetTick(f.tick);
-        f.audio.SetTick(f.tick);
+        SetHeadlessTick(f, f.tick);
         ++f.tick;
         // Failures the game reports in its error box (a level jump to a missing file) are part of play;
         // anything else that escapes is a finding.
@@ -111,7 +108,7 @@ void PlayFuzzTicks(FuzzGame& f, const uint8_t* actions, size_t actionBytes, int 
                 next += size_t(DecodePlayAction(actions + next, int(std::min<size_t>(actionBytes - next, 3)), a));
                 ApplyPlayAction(g, f.platform, a);
             }
-            Timer1Timer(g);
+            OnTimer(g);
         } catch (const IoError&) {
         }
         CheckAfterTick(g.w, t);

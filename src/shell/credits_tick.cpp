@@ -26,7 +26,7 @@ bool IsCandidate(const GameObject& o, int excludedType)
 
 void StartDemoDungeon(Game& g)
 {
-    GenerateDungeon(g.w, DemoDungeonSize, DemoTorches, g.platform->ClockSeed(), g.platform->PaintWidth());
+    GenerateDungeon(g.w, DemoDungeonSize, DemoTorches, g.platform.ClockSeed(), g.platform.PaintWidth());
     g.w.ObjectTable[0].active = 0;
     ChooseFollowedCreature(g.w);
 }
@@ -83,8 +83,7 @@ void ChooseFollowedCreature(WorldState& w)
 void CreditsTick(Game& g)
 {
     WorldState& w = g.w;
-    if (g.audio)
-        KeepMusicAlive(w, *g.audio, g.checks, IntroMusic);
+    KeepMusicAlive(w, g.audio, g.checks, IntroMusic);
     if (w.FrameCounter == 0)
         StartDemoDungeon(g);
     LightFollowed(w, WakeZone);
@@ -92,7 +91,7 @@ void CreditsTick(Game& g)
     CentreView(w, w.FollowedSlot);
     AdvanceScreenCounter(w);
     LightDemoForDrawing(w);
-    RenderMap(w, g.frame, g.sheets, g.checks.vieleDetails);
+    RenderMap(w, g.frame, g.sheets, g.checks.manyDetails);
     w.TextScrollY -= 2;
     DrawScreenLines(w, g.frame, w.TextScrollY, CreditLines());
     PresentFrame(g);

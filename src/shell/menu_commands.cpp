@@ -20,7 +20,7 @@ bool ConfirmLeaving(Game& g, const char* text, const char* caption)
 {
     if (g.w.GameState == StateCredits)
         return true;
-    return g.platform->AskYesNo(text, caption);
+    return g.platform.AskYesNo(text, caption);
 }
 
 void ShowHelpLines(Game& g, std::span<const char* const> source)
@@ -30,26 +30,25 @@ void ShowHelpLines(Game& g, std::span<const char* const> source)
     for (const char* line : source)
         lines.emplace_back(line);
     ModalPause pause(g);
-    g.platform->ShowHelp(lines);
+    g.platform.ShowHelp(lines);
 }
 
 } // namespace
 
-void Laden1Click(Game& g) { LoadGame(g); }
+void LoadSavedGame(Game& g) { LoadGame(g); }
 
-void Speichern1Click(Game& g) { SaveGame(g); }
+void SaveGameAs(Game& g) { SaveGame(g); }
 
 // A running game is dropped without a hiscore entry. The title is drawn across the whole paint box,
 // also when a two-player game with its half-width view is left.
-void AbbrechenzumIntro1Click(Game& g)
+void AbortToTitle(Game& g)
 {
     WorldState& w = g.w;
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zum Intro abbrechen?", "Intro"))
         return;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, IntroMusic);
-    w.ViewWidth = g.platform->PaintWidth();
+    PlayMusic(w, g.audio, g.checks, IntroMusic);
+    w.ViewWidth = g.platform.PaintWidth();
     w.FrameCounter = 0;
     w.TextScrollY = w.ViewHeight + 200;
     w.StoryScrollY = w.ViewHeight;
@@ -57,77 +56,73 @@ void AbbrechenzumIntro1Click(Game& g)
     w.GameState = StateTitle;
 }
 
-void Hiscoresansehen1Click(Game& g)
+void ShowHiscores(Game& g)
 {
     WorldState& w = g.w;
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zu Hiscores abbrechen?", "Hiscores"))
         return;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, HiscoreMusic);
+    PlayMusic(w, g.audio, g.checks, HiscoreMusic);
     ClearKeyState(w);
-    w.ViewWidth = g.platform->PaintWidth();
+    w.ViewWidth = g.platform.PaintWidth();
     w.GameState = StateHiscores;
     w.FrameCounter = 0;
 }
 
-// Closing the window writes the hiscores (FormClose) and ends the program.
-void Beenden1Click(Game& g) { g.platform->CloseMainWindow(); }
+// Closing the window writes the hiscores (OnWindowClose) and ends the program.
+void QuitGame(Game& g) { g.platform.CloseMainWindow(); }
 
 // Full screen is a window without border and caption; leaving it gives both back and keeps the
 // window maximised.
-void Vollbildanaus1Click(Game& g)
+void ToggleFullScreen(Game& g)
 {
-    if (g.platform->IsFullScreen()) {
-        g.platform->SetFullScreen(false);
-        g.platform->SetCaption("Emberkeep");
+    if (g.platform.IsFullScreen()) {
+        g.platform.SetFullScreen(false);
+        g.platform.SetCaption("Emberkeep");
     } else {
-        g.platform->SetCaption("");
-        g.platform->SetFullScreen(true);
+        g.platform.SetCaption("");
+        g.platform.SetFullScreen(true);
     }
 }
 
-void VieleDetails1Click(Game& g)
+void ChooseManyDetails(Game& g)
 {
-    g.checks.vieleDetails = true;
-    g.checks.wenigeDetails = false;
-    g.platform->ShowMenuChecks(g.checks);
+    g.checks.manyDetails = true;
+    g.checks.fewDetails = false;
+    g.platform.ShowMenuChecks(g.checks);
 }
 
-void WenigeDetails1Click(Game& g)
+void ChooseFewDetails(Game& g)
 {
-    g.checks.vieleDetails = false;
-    g.checks.wenigeDetails = true;
-    g.platform->ShowMenuChecks(g.checks);
+    g.checks.manyDetails = false;
+    g.checks.fewDetails = true;
+    g.platform.ShowMenuChecks(g.checks);
 }
 
-void Sound1Click(Game& g)
+void ToggleSound(Game& g)
 {
-    Sound1Click(g.checks);
-    g.platform->ShowMenuChecks(g.checks);
+    ToggleSound(g.checks);
+    g.platform.ShowMenuChecks(g.checks);
 }
 
-void Musik1Click(Game& g)
+void ToggleMusic(Game& g)
 {
-    if (g.audio)
-        Musik1Click(g.checks, *g.audio);
-    else
-        g.checks.musik = !g.checks.musik;
-    g.platform->ShowMenuChecks(g.checks);
+    ToggleMusic(g.checks, g.audio);
+    g.platform.ShowMenuChecks(g.checks);
 }
 
-void Bedienung1Click(Game& g) { ShowHelpLines(g, ControlsHelpLines()); }
+void ShowControlsHelp(Game& g) { ShowHelpLines(g, ControlsHelpLines()); }
 
-void Tips1Click(Game& g) { ShowHelpLines(g, TipsHelpLines()); }
+void ShowTipsHelp(Game& g) { ShowHelpLines(g, TipsHelpLines()); }
 
-void Technisches1Click(Game& g) { ShowHelpLines(g, TechnicalHelpLines()); }
+void ShowTechnicalHelp(Game& g) { ShowHelpLines(g, TechnicalHelpLines()); }
 
-void Autor1Click(Game& g) { ShowHelpLines(g, AuthorHelpLines()); }
+void ShowAuthorHelp(Game& g) { ShowHelpLines(g, AuthorHelpLines()); }
 
-void Info1Click(Game& g)
+void ShowAboutWindow(Game& g)
 {
     ModalPause pause(g);
-    g.platform->ShowAbout();
+    g.platform.ShowAbout();
 }
 
 } // namespace ek

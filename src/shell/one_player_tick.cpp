@@ -24,9 +24,9 @@ namespace {
 void DrawPlayView(Game& g)
 {
     WorldState& w = g.w;
-    w.ViewWidth = g.platform->PaintWidth();
+    w.ViewWidth = g.platform.PaintWidth();
     w.FollowedSlot = 0;
-    RenderMap(w, g.frame, g.sheets, g.checks.vieleDetails);
+    RenderMap(w, g.frame, g.sheets, g.checks.manyDetails);
     DrawStatusPanel(w, g.frame, g.sheets, 0);
 }
 
@@ -39,8 +39,7 @@ void HandleDeath(Game& g)
     DrawCentredText(w, g.frame, w.ViewHeight / 2, 24, GameOverText);
     if (!CountGameOver(w))
         return;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, HiscoreMusic);
+    PlayMusic(w, g.audio, g.checks, HiscoreMusic);
     EnterResults(w, 1);
 }
 
@@ -67,8 +66,7 @@ void OnePlayerTick(Game& g)
     DrawMessages(w, g.frame);
     HandleDeath(g);
     PresentFrame(g);
-    if (g.audio)
-        PlayQueuedSound(w, *g.audio, g.checks);
+    PlayQueuedSound(w, g.audio, g.checks);
 }
 
 } // namespace ek

@@ -15,20 +15,17 @@ namespace ek {
 
 void KeepDungeonMusic(Game& g)
 {
-    if (g.audio == nullptr)
-        return;
     // The tune is drawn only when one is due, so a long track does not use up random numbers.
-    if (g.audio->GetMusicMode() == MusicMode::Stopped && g.w.MusicSwitching == 0 && g.checks.musik)
-        PlayMusic(g.w, *g.audio, g.checks, DungeonMusic[RandomBelow(g.w, 2)]);
+    if (g.audio.GetMusicMode() == MusicMode::Stopped && g.w.MusicSwitching == 0 && g.checks.music)
+        PlayMusic(g.w, g.audio, g.checks, DungeonMusic[RandomBelow(g.w, 2)]);
 }
 
 void ShowEnding(Game& g)
 {
     WorldState& w = g.w;
-    w.ViewWidth = g.platform->PaintWidth();
+    w.ViewWidth = g.platform.PaintWidth();
     w.TextScrollY = w.ViewHeight - 200;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, IntroMusic);
+    PlayMusic(w, g.audio, g.checks, IntroMusic);
     w.GameState = StateEnding;
 }
 
@@ -41,8 +38,7 @@ void EnterLevel(Game& g, int number, bool playSelectSound)
         LoadLevel(g, uint8_t(number));
     w.LevelNumber = uint8_t(number);
     w.GameState = StateBriefing;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, BriefingMusic);
+    PlayMusic(w, g.audio, g.checks, BriefingMusic);
     if (playSelectSound)
         QueueSound(w, ConfirmSound);
     if (number > LastLevel)

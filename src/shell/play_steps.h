@@ -1,6 +1,6 @@
 // The steps of the play ticks that need the flow: the dungeon music, the question at the stairs and the
 // level change it leads to (also reached by the level-jump cheat), and the ending.
-// Called by OnePlayerTick, TwoPlayerTick and FormKeyPress.
+// Called by OnePlayerTick, TwoPlayerTick and OnCharacter.
 #pragma once
 #include "shell/game.h"
 

@@ -21,12 +21,12 @@ bool IsPlayState(uint8_t state) { return state == StatePlaying || state == State
 void SaveGame(Game& g)
 {
     ModalPause pause(g);
-    g.platform->ProcessPendingEvents();
+    g.platform.ProcessPendingEvents();
     if (!IsPlayState(g.w.GameState)) {
-        g.platform->ShowMessage("Ein Spielstand kann nur während dem Spiel gespeichert werden!", "Spiel speichern");
+        g.platform.ShowMessage("Ein Spielstand kann nur während dem Spiel gespeichert werden!", "Spiel speichern");
         return;
     }
-    const std::string path = g.platform->ChooseSaveFile("Spielstand speichern", SaveFilter, SaveExtension);
+    const std::string path = g.platform.ChooseSaveFile("Spielstand speichern", SaveFilter, SaveExtension);
     if (path.empty())
         return;
     WriteFileSafely(path, EncodeSaveGame(g.w));
@@ -37,8 +37,8 @@ void SaveGame(Game& g)
 void LoadGame(Game& g)
 {
     ModalPause pause(g);
-    g.platform->ProcessPendingEvents();
-    const std::string path = g.platform->ChooseOpenFile("Spielstand laden", SaveFilter, SaveExtension);
+    g.platform.ProcessPendingEvents();
+    const std::string path = g.platform.ChooseOpenFile("Spielstand laden", SaveFilter, SaveExtension);
     if (path.empty() || !FileExists(path))
         return;
     ApplySaveGame(g.w, ReadFilePrefix(path, SaveFileBytes), path);

@@ -65,8 +65,7 @@ void HandOverToCredits(WorldState& w)
 void TitleTick(Game& g)
 {
     WorldState& w = g.w;
-    if (g.audio)
-        KeepMusicAlive(w, *g.audio, g.checks, IntroMusic);
+    KeepMusicAlive(w, g.audio, g.checks, IntroMusic);
     RaiseTitle(w);
     AdvanceScreenCounter(w);
     DrawTitlePicture(g);

@@ -30,7 +30,7 @@ void DrawHalf(Game& g, int player, int32_t halfWidth, int32_t dstX)
     w.ViewWidth = halfWidth;
     CentreView(w, player);
     w.FollowedSlot = uint8_t(player);
-    RenderMap(w, g.frame, g.sheets, g.checks.vieleDetails);
+    RenderMap(w, g.frame, g.sheets, g.checks.manyDetails);
     DrawStatusPanel(w, g.frame, g.sheets, player);
     DrawMessages(w, g.frame);
     if (const char* banner = HalfBanner(w, player))
@@ -45,8 +45,7 @@ void HandleCooperativeEnd(Game& g)
     if (!CooperativeGameLost(w) || !CountGameOver(w))
         return;
     EnterResults(w, 2);
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, HiscoreMusic);
+    PlayMusic(w, g.audio, g.checks, HiscoreMusic);
 }
 
 } // namespace
@@ -75,11 +74,10 @@ void TwoPlayerTick(Game& g)
     RelightForFrame(w, 2);
     AgeMessages(w);
 
-    const int32_t width = g.platform->PaintWidth();
+    const int32_t width = g.platform.PaintWidth();
     DrawHalf(g, 0, width / 2, width / 2);
     DrawHalf(g, 1, width / 2, 0);
-    if (g.audio)
-        PlayQueuedSound(w, *g.audio, g.checks);
+    PlayQueuedSound(w, g.audio, g.checks);
 
     HandleCooperativeEnd(g);
     RespawnFallenPlayers(w);

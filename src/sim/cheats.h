@@ -1,5 +1,5 @@
 // The cheat codes typed during play: the buffer of upper-cased characters with its timeout, the four
-// codes that act at once, and the level jump, whose question the flow asks. Called by FormKeyPress and
+// codes that act at once, and the level jump, whose question the flow asks. Called by OnCharacter and
 // the play ticks.
 #pragma once
 #include "world/world_state.h"

@@ -59,7 +59,7 @@ TEST_F(TwoPlayerTest, CooperativeGameEndsAfterFriendIsLost)
     w.Players[0].score = 50000;
     w.Players[1].score = 40000;
     RunTicks(1);
-    ASSERT_EQ(platform.presentXs.size(), 2u);
+    ASSERT_EQ(platform.presents, 2);
     EXPECT_EQ(platform.presentXs[0], FlowPlatform::Width / 2);
     EXPECT_EQ(platform.presentXs[1], 0);
     EXPECT_EQ(w.ViewWidth, FlowPlatform::Width / 2);
@@ -194,7 +194,7 @@ TEST_F(TwoPlayerStairsTest, PlayerOneIsAskedFirst)
         if (c.level == 4) {
             EXPECT_EQ(w.Players[0].hasKey, 0);
             EXPECT_EQ(w.Players[1].hasKey, 0);
-            FormKeyPress(g, U' ');   // the briefing is left
+            OnCharacter(g, U' ');   // the briefing is left
             EXPECT_EQ(w.GameState, c.friendFell ? StatePlaying : StatePlayingTwo);
         }
     }

@@ -4,11 +4,10 @@
 
 #include "play_actions.h"
 #include "shell/error_guard.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/load_level.h"
 #include "shell/menu_commands.h"
-#include "shell/scripted_audio.h"
-#include "shell/scripted_platform.h"
+#include "shell/headless/headless_game.h"
 #include "shell/timer_tick.h"
 #include "world/dungeon_generator.h"
 #include "world/placement.h"
@@ -23,17 +22,10 @@ constexpr int OutsidePlayTicks = 30;   // the hiscore screen or ending is watche
 constexpr int BriefingTicks = 2;
 
 // The window's parts without a window; heap-made, the frame owns its font machinery.
-struct SoakGame {
-    explicit SoakGame(uint64_t seed)
-        : platform(seed, PaintWidth, PaintHeight, PaintWidth, PaintHeight), audio(true)
-    {
-        game.platform = &platform;
-        game.audio = &audio;
-    }
-    ScriptedPlatform platform;
-    ScriptedAudio audio;
-    Game game;
-};
+HeadlessOptions SoakOptions(uint64_t seed)
+{
+    return HeadlessOptions{seed, PaintWidth, PaintHeight, PaintWidth, PaintHeight, true};
+}
 
 NewGameSettings SettingsFor(const SoakScenario& s)
 {
@@ -45,8 +37,8 @@ NewGameSettings SettingsFor(const SoakScenario& s)
     n.mapLabel = s.ownMap;
     n.name1 = "Ärger";
     n.name2 = "Öde";
-    n.krieger1 = true;
-    n.krieger2 = false;
+    n.maleHero1 = true;
+    n.maleHero2 = false;
     return n;
 }
 
@@ -66,12 +58,12 @@ void EnterDungeon(Game& g, uint64_t seed)
 }
 
 // A new game through the new-game command, then the scenario's own level or dungeon.
-void StartScenario(SoakGame& sg, const SoakScenario& s)
+void StartScenario(HeadlessGame& sg, const SoakScenario& s)
 {
     Game& g = sg.game;
     g.w.GameState = StateCredits;
     sg.platform.QueueNewGame(SettingsFor(s));
-    RunGuarded(g, [&] { Neu1Click(g); });
+    RunGuarded(g, [&] { StartNewGame(g); });
     if (s.dungeonSeed != 0)
         EnterDungeon(g, s.dungeonSeed);
     else if (s.ownMap.empty() && s.level > 1)
@@ -115,14 +107,14 @@ std::string ScenarioLabel(const SoakScenario& s)
 SoakResult RunSoakScenario(const SoakScenario& s, int64_t ticks)
 {
     const uint64_t seed = s.dungeonSeed * 1000003u + uint64_t(s.level) * 7919u + uint64_t(s.mode) + s.ownMap.size();
-    auto sg = std::make_unique<SoakGame>(seed);
+    const auto sg = MakeHeadlessGame(SoakOptions(seed));
     Game& g = sg->game;
     SeedRandom(g.w.Random, seed);
     RandomState keys;
     SeedRandom(keys, seed ^ 0x5EEDu);
 
     // The window's creation: frame, sheets, hiscores, the title music.
-    RunGuarded(g, [&] { FormCreate(g); });
+    RunGuarded(g, [&] { OnWindowCreate(g); });
     StartScenario(*sg, s);
 
     SoakResult r;
@@ -148,7 +140,7 @@ SoakResult RunSoakScenario(const SoakScenario& s, int64_t ticks)
             ++r.restarts;
             StartScenario(*sg, s);
         }
-        RunGuarded(g, [&] { Timer1Timer(g); });
+        RunGuarded(g, [&] { OnTimer(g); });
         Tally(r, CheckWorld(g.w), t);
         ++r.ticks;
     }

@@ -12,13 +12,14 @@
 #include "audio/silent_audio.h"
 #include "shell/game.h"
 #include "shell/qt/qt_platform.h"
+#include "shell/qt/qt_shell.h"
 
 namespace ek {
 
-class TForm1;
-class TForm2;
-class TOKBottomDlg;
-class THelpdlg;
+class MainWindow;
+class AboutWindow;
+class NewGameDialog;
+class HelpWindow;
 
 // Copies the named files of the built game folder into a temporary folder and works there, so that
 // hiscore.ek and missing files concern nobody else.
@@ -37,7 +38,7 @@ private:
 std::vector<QString> GameFiles(bool withColourSheet = true);
 
 struct SeenWindow {
-    QString kind;    // the class name: "QMessageBox", "ek::TForm2", ...
+    QString kind;    // the class name: "QMessageBox", "ek::AboutWindow", ...
     QString title;
     QString text;    // the message of a message box
 };
@@ -61,14 +62,12 @@ private:
 // The window shell as main builds it, with a silent audio device.
 struct Shell {
     Shell();
-    ~Shell();
-    std::unique_ptr<Game> game = std::make_unique<Game>();
     SilentAudio audio;
     QtPlatform platform;
-    std::unique_ptr<TForm1> form1;
-    TForm2* form2 = nullptr;
-    TOKBottomDlg* newGame = nullptr;
-    THelpdlg* help = nullptr;
+    std::unique_ptr<Game> game = std::make_unique<Game>(platform, audio);
+    std::unique_ptr<QtShell> windows;
+    MainWindow* mainWindow = nullptr;
+    NewGameDialog* newGame = nullptr;
 };
 
 // Lets the event loop run until the condition holds (or a generous limit passes).

@@ -1,4 +1,4 @@
-#include "shell/form.h"
+#include "shell/window_events.h"
 
 #include "audio/music.h"
 #include "audio/sounds.h"
@@ -13,25 +13,25 @@ namespace {
 
 void FitViewToPaintBox(Game& g)
 {
-    g.w.ViewHeight = g.platform->PaintHeight();
-    g.w.ViewWidth = g.platform->PaintWidth();
+    g.w.ViewHeight = g.platform.PaintHeight();
+    g.w.ViewWidth = g.platform.PaintWidth();
     // The scroll bars sit on hidden panels and never move, so fitting them changes nothing but the
     // origin they give.
-    g.w.ViewY = 2 * ScrollBar2Position;
-    g.w.ViewX = 2 * ScrollBar1Position;
+    g.w.ViewY = 2 * VerticalScrollPosition;
+    g.w.ViewX = 2 * HorizontalScrollPosition;
 }
 
 } // namespace
 
-void FormCreate(Game& g)
+void OnWindowCreate(Game& g)
 {
-    g.platform->SetAppTitle("Loading...");
-    CreateFrame(g.frame, g.platform->ScreenWidth(), g.platform->ScreenHeight());
+    g.platform.SetAppTitle("Loading...");
+    CreateFrame(g.frame, g.platform.ScreenWidth(), g.platform.ScreenHeight());
     // A missing sheet is reported, and the window opens all the same: the game draws what it has.
     try {
         LoadSpriteSheets(g.sheets);
     } catch (const IoError& e) {
-        g.platform->ShowError(e.what());
+        g.platform.ShowError(e.what());
     }
     // A hiscore file that cannot be read is reported too, and the start goes on with the default table:
     // without the steps after it the title would have no size and the about window would never come.
@@ -39,7 +39,7 @@ void FormCreate(Game& g)
         ReadHiscores(g.w);
     } catch (const IoError& e) {
         ResetHiscores(g.w);
-        g.platform->ShowError(e.what());
+        g.platform.ShowError(e.what());
     }
     PresentFrame(g);
     FitViewToPaintBox(g);
@@ -48,27 +48,27 @@ void FormCreate(Game& g)
     g.w.StoryScrollY = g.w.ViewHeight;
     g.w.LevelNumber = 0;
     g.w.GameState = StateStart;
-    g.platform->SetCaption("Emberkeep");
-    g.platform->SetAppTitle("Emberkeep");
-    g.platform->ShowMenuChecks(g.checks);
-    PlayMusic(g.w, *g.audio, g.checks, IntroMusic);
+    g.platform.SetCaption("Emberkeep");
+    g.platform.SetAppTitle("Emberkeep");
+    g.platform.ShowMenuChecks(g.checks);
+    PlayMusic(g.w, g.audio, g.checks, IntroMusic);
 }
 
-void FormShow(Game& g)
+void OnWindowShow(Game& g)
 {
     if (g.w.AboutPending != 1)
         return;
     g.w.AboutPending = 0;
     ModalPause pause(g);
-    g.platform->ShowAbout();
+    g.platform.ShowAbout();
 }
 
-void FormResize(Game& g)
+void OnWindowResize(Game& g)
 {
     FitViewToPaintBox(g);
 }
 
-void FormClose(Game& g)
+void OnWindowClose(Game& g)
 {
     WriteHiscores(g.w);
 }

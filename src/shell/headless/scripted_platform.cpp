@@ -1,6 +1,7 @@
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_platform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ek {
 namespace {
@@ -107,11 +108,11 @@ std::string ScriptedPlatform::ChooseSaveFile(std::string_view title, std::string
     return TakeFile(WindowKind::SaveFile, title, filter);
 }
 
-bool ScriptedPlatform::RunNewGameDialog(const std::string& name1IfEmpty, const std::string& name2IfEmpty,
+bool ScriptedPlatform::RunNewGameDialog(const std::string& name1Default, const std::string& name2Default,
                                         NewGameSettings& out)
 {
     const bool answered = !newGames_.empty();
-    Record(WindowKind::NewGame, name1IfEmpty, name2IfEmpty, answered);
+    Record(WindowKind::NewGame, name1Default, name2Default, answered);
     if (!answered)
         return false;
     const NewGameAnswer a = newGames_.front();
@@ -120,9 +121,9 @@ bool ScriptedPlatform::RunNewGameDialog(const std::string& name1IfEmpty, const s
         return false;
     out = a.settings;
     if (out.name1.empty())
-        out.name1 = name1IfEmpty;
+        out.name1 = name1Default;
     if (out.name2.empty())
-        out.name2 = name2IfEmpty;
+        out.name2 = name2Default;
     return true;
 }
 
@@ -152,6 +153,8 @@ void ScriptedPlatform::StopTimer()
 
 void ScriptedPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY)
 {
+    if (size_t(presents) < presentXs.size())
+        presentXs[size_t(presents)] = dstX;
     ++presents;
     // Clipped to the frame and to the paint box; nothing outside either is read or written.
     const int32_t x0 = std::max(dstX, 0);
@@ -169,6 +172,31 @@ void ScriptedPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int3
 uint64_t ScriptedPlatform::ClockSeed()
 {
     return MixSeed(seed_ ^ MixSeed(uint64_t(clockReads++)));
+}
+
+std::vector<std::string> ScriptedPlatform::Shown(WindowKind kind) const
+{
+    std::vector<std::string> out;
+    for (const ShownWindow& s : windows)
+        if (s.kind == kind)
+            out.push_back(s.caption + ": " + s.text);
+    return out;
+}
+
+std::vector<bool> ScriptedPlatform::TimerDuringModal() const
+{
+    std::vector<bool> out;
+    for (const ShownWindow& s : windows)
+        if (s.kind != WindowKind::Error)
+            out.push_back(s.timerRunning);
+    return out;
+}
+
+void ScriptedPlatform::ProcessPendingEvents()
+{
+    ++pendingEventRuns;
+    if (std::function<void()> events = std::exchange(pendingEvents, nullptr))
+        events();
 }
 
 } // namespace ek
