@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "audio/music.h"
-#include "shell/window_events.h"
+#include "audio/sounds.h"
 #include "shell/help_texts.h"
 #include "shell/input.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
 #include "shell/save_game.h"
+#include "shell/window_events.h"
 
 namespace ek {
 namespace {
@@ -47,7 +48,7 @@ void AbortToTitle(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zum Intro abbrechen?", "Intro"))
         return;
-    PlayMusic(w, g.audio, g.checks, "intro.mid");
+    PlayMusic(w, g.audio, g.checks, IntroMusic);
     w.ViewWidth = g.platform.PaintWidth();
     w.FrameCounter = 0;
     w.TextScrollY = w.ViewHeight + 200;
@@ -62,7 +63,7 @@ void ShowHiscores(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zu Hiscores abbrechen?", "Hiscores"))
         return;
-    PlayMusic(w, g.audio, g.checks, "hiscore.mid");
+    PlayMusic(w, g.audio, g.checks, HiscoreMusic);
     ClearKeyState(w);
     w.ViewWidth = g.platform.PaintWidth();
     w.GameState = StateHiscores;
