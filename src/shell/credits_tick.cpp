@@ -1,6 +1,6 @@
-#include "audio/music.h"
 #include "render/map_renderer.h"
 #include "render/screen_parts.h"
+#include "shell/game_music.h"
 #include "shell/platform.h"
 #include "shell/present.h"
 #include "shell/screen_texts.h"
@@ -82,8 +82,7 @@ void ChooseFollowedCreature(WorldState& w)
 void CreditsTick(Game& g)
 {
     WorldState& w = g.w;
-    if (g.audio)
-        KeepMusicAlive(w, *g.audio, g.checks, "intro.mid");
+    KeepMusicAlive(g, "intro.mid");
     if (w.FrameCounter == 0)
         StartDemoDungeon(g);
     LightFollowed(w, WakeZone);

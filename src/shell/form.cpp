@@ -1,6 +1,6 @@
 #include "shell/form.h"
 
-#include "audio/music.h"
+#include "shell/game_music.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
 #include "shell/present.h"
@@ -50,7 +50,7 @@ void FormCreate(Game& g)
     g.platform->SetCaption("Emberkeep");
     g.platform->SetAppTitle("Emberkeep");
     g.platform->ShowMenuChecks(g.checks);
-    PlayMusic(g.w, *g.audio, g.checks, "intro.mid");
+    PlayMusic(g, "intro.mid");
 }
 
 void FormShow(Game& g)

@@ -4,6 +4,7 @@
 #pragma once
 #include "render/frame.h"
 #include "render/sheets.h"
+#include "shell/music_record.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 
@@ -16,6 +17,7 @@ struct Game {
     WorldState w;
     OffscreenFrame frame;
     SpriteSheets sheets;
+    MusicRecord music;
     MenuChecks checks;
     AudioDevice* audio = nullptr;
     Platform* platform = nullptr;

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "audio/music.h"
 #include "audio/sound_queue.h"
 #include "shell/cheats.h"
+#include "shell/game_music.h"
 #include "shell/menu_commands.h"
 #include "shell/timer_tick.h"
 
@@ -23,8 +23,7 @@ void LeaveBriefing(Game& g)
     WorldState& w = g.w;
     QueueSound(w, 5, "select.wav");
     ClearKeyState(w);
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "dungeon.mid");
+    PlayMusic(g, "dungeon.mid");
     w.GameState = PlayStateForPlayers(w);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/music.h"
+#include "shell/game_music.h"
 #include "shell/help_texts.h"
 #include "shell/input.h"
 #include "shell/modal_pause.h"
@@ -46,8 +47,7 @@ void AbbrechenzumIntro1Click(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zum Intro abbrechen?", "Intro"))
         return;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "intro.mid");
+    PlayMusic(g, "intro.mid");
     w.ViewWidth = g.platform->PaintWidth();
     w.FrameCounter = 0;
     w.TextScrollY = w.ViewHeight + 200;
@@ -62,8 +62,7 @@ void Hiscoresansehen1Click(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zu Hiscores abbrechen?", "Hiscores"))
         return;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "hiscore.mid");
+    PlayMusic(g, "hiscore.mid");
     ClearKeyState(w);
     w.ViewWidth = g.platform->PaintWidth();
     w.GameState = StateHiscores;

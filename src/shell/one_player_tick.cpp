@@ -3,10 +3,10 @@
 // light rebuilt afterwards.
 #include "shell/play_ticks.h"
 
-#include "audio/music.h"
 #include "audio/sound_queue.h"
 #include "render/map_renderer.h"
 #include "render/panels.h"
+#include "shell/game_music.h"
 #include "shell/platform.h"
 #include "shell/play_steps.h"
 #include "shell/present.h"
@@ -59,8 +59,7 @@ void HandleDeath(Game& g)
     w.GameOverTimer = uint8_t(w.GameOverTimer + 1);
     if (w.GameOverTimer <= GameOverTicks)
         return;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "hiscore.mid");
+    PlayMusic(g, "hiscore.mid");
     InsertHiscore(w, 0);
     w.GameState = StateHiscores;
 }

@@ -2,6 +2,7 @@
 
 #include "audio/music.h"
 #include "audio/sound_queue.h"
+#include "shell/game_music.h"
 #include "shell/load_level.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
@@ -23,8 +24,8 @@ void KeepDungeonMusic(Game& g)
     if (g.audio == nullptr)
         return;
     // The tune is drawn only when one is due, so a long track does not use up random numbers.
-    if (g.audio->GetMusicMode() == MusicMode::Stopped && g.w.MusicSwitching == 0 && g.checks.musik)
-        PlayMusic(g.w, *g.audio, g.checks, RandomBelow(g.w, 2) == 0 ? "dungeon.mid" : "dungeon2.mid");
+    if (MusicHasEnded(g.w, *g.audio, g.checks))
+        PlayMusic(g, RandomBelow(g.w, 2) == 0 ? "dungeon.mid" : "dungeon2.mid");
 }
 
 void CountDownCheatBuffer(WorldState& w)
@@ -46,8 +47,7 @@ void ShowEnding(Game& g)
     WorldState& w = g.w;
     w.ViewWidth = g.platform->PaintWidth();
     w.TextScrollY = w.ViewHeight - 200;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "intro.mid");
+    PlayMusic(g, "intro.mid");
     w.GameState = StateEnding;
 }
 
@@ -60,8 +60,7 @@ void EnterLevel(Game& g, int number, bool playSelectSound)
         LoadLevel(g, uint8_t(number));
     w.LevelNumber = uint8_t(number);
     w.GameState = StateBriefing;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "brief.mid");
+    PlayMusic(g, "brief.mid");
     if (playSelectSound)
         QueueSound(w, 5, "select.wav");
     if (number > LastLevel)

@@ -3,11 +3,11 @@
 // copied and cleared after each half.
 #include "shell/play_ticks.h"
 
-#include "audio/music.h"
 #include "audio/sound_queue.h"
 #include "render/map_renderer.h"
 #include "render/panels.h"
 #include "shell/deathmatch.h"
+#include "shell/game_music.h"
 #include "shell/platform.h"
 #include "shell/play_steps.h"
 #include "shell/present.h"
@@ -67,8 +67,7 @@ void HandleCooperativeEnd(Game& g)
         return;
     InsertHiscore(w, 0);
     InsertHiscore(w, 1);
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "hiscore.mid");
+    PlayMusic(g, "hiscore.mid");
     w.GameState = StateHiscores;
 }
 

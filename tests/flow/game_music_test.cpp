@@ -1,0 +1,139 @@
+// The music as the flow asks for it: a piece that fails is reported once and stops no change of screen.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "audio/fake_audio.h"
+#include "flow/flow_world.h"
+#include "shell/game_music.h"
+#include "shell/input.h"
+#include "shell/menu_commands.h"
+#include "shell/timer_tick.h"
+#include "world/field.h"
+
+namespace ek::test {
+namespace {
+
+class GameMusicTest : public FlowTest {
+protected:
+    std::vector<std::string> Errors() const { return platform.Shown(WindowKind::Error); }
+};
+
+void MakeSoundFolder(const ScratchDir& dir, const std::vector<const char*>& pieces)
+{
+    std::filesystem::create_directory(dir.File("sound"));
+    for (const char* piece : pieces)
+        std::ofstream(dir.File("sound/") + piece) << "MThd";
+}
+
+// Whatever keeps the dungeon's piece from playing, the briefing is left on every key and click, and the
+// player hears of it once.
+TEST_F(GameMusicTest, BriefingIsLeftWhenItsDungeonPieceFails)
+{
+    struct Case {
+        const char* name;
+        bool soundFolder;
+        bool unplayable;   // the device refuses every piece, as without a soundfont
+        const char* named; // what the one error box names
+    };
+    const Case cases[] = {
+        {"no dungeon.mid", true, false, "dungeon.mid"},
+        {"no sound folder", false, false, "dungeon.mid"},
+        {"no soundfont", true, true, "dungeon.mid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        if (c.soundFolder)
+            MakeSoundFolder(dir, {"intro.mid", "brief.mid", "dungeon2.mid", "hiscore.mid"});
+        WorkingDirectory inside(dir.File(""));
+        ScriptedAudio strict(false);
+        FakeAudio refusing;
+        refusing.openFails = true;
+        g.audio = c.unplayable ? static_cast<AudioDevice*>(&refusing) : &strict;
+        g.music = MusicRecord{};
+        platform.windows.clear();
+        MakeLevel(false);
+
+        const std::function<void()> leaves[] = {[this] { FormKeyPress(g, U' '); }, [this] { BildClick(g); },
+                                                [this] { FormKeyPress(g, U'x'); }};
+        for (const auto& leave : leaves) {
+            w.GameState = StateBriefing;
+            leave();
+            EXPECT_EQ(w.GameState, StatePlaying);
+            EXPECT_EQ(w.PendingSound.View(), "select.wav");
+        }
+        const std::vector<std::string> errors = Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
+        g.audio = &audio;
+    }
+}
+
+// Every change of screen that asks for music is made in full when the device refuses every piece.
+TEST_F(GameMusicTest, NoFailingPieceStopsAChangeOfScreen)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        uint8_t state;
+        std::function<bool(const WorldState&)> madeInFull;
+    };
+    const Case cases[] = {
+        {"back to the intro",
+         [this] {
+             platform.QueueAnswer(true);
+             AbbrechenzumIntro1Click(g);
+         },
+         StateTitle, [](const WorldState& w) { return w.LevelNumber == 0 && w.TextScrollY == w.ViewHeight + 200; }},
+        {"the hiscores from the menu",
+         [this] {
+             platform.QueueAnswer(true);
+             Hiscoresansehen1Click(g);
+         },
+         StateHiscores, [](const WorldState& w) { return w.FrameCounter <= 1; }},
+        {"game over",
+         [this] {
+             w.ObjectTable[0].health = 0;
+             w.Players[0].score = 60000;
+             RunTicks(31);
+         },
+         StateHiscores, [](const WorldState& w) { return w.Hiscores[0].score == 60000; }},
+        {"the stairs",
+         [this] {
+             SetTile(w, 49, 50, 13);
+             w.Players[0].hasKey = 1;
+             platform.QueueAnswer(true);
+             RunTicks(1);
+         },
+         StateBriefing, [](const WorldState& w) { return w.LevelNumber == 4 && w.PendingSound.View() == "select.wav"; }},
+        {"a new game",
+         [this] {
+             NewGameSettings s;
+             s.name1 = "Neu";
+             platform.QueueNewGame(s);
+             Neu1Click(g);
+         },
+         StateBriefing, [](const WorldState& w) { return w.LevelNumber == 1 && w.PendingSound.View() == "heal.wav"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeAudio refusing;
+        refusing.openFails = true;
+        g.audio = &refusing;
+        g.music = MusicRecord{};
+        platform.windows.clear();
+        MakeLevel(false);
+        c.act();
+        EXPECT_EQ(w.GameState, c.state);
+        EXPECT_TRUE(c.madeInFull(w));
+        EXPECT_EQ(Errors().size(), 1u);
+        EXPECT_TRUE(platform.timerRunning);
+        g.audio = &audio;
+    }
+}
+
+} // namespace
+} // namespace ek::test
