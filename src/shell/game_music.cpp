@@ -7,6 +7,25 @@
 namespace ek {
 namespace {
 
+bool IsPlayState(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }
+
+// The piece a screen starts with; in play the keep-alive may have gone on to the other dungeon tune.
+std::string_view ScreenPiece(uint8_t state)
+{
+    if (state == StateBriefing)
+        return "brief.mid";
+    if (IsPlayState(state))
+        return "dungeon.mid";
+    if (state == StateHiscores)
+        return "hiscore.mid";
+    return "intro.mid";   // start, title, credits and ending
+}
+
+bool BelongsToScreen(uint8_t state, std::string_view piece)
+{
+    return piece == ScreenPiece(state) || (IsPlayState(state) && piece == "dungeon2.mid");
+}
+
 bool WasReported(const MusicRecord& m, std::string_view piece)
 {
     for (int i = 0; i < m.reportedCount; ++i)
@@ -35,8 +54,10 @@ void PlayMusic(Game& g, std::string_view piece)
         return;
     try {
         PlayMusic(g.w, *g.audio, g.checks, piece);
+        g.music.open.Set(piece);
     } catch (const IoError& e) {
         // MusicSwitching stays 1, so the keep-alive leaves the player alone until a piece plays again.
+        g.music.open.Clear();
         ReportOnce(g, piece, e.what());
     }
 }
@@ -45,6 +66,21 @@ void KeepMusicAlive(Game& g, std::string_view piece)
 {
     if (g.audio && MusicHasEnded(g.w, *g.audio, g.checks))
         PlayMusic(g, piece);
+}
+
+void ToggleMusic(Game& g)
+{
+    if (!g.audio) {
+        g.checks.musik = !g.checks.musik;
+        return;
+    }
+    // Requests made while the music was off went unheard, so the open piece may be another screen's.
+    if (!g.checks.musik && !BelongsToScreen(g.w.GameState, g.music.open.View())) {
+        g.checks.musik = true;
+        PlayMusic(g, ScreenPiece(g.w.GameState));
+        return;
+    }
+    Musik1Click(g.checks, *g.audio);
 }
 
 } // namespace ek

@@ -107,10 +107,7 @@ void Sound1Click(Game& g)
 
 void Musik1Click(Game& g)
 {
-    if (g.audio)
-        Musik1Click(g.checks, *g.audio);
-    else
-        g.checks.musik = !g.checks.musik;
+    ToggleMusic(g);
     g.platform->ShowMenuChecks(g.checks);
 }
 

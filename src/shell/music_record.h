@@ -1,5 +1,5 @@
-// What the flow remembers of its music between requests: the pieces whose failure the player has
-// already been told of. Part of Game; kept by shell/game_music.cpp.
+// What the flow remembers of its music between requests: the piece open in the player and the pieces
+// whose failure the player has already been told of. Part of Game; kept by shell/game_music.cpp.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +11,7 @@ using PieceName = CountedString<32>;
 
 struct MusicRecord {
     static constexpr int ReportsKept = 8;   // more than the game has pieces
+    PieceName open;                         // empty: none yet, or the last one failed
     PieceName reported[ReportsKept];
     uint8_t reportedCount = 0;
 };

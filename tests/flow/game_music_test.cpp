@@ -1,4 +1,5 @@
-// The music as the flow asks for it: a piece that fails is reported once and stops no change of screen.
+// The music as the flow asks for it: a piece that fails is reported once and stops no change of screen,
+// and "&Musik" switched on plays the piece of the screen the player is on.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -131,6 +132,44 @@ TEST_F(GameMusicTest, NoFailingPieceStopsAChangeOfScreen)
         EXPECT_TRUE(c.madeInFull(w));
         EXPECT_EQ(Errors().size(), 1u);
         EXPECT_TRUE(platform.timerRunning);
+        g.audio = &audio;
+    }
+}
+
+// Requests made while the music was off went unheard; switched on, the screen's own piece plays, and
+// a piece that already belongs to the screen goes on from where it stopped.
+TEST_F(GameMusicTest, MusikSwitchedOnPlaysThePieceOfTheScreen)
+{
+    struct Case {
+        uint8_t state;
+        const char* openBefore;   // the piece playing when the music was switched off
+        const char* playing;      // the piece heard after switching it on again
+        bool resumed;
+    };
+    const Case cases[] = {
+        {StateTitle, "intro.mid", "sound/intro.mid", true},
+        {StateBriefing, "intro.mid", "sound/brief.mid", false},
+        {StatePlaying, "intro.mid", "sound/dungeon.mid", false},
+        {StatePlayingTwo, "dungeon2.mid", "sound/dungeon2.mid", true},
+        {StatePlaying, "brief.mid", "sound/dungeon.mid", false},
+        {StateHiscores, "dungeon.mid", "sound/hiscore.mid", false},
+        {StateEnding, "dungeon.mid", "sound/intro.mid", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.openBefore) + " in state " + std::to_string(c.state));
+        ScriptedAudio device(true);
+        g.audio = &device;
+        g.checks.musik = true;
+        PlayMusic(g, c.openBefore);
+        Musik1Click(g);
+        ASSERT_FALSE(g.checks.musik);
+        w.GameState = c.state;
+        Musik1Click(g);
+        EXPECT_TRUE(g.checks.musik);
+        EXPECT_TRUE(platform.checks.musik);
+        EXPECT_EQ(device.OpenTrack(), c.playing);
+        EXPECT_EQ(device.GetMusicMode(), MusicMode::Playing);
+        EXPECT_EQ(device.musicOpens, c.resumed ? 1 : 2);
         g.audio = &audio;
     }
 }
