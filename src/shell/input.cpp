@@ -38,10 +38,17 @@ void NextSpell(WorldState& w, int player)
 
 } // namespace
 
+// Every key leaves the briefing, also those that type nothing (cursor keys, Ctrl, Alt), and is not
+// held in the play it starts; a character it types follows in FormKeyPress.
 void FormKeyDown(Game& g, int32_t key)
 {
-    if (key >= 0 && key < 255)
-        g.w.KeyState[key] = 1;
+    if (key < 0 || key >= 255)
+        return;
+    if (g.w.GameState == StateBriefing) {
+        LeaveBriefing(g);
+        return;
+    }
+    g.w.KeyState[key] = 1;
 }
 
 void FormKeyUp(Game& g, int32_t key)
