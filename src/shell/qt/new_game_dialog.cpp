@@ -134,7 +134,9 @@ void TOKBottomDlg::PrepareToShow(const QString& name1IfEmpty, const QString& nam
         Edit2->setText(name2IfEmpty.left(NameLength));
     setFixedSize(NarrowWidth, height());
     RefreshMapList();
-    OKBtn->setFocus();
+    // Typing goes into player 1's name, which is chosen whole so that a new name replaces the last one.
+    Edit1->setFocus();
+    Edit1->selectAll();
 }
 
 NewGameSettings TOKBottomDlg::Settings() const
