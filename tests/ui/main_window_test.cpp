@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "shell/menu_commands.h"
@@ -106,6 +107,55 @@ TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
     EXPECT_TRUE(form.Timer1().isActive());
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(keys[17], 1);
+}
+
+// Hold a key, let something else take the keyboard, let go of the key there: the hero must not turn or
+// walk on once the main window has the keyboard back.
+TEST(MainWindow, HeldKeysAreReleasedWhenTheKeyboardGoesElsewhere)
+{
+    GameFolderCopy folder(GameFiles());
+    ModalCloser closer([](QDialog& d) { d.reject(); });
+    Shell shell;
+    TForm1& form = *shell.form1;
+    form.show();
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
+    QWidget elsewhere;
+    struct Case {
+        const char* name;
+        std::function<void()> takeKeyboard;
+    };
+    const Case cases[] = {
+        {"another window",
+         [&] {
+             elsewhere.show();
+             elsewhere.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+             elsewhere.hide();
+         }},
+        {"a menu",
+         [&] {
+             QMenu* spiel = form.menuBar()->actions().at(0)->menu();
+             spiel->popup(form.mapToGlobal(QPoint(10, 10)));
+             ASSERT_TRUE(WaitFor([&] { return spiel->isVisible(); }));
+             spiel->close();
+         }},
+        {"a question", [&] { shell.platform.AskYesNo("Wirklich?", "Frage"); }},
+        {"a file dialog", [&] { shell.platform.ChooseOpenFile("Spielstand laden", "Alle (*.*)|*.*", "*.sav"); }},
+        {"the error box", [&] { shell.platform.ShowError("Kaputt."); }},
+    };
+    const uint8_t* keys = shell.game->w.KeyState;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == form.Bild(); }));
+        QTest::keyPress(form.Bild(), Qt::Key_Left);
+        QTest::keyPress(form.Bild(), Qt::Key_Up);
+        ASSERT_EQ(keys[37], 1);
+        ASSERT_EQ(keys[38], 1);
+        c.takeKeyboard();
+        EXPECT_EQ(keys[37], 0);
+        EXPECT_EQ(keys[38], 0);
+    }
 }
 
 struct ItemRow {

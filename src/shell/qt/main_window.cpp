@@ -32,6 +32,9 @@ TForm1::TForm1(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_(g), pla
     bild_->setFocus();
     connect(bild_, &PaintBox::Clicked, this, [this] { RunGuarded(g_, [this] { BildClick(g_); }); });
     connect(bild_, &PaintBox::Resized, this, [this] { RunGuarded(g_, [this] { FormResize(g_); }); });
+    // A key let go while a menu, a question, a dialog or another window has the keyboard is never seen
+    // here, and the hero would walk or turn on: every held key counts as released.
+    connect(bild_, &PaintBox::KeyboardLost, this, [this] { ClearKeyState(g_.w); });
 
     timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(100);
