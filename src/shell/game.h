@@ -17,7 +17,7 @@ struct Game {
     WorldState w;
     OffscreenFrame frame;
     SpriteSheets sheets;
-    MusicRecord music;
+    MusicRecord musicRecord;
     MenuChecks checks;
     AudioDevice* audio = nullptr;
     Platform* platform = nullptr;

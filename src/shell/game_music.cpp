@@ -37,7 +37,7 @@ bool WasReported(const MusicRecord& m, std::string_view piece)
 // Once per piece: the briefing is left on every key, and a box on each would lock the player in.
 void ReportOnce(Game& g, std::string_view piece, const char* text)
 {
-    MusicRecord& m = g.music;
+    MusicRecord& m = g.musicRecord;
     if (WasReported(m, piece))
         return;
     if (m.reportedCount < MusicRecord::ReportsKept)
@@ -54,10 +54,10 @@ void PlayMusic(Game& g, std::string_view piece)
         return;
     try {
         PlayMusic(g.w, *g.audio, g.checks, piece);
-        g.music.open.Set(piece);
+        g.musicRecord.open.Set(piece);
     } catch (const IoError& e) {
         // MusicSwitching stays 1, so the keep-alive leaves the player alone until a piece plays again.
-        g.music.open.Clear();
+        g.musicRecord.open.Clear();
         ReportOnce(g, piece, e.what());
     }
 }
@@ -68,14 +68,14 @@ void KeepMusicAlive(Game& g, std::string_view piece)
         PlayMusic(g, piece);
 }
 
-void ToggleMusic(Game& g)
+void SwitchMusic(Game& g)
 {
     if (!g.audio) {
         g.checks.musik = !g.checks.musik;
         return;
     }
     // Requests made while the music was off went unheard, so the open piece may be another screen's.
-    if (!g.checks.musik && !BelongsToScreen(g.w.GameState, g.music.open.View())) {
+    if (!g.checks.musik && !BelongsToScreen(g.w.GameState, g.musicRecord.open.View())) {
         g.checks.musik = true;
         PlayMusic(g, ScreenPiece(g.w.GameState));
         return;

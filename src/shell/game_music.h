@@ -14,6 +14,6 @@ void PlayMusic(Game& g, std::string_view piece);
 void KeepMusicAlive(Game& g, std::string_view piece);
 // Menu "&Musik": off stops the player at once; on plays the piece of the current screen, resumed where
 // it stopped when that piece is the one open.
-void ToggleMusic(Game& g);
+void SwitchMusic(Game& g);
 
 } // namespace ek

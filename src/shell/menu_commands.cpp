@@ -107,7 +107,7 @@ void Sound1Click(Game& g)
 
 void Musik1Click(Game& g)
 {
-    ToggleMusic(g);
+    SwitchMusic(g);
     g.platform->ShowMenuChecks(g.checks);
 }
 

@@ -54,7 +54,7 @@ TEST_F(GameMusicTest, BriefingIsLeftWhenItsDungeonPieceFails)
         FakeAudio refusing;
         refusing.openFails = true;
         g.audio = c.unplayable ? static_cast<AudioDevice*>(&refusing) : &strict;
-        g.music = MusicRecord{};
+        g.musicRecord = MusicRecord{};
         platform.windows.clear();
         MakeLevel(false);
 
@@ -124,7 +124,7 @@ TEST_F(GameMusicTest, NoFailingPieceStopsAChangeOfScreen)
         FakeAudio refusing;
         refusing.openFails = true;
         g.audio = &refusing;
-        g.music = MusicRecord{};
+        g.musicRecord = MusicRecord{};
         platform.windows.clear();
         MakeLevel(false);
         c.act();
@@ -138,7 +138,7 @@ TEST_F(GameMusicTest, NoFailingPieceStopsAChangeOfScreen)
 
 // Requests made while the music was off went unheard; switched on, the screen's own piece plays, and
 // a piece that already belongs to the screen goes on from where it stopped.
-TEST_F(GameMusicTest, MusikSwitchedOnPlaysThePieceOfTheScreen)
+TEST_F(GameMusicTest, MusicSwitchedOnPlaysThePieceOfTheScreen)
 {
     struct Case {
         uint8_t state;
