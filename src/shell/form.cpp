@@ -20,6 +20,19 @@ void FitViewToPaintBox(Game& g)
     g.w.ViewX = 2 * ScrollBar1Position;
 }
 
+// The title block waits below the view and the story at its bottom edge.
+void PlaceTitleAtItsStart(WorldState& w)
+{
+    w.TextScrollY = w.ViewHeight + 200;
+    w.StoryScrollY = w.ViewHeight;
+}
+
+bool TitleAtItsStart(const WorldState& w)
+{
+    return (w.GameState == StateStart || w.GameState == StateTitle) && w.TextScrollY == w.ViewHeight + 200 &&
+           w.StoryScrollY == w.ViewHeight;
+}
+
 } // namespace
 
 void FormCreate(Game& g)
@@ -43,8 +56,7 @@ void FormCreate(Game& g)
     PresentFrame(g);
     FitViewToPaintBox(g);
     g.w.AboutPending = 1;
-    g.w.TextScrollY = g.w.ViewHeight + 200;
-    g.w.StoryScrollY = g.w.ViewHeight;
+    PlaceTitleAtItsStart(g.w);
     g.w.LevelNumber = 0;
     g.w.GameState = StateStart;
     g.platform->SetCaption("Emberkeep");
@@ -62,9 +74,14 @@ void FormShow(Game& g)
     g.platform->ShowAbout();
 }
 
+// The window is laid out and maximised only once it is shown, after FormCreate has measured a paint box
+// that had no size of its own yet: a title that has not begun to rise is placed for the size it gets.
 void FormResize(Game& g)
 {
+    const bool titleWaits = TitleAtItsStart(g.w);
     FitViewToPaintBox(g);
+    if (titleWaits)
+        PlaceTitleAtItsStart(g.w);
 }
 
 void FormClose(Game& g)

@@ -4,9 +4,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
+#include "headless_runner.h"
 #include "shell/menu_commands.h"
 #include "shell/qt/main_window.h"
 #include "ui/ui_fixture.h"
@@ -48,6 +52,60 @@ TEST(MainWindow, StartsReachesTheTitleAndWritesTheHiscoresOnClose)
     EXPECT_TRUE(hiscores.exists());
     EXPECT_EQ(hiscores.size(), 252);
     EXPECT_FALSE(form.Timer1().isActive());
+}
+
+// The real start: the window is maximised only once it is shown, after the game has measured its paint
+// box. The title still starts below the view and the story at its bottom edge, and the first frames are
+// those of a run without a window at the size the paint box really got.
+TEST(MainWindow, FirstTitleFramesSeeTheMaximisedPaintBox)
+{
+    GameFolderCopy folder(GameFiles());
+    ModalCloser closer;
+    Shell shell;
+    TForm1& form = *shell.form1;
+    form.Timer1().stop();   // the ticks are run by hand below
+    const WorldState& w = shell.game->w;
+    form.show();
+    ASSERT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
+    ASSERT_TRUE(WaitFor([&] { return form.Bild()->height() == w.ViewHeight && w.ViewHeight > 30; }));
+    const int32_t width = form.Bild()->width();
+    const int32_t height = form.Bild()->height();
+    EXPECT_EQ(w.ViewWidth, width);
+    EXPECT_EQ(w.TextScrollY, height + 200);
+    EXPECT_EQ(w.StoryScrollY, height);
+
+    HeadlessOptions options;
+    options.width = width;
+    options.height = height;
+    options.screenWidth = shell.platform.ScreenWidth();
+    options.screenHeight = shell.platform.ScreenHeight();
+    options.lenientMusic = true;
+    auto headless = std::make_unique<HeadlessGame>(options);
+    StartHeadlessGame(*headless);
+    constexpr int Ticks = 6;
+    struct Frame {
+        int32_t textScrollY;
+        std::vector<uint32_t> pixels;
+    };
+    std::vector<Frame> expected;
+    RunHeadlessScript(*headless, Script{}, Ticks, [&](int32_t) {
+        expected.push_back({headless->game.w.TextScrollY, headless->platform.PaintPixels()});
+    });
+    ASSERT_EQ(expected.size(), size_t(Ticks));
+    for (int tick = 0; tick < Ticks; ++tick) {
+        SCOPED_TRACE(tick);
+        form.Timer1Timer();
+        EXPECT_EQ(w.TextScrollY, expected[size_t(tick)].textScrollY);
+        const QImage& shown = form.Bild()->Picture();
+        ASSERT_EQ(shown.width(), width);
+        ASSERT_EQ(shown.height(), height);
+        std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+        for (int32_t y = 0; y < height; ++y)
+            std::memcpy(pixels.data() + size_t(y) * size_t(width), shown.constScanLine(y), size_t(width) * 4);
+        EXPECT_TRUE(pixels == expected[size_t(tick)].pixels);
+    }
+    EXPECT_EQ(w.GameState, StateTitle);
 }
 
 TEST(MainWindow, MissingSheetIsNamedInTheErrorBoxAndTheWindowOpensAnyway)
