@@ -50,7 +50,7 @@ void ReportOnce(Game& g, std::string_view piece, const char* text)
 
 void PlayMusic(Game& g, std::string_view piece)
 {
-    if (!g.audio || !g.checks.musik)
+    if (!g.audio || !g.checks.music)
         return;
     try {
         PlayMusic(g.w, *g.audio, g.checks, piece);
@@ -71,16 +71,16 @@ void KeepMusicAlive(Game& g, std::string_view piece)
 void SwitchMusic(Game& g)
 {
     if (!g.audio) {
-        g.checks.musik = !g.checks.musik;
+        g.checks.music = !g.checks.music;
         return;
     }
     // Requests made while the music was off went unheard, so the open piece may be another screen's.
-    if (!g.checks.musik && !BelongsToScreen(g.w.GameState, g.musicRecord.open.View())) {
-        g.checks.musik = true;
+    if (!g.checks.music && !BelongsToScreen(g.w.GameState, g.musicRecord.open.View())) {
+        g.checks.music = true;
         PlayMusic(g, ScreenPiece(g.w.GameState));
         return;
     }
-    Musik1Click(g.checks, *g.audio);
+    ToggleMusic(g.checks, *g.audio);
 }
 
 } // namespace ek

@@ -58,8 +58,8 @@ TEST_F(GameMusicTest, BriefingIsLeftWhenItsDungeonPieceFails)
         platform.windows.clear();
         MakeLevel(false);
 
-        const std::function<void()> leaves[] = {[this] { FormKeyPress(g, U' '); }, [this] { BildClick(g); },
-                                                [this] { FormKeyPress(g, U'x'); }};
+        const std::function<void()> leaves[] = {[this] { OnCharacter(g, U' '); }, [this] { OnPaintBoxClick(g); },
+                                                [this] { OnCharacter(g, U'x'); }};
         for (const auto& leave : leaves) {
             w.GameState = StateBriefing;
             leave();
@@ -86,13 +86,13 @@ TEST_F(GameMusicTest, NoFailingPieceStopsAChangeOfScreen)
         {"back to the intro",
          [this] {
              platform.QueueAnswer(true);
-             AbbrechenzumIntro1Click(g);
+             AbortToTitle(g);
          },
          StateTitle, [](const WorldState& w) { return w.LevelNumber == 0 && w.TextScrollY == w.ViewHeight + 200; }},
         {"the hiscores from the menu",
          [this] {
              platform.QueueAnswer(true);
-             Hiscoresansehen1Click(g);
+             ShowHiscores(g);
          },
          StateHiscores, [](const WorldState& w) { return w.FrameCounter <= 1; }},
         {"game over",
@@ -115,7 +115,7 @@ TEST_F(GameMusicTest, NoFailingPieceStopsAChangeOfScreen)
              NewGameSettings s;
              s.name1 = "Neu";
              platform.QueueNewGame(s);
-             Neu1Click(g);
+             StartNewGame(g);
          },
          StateBriefing, [](const WorldState& w) { return w.LevelNumber == 1 && w.PendingSound.View() == "heal.wav"; }},
     };
@@ -159,14 +159,14 @@ TEST_F(GameMusicTest, MusicSwitchedOnPlaysThePieceOfTheScreen)
         SCOPED_TRACE(std::string(c.openBefore) + " in state " + std::to_string(c.state));
         ScriptedAudio device(true);
         g.audio = &device;
-        g.checks.musik = true;
+        g.checks.music = true;
         PlayMusic(g, c.openBefore);
-        Musik1Click(g);
-        ASSERT_FALSE(g.checks.musik);
+        ToggleMusic(g);
+        ASSERT_FALSE(g.checks.music);
         w.GameState = c.state;
-        Musik1Click(g);
-        EXPECT_TRUE(g.checks.musik);
-        EXPECT_TRUE(platform.checks.musik);
+        ToggleMusic(g);
+        EXPECT_TRUE(g.checks.music);
+        EXPECT_TRUE(platform.checks.music);
         EXPECT_EQ(device.OpenTrack(), c.playing);
         EXPECT_EQ(device.GetMusicMode(), MusicMode::Playing);
         EXPECT_EQ(device.musicOpens, c.resumed ? 1 : 2);

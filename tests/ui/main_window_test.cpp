@@ -24,34 +24,34 @@ TEST(MainWindow, StartsReachesTheTitleAndWritesTheHiscoresOnClose)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    TForm1& form = *shell.form1;
+    MainWindow& form = *shell.mainWindow;
     EXPECT_EQ(shell.game->w.GameState, StateStart);
     EXPECT_EQ(shell.platform.ErrorCount(), 0) << shell.platform.LastError();
 
     form.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
     EXPECT_EQ(shell.game->w.AboutPending, 0);
     // The about window ran under the modal pause and handed the timer back.
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_TRUE(form.Timer1().isActive());
-    EXPECT_EQ(form.Timer1().interval(), 100);
-    EXPECT_EQ(form.Timer1().timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(form.GameTimer().isActive());
+    EXPECT_EQ(form.GameTimer().interval(), 100);
+    EXPECT_EQ(form.GameTimer().timerType(), Qt::PreciseTimer);
 
     for (int i = 0; i < 3; ++i)
-        form.Timer1Timer();
+        form.OnTimer();
     EXPECT_EQ(shell.game->w.GameState, StateTitle);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Emberkeep"));
     EXPECT_EQ(shell.platform.AppTitle(), QStringLiteral("Emberkeep"));
     // The view is the paint box, and the paint box is the whole client area.
-    EXPECT_EQ(shell.game->w.ViewWidth, form.Bild()->width());
-    EXPECT_EQ(shell.game->w.ViewHeight, form.Bild()->height());
-    EXPECT_EQ(form.Bild(), form.centralWidget());
+    EXPECT_EQ(shell.game->w.ViewWidth, form.PaintArea()->width());
+    EXPECT_EQ(shell.game->w.ViewHeight, form.PaintArea()->height());
+    EXPECT_EQ(form.PaintArea(), form.centralWidget());
 
     form.close();
     const QFileInfo hiscores(QStringLiteral("hiscore.ek"));
     EXPECT_TRUE(hiscores.exists());
     EXPECT_EQ(hiscores.size(), 252);
-    EXPECT_FALSE(form.Timer1().isActive());
+    EXPECT_FALSE(form.GameTimer().isActive());
 }
 
 // The real start: the window is maximised only once it is shown, after the game has measured its paint
@@ -62,15 +62,15 @@ TEST(MainWindow, FirstTitleFramesSeeTheMaximisedPaintBox)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    TForm1& form = *shell.form1;
-    form.Timer1().stop();   // the ticks are run by hand below
+    MainWindow& form = *shell.mainWindow;
+    form.GameTimer().stop();   // the ticks are run by hand below
     const WorldState& w = shell.game->w;
     form.show();
     ASSERT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
-    ASSERT_TRUE(WaitFor([&] { return form.Bild()->height() == w.ViewHeight && w.ViewHeight > 30; }));
-    const int32_t width = form.Bild()->width();
-    const int32_t height = form.Bild()->height();
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
+    ASSERT_TRUE(WaitFor([&] { return form.PaintArea()->height() == w.ViewHeight && w.ViewHeight > 30; }));
+    const int32_t width = form.PaintArea()->width();
+    const int32_t height = form.PaintArea()->height();
     EXPECT_EQ(w.ViewWidth, width);
     EXPECT_EQ(w.TextScrollY, height + 200);
     EXPECT_EQ(w.StoryScrollY, height);
@@ -95,9 +95,9 @@ TEST(MainWindow, FirstTitleFramesSeeTheMaximisedPaintBox)
     ASSERT_EQ(expected.size(), size_t(Ticks));
     for (int tick = 0; tick < Ticks; ++tick) {
         SCOPED_TRACE(tick);
-        form.Timer1Timer();
+        form.OnTimer();
         EXPECT_EQ(w.TextScrollY, expected[size_t(tick)].textScrollY);
-        const QImage& shown = form.Bild()->Picture();
+        const QImage& shown = form.PaintArea()->Picture();
         ASSERT_EQ(shown.width(), width);
         ASSERT_EQ(shown.height(), height);
         std::vector<uint32_t> pixels(size_t(width) * size_t(height));
@@ -121,11 +121,11 @@ TEST(MainWindow, MissingSheetIsNamedInTheErrorBoxAndTheWindowOpensAnyway)
     EXPECT_NE(shell.platform.LastError().find("gfx256.bmp"), std::string::npos);
 
     // The start goes on past the missing sheet: the window opens with the about window over it.
-    shell.form1->show();
-    EXPECT_TRUE(shell.form1->isVisible());
-    EXPECT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
-    EXPECT_EQ(shell.form1->windowTitle(), QStringLiteral("Emberkeep"));
-    EXPECT_TRUE(shell.form1->Timer1().isActive());
+    shell.mainWindow->show();
+    EXPECT_TRUE(shell.mainWindow->isVisible());
+    EXPECT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
+    EXPECT_EQ(shell.mainWindow->windowTitle(), QStringLiteral("Emberkeep"));
+    EXPECT_TRUE(shell.mainWindow->GameTimer().isActive());
 }
 
 TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
@@ -133,9 +133,9 @@ TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    TForm1& form = *shell.form1;
+    MainWindow& form = *shell.mainWindow;
     form.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
     // Activation comes back asynchronously once the about window has gone.
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &form; }));
     const uint8_t* keys = shell.game->w.KeyState;
@@ -149,20 +149,20 @@ TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
     EXPECT_EQ(keys[38], 0);
 
     // Alt alone is the spell key: it marks the table and leaves the menu bar alone.
-    EXPECT_EQ(QApplication::focusWidget(), form.Bild());
+    EXPECT_EQ(QApplication::focusWidget(), form.PaintArea());
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(keys[18], 1);
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
     EXPECT_EQ(keys[18], 0);
     EXPECT_EQ(form.menuBar()->activeAction(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), form.Bild());
+    EXPECT_EQ(QApplication::focusWidget(), form.PaintArea());
 
     // A menu shortcut in play: F1 opens the help window, and the game's keys still arrive afterwards.
     shell.game->w.GameState = StatePlaying;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    EXPECT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::THelpdlg")); }));
-    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == form.Bild(); }));
-    EXPECT_TRUE(form.Timer1().isActive());
+    EXPECT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::HelpWindow")); }));
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == form.PaintArea(); }));
+    EXPECT_TRUE(form.GameTimer().isActive());
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(keys[17], 1);
 }
@@ -174,9 +174,9 @@ TEST(MainWindow, HeldKeysAreReleasedWhenTheKeyboardGoesElsewhere)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer([](QDialog& d) { d.reject(); });
     Shell shell;
-    TForm1& form = *shell.form1;
+    MainWindow& form = *shell.mainWindow;
     form.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
     QWidget elsewhere;
     struct Case {
         const char* name;
@@ -205,9 +205,9 @@ TEST(MainWindow, HeldKeysAreReleasedWhenTheKeyboardGoesElsewhere)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         form.activateWindow();
-        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == form.Bild(); }));
-        QTest::keyPress(form.Bild(), Qt::Key_Left);
-        QTest::keyPress(form.Bild(), Qt::Key_Up);
+        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == form.PaintArea(); }));
+        QTest::keyPress(form.PaintArea(), Qt::Key_Left);
+        QTest::keyPress(form.PaintArea(), Qt::Key_Up);
         ASSERT_EQ(keys[37], 1);
         ASSERT_EQ(keys[38], 1);
         c.takeKeyboard();
@@ -254,7 +254,7 @@ TEST(MainWindow, MenuTreeHasItsCaptionsShortcutsAndMarks)
           {"-", {}, false, false},
           {"&Info...", {}, false, false}}},
     };
-    const QList<QAction*> menus = shell.form1->menuBar()->actions();
+    const QList<QAction*> menus = shell.mainWindow->menuBar()->actions();
     ASSERT_EQ(size_t(menus.size()), expected.size());
     for (size_t m = 0; m < expected.size(); ++m) {
         EXPECT_EQ(menus[m]->text(), QString::fromUtf8(expected[m].first));
@@ -275,14 +275,14 @@ TEST(MainWindow, MenuTreeHasItsCaptionsShortcutsAndMarks)
     }
 
     // The marks follow the game's settings, also to both details off and back.
-    const CheckedItems& marks = shell.form1->Checks();
+    const CheckedItems& marks = shell.mainWindow->Checks();
     for (const MenuChecks c : {MenuChecks{false, true, false, true}, MenuChecks{false, false, true, false},
                                MenuChecks{true, false, true, true}}) {
         shell.platform.ShowMenuChecks(c);
-        EXPECT_EQ(marks.VieleDetails1->isChecked(), c.vieleDetails);
-        EXPECT_EQ(marks.WenigeDetails1->isChecked(), c.wenigeDetails);
+        EXPECT_EQ(marks.VieleDetails1->isChecked(), c.manyDetails);
+        EXPECT_EQ(marks.WenigeDetails1->isChecked(), c.fewDetails);
         EXPECT_EQ(marks.Sound1->isChecked(), c.sound);
-        EXPECT_EQ(marks.Musik1->isChecked(), c.musik);
+        EXPECT_EQ(marks.Musik1->isChecked(), c.music);
     }
 }
 
@@ -291,18 +291,18 @@ TEST(MainWindow, FullScreenTwiceGivesBackTheCaptionedMaximisedWindow)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    TForm1& form = *shell.form1;
+    MainWindow& form = *shell.mainWindow;
     form.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
 
     // F4, the menu's "&Vollbild an/aus", as a player presses it.
-    Vollbildanaus1Click(*shell.game);
+    ToggleFullScreen(*shell.game);
     EXPECT_TRUE(shell.platform.IsFullScreen());
     EXPECT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
     EXPECT_TRUE(form.windowTitle().isEmpty());
     EXPECT_TRUE(form.isVisible());
 
-    Vollbildanaus1Click(*shell.game);
+    ToggleFullScreen(*shell.game);
     EXPECT_FALSE(shell.platform.IsFullScreen());
     EXPECT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Emberkeep"));

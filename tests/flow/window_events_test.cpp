@@ -5,17 +5,17 @@
 #include <string>
 
 #include "flow/flow_world.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 
 namespace ek::test {
 namespace {
 
-using FormTest = FlowTest;
+using WindowEventsTest = FlowTest;
 
-TEST_F(FormTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
+TEST_F(WindowEventsTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
 {
     w.ViewX = w.ViewY = 7;
-    FormCreate(g);
+    OnWindowCreate(g);
     EXPECT_EQ(platform.appTitle, "Emberkeep");
     EXPECT_EQ(platform.caption, "Emberkeep");
     EXPECT_EQ(platform.presents, 1);
@@ -31,8 +31,8 @@ TEST_F(FormTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
     EXPECT_EQ(audio.OpenTrack(), "sound/intro.mid");
     EXPECT_TRUE(platform.windows.empty());
 
-    FormShow(g);
-    FormShow(g);
+    OnWindowShow(g);
+    OnWindowShow(g);
     EXPECT_EQ(platform.aboutShown, 1);
     EXPECT_EQ(w.AboutPending, 0);
     ASSERT_EQ(platform.TimerDuringModal().size(), 1u);
@@ -42,7 +42,7 @@ TEST_F(FormTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
     // A resize gives the view the new size and the scroll bars' origin again.
     w.ViewX = w.ViewY = 7;
     platform.Resize(320, 200);
-    FormResize(g);
+    OnWindowResize(g);
     EXPECT_EQ(w.ViewWidth, 320);
     EXPECT_EQ(w.ViewHeight, 200);
     EXPECT_EQ(w.ViewX, 4000);
@@ -51,29 +51,29 @@ TEST_F(FormTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
 
 // The paint box gets its real size only after creation: until the title begins to rise it is placed for
 // the size the box gets, and once it moves a resize leaves it where it is.
-TEST_F(FormTest, TitleWaitingBelowTheViewFollowsTheResize)
+TEST_F(WindowEventsTest, TitleWaitingBelowTheViewFollowsTheResize)
 {
     platform.Resize(100, 30);
-    FormCreate(g);
+    OnWindowCreate(g);
     platform.Resize(640, 480);
-    FormResize(g);
+    OnWindowResize(g);
     EXPECT_EQ(w.TextScrollY, 680);
     EXPECT_EQ(w.StoryScrollY, 480);
     RunTicks(1);   // the start turns into the title, which has not moved yet
     platform.Resize(320, 200);
-    FormResize(g);
+    OnWindowResize(g);
     EXPECT_EQ(w.TextScrollY, 400);
     EXPECT_EQ(w.StoryScrollY, 200);
     RunTicks(1);
     ASSERT_EQ(w.TextScrollY, 398);
     platform.Resize(640, 480);
-    FormResize(g);
+    OnWindowResize(g);
     EXPECT_EQ(w.TextScrollY, 398);
     EXPECT_EQ(w.StoryScrollY, 200);
 }
 
 // The error is shown and the start goes on with the default table, the about window and the music.
-TEST_F(FormTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
+TEST_F(WindowEventsTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
 {
     // A regular file whose first byte cannot be read, even by root.
     if (!std::filesystem::exists("/proc/self/mem"))
@@ -84,7 +84,7 @@ TEST_F(FormTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
     std::filesystem::create_symlink("/proc/self/mem", dir.File("hiscore.ek"));
     WorkingDirectory cwd(dir.File(""));
 
-    FormCreate(g);
+    OnWindowCreate(g);
     ASSERT_EQ(platform.windows.size(), 1u);
     EXPECT_EQ(platform.windows[0].kind, WindowKind::Error);
     EXPECT_NE(platform.windows[0].text.find("hiscore.ek"), std::string::npos) << platform.windows[0].text;

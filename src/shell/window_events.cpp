@@ -1,4 +1,4 @@
-#include "shell/form.h"
+#include "shell/window_events.h"
 
 #include "shell/game_music.h"
 #include "shell/modal_pause.h"
@@ -16,8 +16,8 @@ void FitViewToPaintBox(Game& g)
     g.w.ViewWidth = g.platform->PaintWidth();
     // The scroll bars sit on hidden panels and never move, so fitting them changes nothing but the
     // origin they give.
-    g.w.ViewY = 2 * ScrollBar2Position;
-    g.w.ViewX = 2 * ScrollBar1Position;
+    g.w.ViewY = 2 * VerticalScrollPosition;
+    g.w.ViewX = 2 * HorizontalScrollPosition;
 }
 
 // The title block waits below the view and the story at its bottom edge.
@@ -35,7 +35,7 @@ bool TitleAtItsStart(const WorldState& w)
 
 } // namespace
 
-void FormCreate(Game& g)
+void OnWindowCreate(Game& g)
 {
     g.platform->SetAppTitle("Loading...");
     CreateFrame(g.frame, g.platform->ScreenWidth(), g.platform->ScreenHeight());
@@ -65,7 +65,7 @@ void FormCreate(Game& g)
     PlayMusic(g, "intro.mid");
 }
 
-void FormShow(Game& g)
+void OnWindowShow(Game& g)
 {
     if (g.w.AboutPending != 1)
         return;
@@ -74,9 +74,9 @@ void FormShow(Game& g)
     g.platform->ShowAbout();
 }
 
-// The window is laid out and maximised only once it is shown, after FormCreate has measured a paint box
+// The window is laid out and maximised only once it is shown, after OnWindowCreate has measured a paint box
 // that had no size of its own yet: a title that has not begun to rise is placed for the size it gets.
-void FormResize(Game& g)
+void OnWindowResize(Game& g)
 {
     const bool titleWaits = TitleAtItsStart(g.w);
     FitViewToPaintBox(g);
@@ -84,7 +84,7 @@ void FormResize(Game& g)
         PlaceTitleAtItsStart(g.w);
 }
 
-void FormClose(Game& g)
+void OnWindowClose(Game& g)
 {
     WriteHiscores(g.w);
 }
