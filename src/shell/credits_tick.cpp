@@ -25,7 +25,7 @@ bool IsCandidate(const GameObject& o, int excludedType)
 
 void StartDemoDungeon(Game& g)
 {
-    GenerateDungeon(g.w, DemoDungeonSize, DemoTorches, g.platform->ClockSeed(), g.platform->PaintWidth());
+    GenerateDungeon(g.w, DemoDungeonSize, DemoTorches, g.platform.ClockSeed(), g.platform.PaintWidth());
     g.w.ObjectTable[0].active = 0;
     ChooseFollowedCreature(g.w);
 }

@@ -42,18 +42,17 @@ void ReportOnce(Game& g, std::string_view piece, const char* text)
         return;
     if (m.reportedCount < MusicRecord::ReportsKept)
         m.reported[m.reportedCount++].Set(piece);
-    if (g.platform)
-        g.platform->ShowError(text);
+    g.platform.ShowError(text);
 }
 
 } // namespace
 
 void PlayMusic(Game& g, std::string_view piece)
 {
-    if (!g.audio || !g.checks.music)
+    if (!g.checks.music)
         return;
     try {
-        PlayMusic(g.w, *g.audio, g.checks, piece);
+        PlayMusic(g.w, g.audio, g.checks, piece);
         g.musicRecord.open.Set(piece);
     } catch (const IoError& e) {
         // MusicSwitching stays 1, so the keep-alive leaves the player alone until a piece plays again.
@@ -64,23 +63,19 @@ void PlayMusic(Game& g, std::string_view piece)
 
 void KeepMusicAlive(Game& g, std::string_view piece)
 {
-    if (g.audio && MusicHasEnded(g.w, *g.audio, g.checks))
+    if (MusicHasEnded(g.w, g.audio, g.checks))
         PlayMusic(g, piece);
 }
 
 void SwitchMusic(Game& g)
 {
-    if (!g.audio) {
-        g.checks.music = !g.checks.music;
-        return;
-    }
     // Requests made while the music was off went unheard, so the open piece may be another screen's.
     if (!g.checks.music && !BelongsToScreen(g.w.GameState, g.musicRecord.open.View())) {
         g.checks.music = true;
         PlayMusic(g, ScreenPiece(g.w.GameState));
         return;
     }
-    ToggleMusic(g.checks, *g.audio);
+    ToggleMusic(g.checks, g.audio);
 }
 
 } // namespace ek

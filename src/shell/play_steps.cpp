@@ -21,10 +21,8 @@ constexpr int LastLevel = 15;
 
 void KeepDungeonMusic(Game& g)
 {
-    if (g.audio == nullptr)
-        return;
     // The tune is drawn only when one is due, so a long track does not use up random numbers.
-    if (MusicHasEnded(g.w, *g.audio, g.checks))
+    if (MusicHasEnded(g.w, g.audio, g.checks))
         PlayMusic(g, RandomBelow(g.w, 2) == 0 ? "dungeon.mid" : "dungeon2.mid");
 }
 
@@ -45,7 +43,7 @@ bool StandsBelowStairs(const WorldState& w, int player)
 void ShowEnding(Game& g)
 {
     WorldState& w = g.w;
-    w.ViewWidth = g.platform->PaintWidth();
+    w.ViewWidth = g.platform.PaintWidth();
     w.TextScrollY = w.ViewHeight - 200;
     PlayMusic(g, "intro.mid");
     w.GameState = StateEnding;

@@ -97,11 +97,10 @@ void TwoPlayerTick(Game& g)
     RelightForFrame(w);
     AgeMessages(w);
 
-    const int32_t width = g.platform->PaintWidth();
+    const int32_t width = g.platform.PaintWidth();
     DrawHalf(g, 0, width / 2, width / 2);
     DrawHalf(g, 1, width / 2, 0);
-    if (g.audio)
-        PlayQueuedSound(w, *g.audio, g.checks);
+    PlayQueuedSound(w, g.audio, g.checks);
 
     HandleCooperativeEnd(g);
     if (w.Deathmatch == 1) {

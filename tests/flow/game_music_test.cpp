@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,11 @@ TEST_F(GameMusicTest, BriefingIsLeftWhenItsDungeonPieceFails)
         const char* name;
         bool soundFolder;
         bool unplayable;   // the device refuses every piece, as without a soundfont
-        const char* named; // what the one error box names
     };
     const Case cases[] = {
-        {"no dungeon.mid", true, false, "dungeon.mid"},
-        {"no sound folder", false, false, "dungeon.mid"},
-        {"no soundfont", true, true, "dungeon.mid"},
+        {"no dungeon.mid", true, false},
+        {"no sound folder", false, false},
+        {"no soundfont", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -53,27 +53,25 @@ TEST_F(GameMusicTest, BriefingIsLeftWhenItsDungeonPieceFails)
         ScriptedAudio strict(false);
         FakeAudio refusing;
         refusing.openFails = true;
-        g.audio = c.unplayable ? static_cast<AudioDevice*>(&refusing) : &strict;
-        g.musicRecord = MusicRecord{};
+        AudioDevice& device = c.unplayable ? static_cast<AudioDevice&>(refusing) : strict;
+        const auto game = std::make_unique<Game>(platform, device);
         platform.windows.clear();
-        MakeLevel(false);
 
-        const std::function<void()> leaves[] = {[this] { OnCharacter(g, U' '); }, [this] { OnPaintBoxClick(g); },
-                                                [this] { OnCharacter(g, U'x'); }};
+        const std::function<void()> leaves[] = {[&] { OnKeyDown(*game, 38); }, [&] { OnCharacter(*game, U' '); },
+                                                [&] { OnPaintBoxClick(*game); }};
         for (const auto& leave : leaves) {
-            w.GameState = StateBriefing;
+            game->w.GameState = StateBriefing;
             leave();
-            EXPECT_EQ(w.GameState, StatePlaying);
-            EXPECT_EQ(w.PendingSound.View(), "select.wav");
+            EXPECT_EQ(game->w.GameState, StatePlaying);
+            EXPECT_EQ(game->w.PendingSound.View(), "select.wav");
         }
         const std::vector<std::string> errors = Errors();
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
-        g.audio = &audio;
+        EXPECT_NE(errors[0].find("dungeon.mid"), std::string::npos) << errors[0];
     }
 }
 
-// Every change of screen that asks for music is made in full when the device refuses every piece.
+// Every change of screen that asks for music is made in full when no piece can be played.
 TEST_F(GameMusicTest, NoFailingPieceStopsAChangeOfScreen)
 {
     struct Case {
@@ -119,11 +117,13 @@ TEST_F(GameMusicTest, NoFailingPieceStopsAChangeOfScreen)
          },
          StateBriefing, [](const WorldState& w) { return w.LevelNumber == 1 && w.PendingSound.View() == "heal.wav"; }},
     };
+    // A folder with the levels and no music at all, and a device that wants the files to be there.
+    ScratchDir dir;
+    std::filesystem::create_directory_symlink(std::filesystem::absolute("level"), dir.File("level"));
+    WorkingDirectory inside(dir.File(""));
+    audio.SetLenient(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeAudio refusing;
-        refusing.openFails = true;
-        g.audio = &refusing;
         g.musicRecord = MusicRecord{};
         platform.windows.clear();
         MakeLevel(false);
@@ -132,7 +132,6 @@ TEST_F(GameMusicTest, NoFailingPieceStopsAChangeOfScreen)
         EXPECT_TRUE(c.madeInFull(w));
         EXPECT_EQ(Errors().size(), 1u);
         EXPECT_TRUE(platform.timerRunning);
-        g.audio = &audio;
     }
 }
 
@@ -157,8 +156,9 @@ TEST_F(GameMusicTest, MusicSwitchedOnPlaysThePieceOfTheScreen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.openBefore) + " in state " + std::to_string(c.state));
-        ScriptedAudio device(true);
-        g.audio = &device;
+        ScriptedAudio& device = audio;
+        device = ScriptedAudio(true);
+        g.musicRecord = MusicRecord{};
         g.checks.music = true;
         PlayMusic(g, c.openBefore);
         ToggleMusic(g);
@@ -170,7 +170,6 @@ TEST_F(GameMusicTest, MusicSwitchedOnPlaysThePieceOfTheScreen)
         EXPECT_EQ(device.OpenTrack(), c.playing);
         EXPECT_EQ(device.GetMusicMode(), MusicMode::Playing);
         EXPECT_EQ(device.musicOpens, c.resumed ? 1 : 2);
-        g.audio = &audio;
     }
 }
 

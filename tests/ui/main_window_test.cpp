@@ -81,7 +81,7 @@ TEST(MainWindow, FirstTitleFramesSeeTheMaximisedPaintBox)
     options.screenWidth = shell.platform.ScreenWidth();
     options.screenHeight = shell.platform.ScreenHeight();
     options.lenientMusic = true;
-    auto headless = std::make_unique<HeadlessGame>(options);
+    const auto headless = MakeHeadlessGame(options);
     StartHeadlessGame(*headless);
     constexpr int Ticks = 6;
     struct Frame {
@@ -279,10 +279,10 @@ TEST(MainWindow, MenuTreeHasItsCaptionsShortcutsAndMarks)
     for (const MenuChecks c : {MenuChecks{false, true, false, true}, MenuChecks{false, false, true, false},
                                MenuChecks{true, false, true, true}}) {
         shell.platform.ShowMenuChecks(c);
-        EXPECT_EQ(marks.VieleDetails1->isChecked(), c.manyDetails);
-        EXPECT_EQ(marks.WenigeDetails1->isChecked(), c.fewDetails);
-        EXPECT_EQ(marks.Sound1->isChecked(), c.sound);
-        EXPECT_EQ(marks.Musik1->isChecked(), c.music);
+        EXPECT_EQ(marks.Item("VieleDetails1")->isChecked(), c.manyDetails);
+        EXPECT_EQ(marks.Item("WenigeDetails1")->isChecked(), c.fewDetails);
+        EXPECT_EQ(marks.Item("Sound1")->isChecked(), c.sound);
+        EXPECT_EQ(marks.Item("Musik1")->isChecked(), c.music);
     }
 }
 
