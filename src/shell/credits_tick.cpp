@@ -1,3 +1,4 @@
+#include "audio/sounds.h"
 #include "render/map_renderer.h"
 #include "render/screen_parts.h"
 #include "shell/game_music.h"
@@ -82,7 +83,7 @@ void ChooseFollowedCreature(WorldState& w)
 void CreditsTick(Game& g)
 {
     WorldState& w = g.w;
-    KeepMusicAlive(g, "intro.mid");
+    KeepMusicAlive(g, IntroMusic);
     if (w.FrameCounter == 0)
         StartDemoDungeon(g);
     LightFollowed(w, WakeZone);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "audio/sounds.h"
 #include "shell/game_music.h"
 #include "shell/platform.h"
 #include "world/cp1252.h"
@@ -109,7 +110,7 @@ void LoadLevel(Game& g, uint8_t number, const std::string& path)
     w.LevelNumber = number;
     w.GameOverTimer = 0;
     w.GameState = StateBriefing;
-    PlayMusic(g, "brief.mid");
+    PlayMusic(g, BriefingMusic);
 }
 
 } // namespace ek

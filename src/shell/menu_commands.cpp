@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/music.h"
+#include "audio/sounds.h"
 #include "shell/game_music.h"
 #include "shell/help_texts.h"
 #include "shell/input.h"
@@ -47,7 +48,7 @@ void AbortToTitle(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zum Intro abbrechen?", "Intro"))
         return;
-    PlayMusic(g, "intro.mid");
+    PlayMusic(g, IntroMusic);
     w.ViewWidth = g.platform.PaintWidth();
     w.FrameCounter = 0;
     w.TextScrollY = w.ViewHeight + 200;
@@ -62,7 +63,7 @@ void ShowHiscores(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zu Hiscores abbrechen?", "Hiscores"))
         return;
-    PlayMusic(g, "hiscore.mid");
+    PlayMusic(g, HiscoreMusic);
     ClearKeyState(w);
     w.ViewWidth = g.platform.PaintWidth();
     w.GameState = StateHiscores;

@@ -71,10 +71,10 @@ void StartNewGame(Game& g)
     if (!ok)
         return;
     BeginChosenGame(g, settings);
-    PlayMusic(g, "brief.mid");
+    PlayMusic(g, BriefingMusic);
     ClearKeyState(w);
     w.FollowedSlot = 0;
-    QueueSound(w, 2, "heal.wav");
+    QueueSound(w, NewGameSound);
 }
 
 } // namespace ek

@@ -1,3 +1,4 @@
+#include "audio/sounds.h"
 #include "render/panels.h"
 #include "render/screen_parts.h"
 #include "shell/game_music.h"
@@ -64,7 +65,7 @@ void HandOverToCredits(WorldState& w)
 void TitleTick(Game& g)
 {
     WorldState& w = g.w;
-    KeepMusicAlive(g, "intro.mid");
+    KeepMusicAlive(g, IntroMusic);
     RaiseTitle(w);
     AdvanceScreenCounter(w);
     DrawTitlePicture(g);

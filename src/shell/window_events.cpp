@@ -1,5 +1,6 @@
 #include "shell/window_events.h"
 
+#include "audio/sounds.h"
 #include "shell/game_music.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
@@ -62,7 +63,7 @@ void OnWindowCreate(Game& g)
     g.platform.SetCaption("Emberkeep");
     g.platform.SetAppTitle("Emberkeep");
     g.platform.ShowMenuChecks(g.checks);
-    PlayMusic(g, "intro.mid");
+    PlayMusic(g, IntroMusic);
 }
 
 void OnWindowShow(Game& g)
