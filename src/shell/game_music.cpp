@@ -1,6 +1,7 @@
 #include "shell/game_music.h"
 
 #include "audio/music.h"
+#include "audio/sounds.h"
 #include "shell/platform.h"
 #include "world/io_error.h"
 
@@ -13,17 +14,17 @@ bool IsPlayState(uint8_t state) { return state == StatePlaying || state == State
 std::string_view ScreenPiece(uint8_t state)
 {
     if (state == StateBriefing)
-        return "brief.mid";
+        return BriefingMusic;
     if (IsPlayState(state))
-        return "dungeon.mid";
+        return DungeonMusic[0];
     if (state == StateHiscores)
-        return "hiscore.mid";
-    return "intro.mid";   // start, title, credits and ending
+        return HiscoreMusic;
+    return IntroMusic;   // start, title, credits and ending
 }
 
 bool BelongsToScreen(uint8_t state, std::string_view piece)
 {
-    return piece == ScreenPiece(state) || (IsPlayState(state) && piece == "dungeon2.mid");
+    return piece == ScreenPiece(state) || (IsPlayState(state) && piece == DungeonMusic[1]);
 }
 
 bool WasReported(const MusicRecord& m, std::string_view piece)
