@@ -4,6 +4,7 @@
 #pragma once
 #include "render/frame.h"
 #include "render/sheets.h"
+#include "shell/music_record.h"
 #include "shell/pads.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
@@ -22,6 +23,7 @@ struct Game {
     WorldState w;
     OffscreenFrame frame;
     SpriteSheets sheets;
+    MusicRecord musicRecord;
     MenuChecks checks;
     PadTable pads;
     uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits

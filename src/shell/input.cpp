@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "audio/music.h"
 #include "audio/sound_queue.h"
 #include "shell/direct_steering.h"
+#include "shell/game_music.h"
 #include "shell/menu_commands.h"
 #include "shell/play_steps.h"
 #include "shell/timer_tick.h"
@@ -24,7 +24,7 @@ void LeaveBriefing(Game& g)
     WorldState& w = g.w;
     QueueSound(w, ConfirmSound);
     ClearKeyState(w);
-    PlayMusic(w, g.audio, g.checks, DungeonMusic[0]);
+    PlayMusic(g, DungeonMusic[0]);
     w.GameState = PlayStateForPlayers(w);
 }
 
@@ -39,12 +39,19 @@ void NextSpell(WorldState& w, int player)
 
 } // namespace
 
+// Every key leaves the briefing, also those that type nothing (cursor keys, Ctrl, Alt), and is not
+// held in the play it starts; a character it types follows in OnCharacter.
 void OnKeyDown(Game& g, int32_t key)
 {
+    if (key < 0 || key >= 255)
+        return;
+    if (g.w.GameState == StateBriefing) {
+        LeaveBriefing(g);
+        return;
+    }
     if (TakeSteeringKey(g, key, true))
         return;
-    if (key >= 0 && key < 255)
-        g.w.KeyState[key] = 1;
+    g.w.KeyState[key] = 1;
 }
 
 void OnKeyUp(Game& g, int32_t key)
@@ -87,6 +94,16 @@ void OnPaintBoxClick(Game& g)
 void ClearKeyState(WorldState& w)
 {
     std::memset(w.KeyState, 0, sizeof w.KeyState);
+}
+
+void ReleaseKeyboard(Game& g)
+{
+    ClearKeyState(g.w);
+    g.keyboardPointing[0] = 0;
+    g.keyboardPointing[1] = 0;
+    for (int key = 0; key < KeyCodes; ++key)
+        if (g.pads.heldKeys[key])
+            g.w.KeyState[key] = 1;
 }
 
 } // namespace ek

@@ -1,5 +1,5 @@
-// Keyboard and mouse: the held-key table, character keys that leave the briefing, change spells and feed
-// the cheat buffer, and clicks on the paint box. Called by the window shell on its events.
+// Keyboard and mouse: the held-key table, the keys that leave the briefing, the characters that change
+// spells and feed the cheat buffer, and clicks on the paint box. Called by the window shell on its events.
 #pragma once
 #include <cstdint>
 
@@ -13,5 +13,8 @@ void OnKeyUp(Game& g, int32_t key);
 void OnCharacter(Game& g, char32_t character);
 void OnPaintBoxClick(Game& g);
 void ClearKeyState(WorldState& w);
+// The keyboard went elsewhere (a menu, a dialog, another window) and its releases with it: its keys and
+// its pointing under direct steering count as let go; what the pads hold stays held.
+void ReleaseKeyboard(Game& g);
 
 } // namespace ek

@@ -112,5 +112,23 @@ TEST_F(DirectSteeringTest, MovementKeysOnlyPointWhileTheOptionIsOn)
     EXPECT_EQ(w.KeyState[37], 1);
 }
 
+// The keyboard's releases go elsewhere while a menu or a dialog has it: its keys and its pointing are
+// let go, a pad's keys stay held.
+TEST_F(DirectSteeringTest, LosingTheKeyboardForgetsItsPointingButNotThePads)
+{
+    MakeLevel(false);
+    ToggleDirectSteering(g);
+    TakePadEvent(g, {PadEvent::Attach, 3, 0, 0});
+    TakePadEvent(g, {PadEvent::ButtonDown, 3, uint8_t(PadButton::A), 0});
+    OnKeyDown(g, 38);
+    OnKeyDown(g, 18);
+    ReleaseKeyboard(g);
+    EXPECT_EQ(g.keyboardPointing[0], 0);
+    EXPECT_EQ(w.KeyState[18], 0);
+    EXPECT_EQ(w.KeyState[17], 1);
+    OnTimer(g);
+    EXPECT_EQ(HeldMoves(w, 0), "-");
+}
+
 } // namespace
 } // namespace ek::test

@@ -1,6 +1,7 @@
 #include "shell/qt/paint_box.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -54,6 +55,12 @@ void PaintBox::Present(const OffscreenFrame& f, int32_t width, int32_t height, i
         return;
     const double ratio = picture_.devicePixelRatio();
     update(QRectF(r.x / ratio, r.y / ratio, r.width / ratio, r.height / ratio).toAlignedRect());
+}
+
+void PaintBox::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    emit KeyboardLost();
 }
 
 void PaintBox::FitPicture()
