@@ -1,9 +1,10 @@
 // The bundle every procedure of the flow works on: the world, the frame and sheets, the menu's check
-// marks, the audio device and the platform. Exactly one exists in the program, owned by main; tests make
-// as many fresh ones as they like.
+// marks, where the game's files go, the audio device and the platform. Exactly one exists in the
+// program, owned by main; tests make as many fresh ones as they like.
 #pragma once
 #include "render/frame.h"
 #include "render/sheets.h"
+#include "shell/game_files.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 
@@ -17,6 +18,7 @@ struct Game {
     OffscreenFrame frame;
     SpriteSheets sheets;
     MenuChecks checks;
+    GameFiles files;
     AudioDevice* audio = nullptr;
     Platform* platform = nullptr;
 };

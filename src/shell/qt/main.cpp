@@ -12,26 +12,35 @@
 #include "shell/audio_handover.h"
 #include "shell/error_guard.h"
 #include "shell/game.h"
+#include "shell/game_options.h"
 #include "shell/qt/about_window.h"
-#include "shell/qt/game_folder.h"
+#include "shell/qt/game_places.h"
+#include "shell/qt/german_qt.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/new_game_dialog.h"
 #include "shell/qt/paint_box.h"
 #include "shell/qt/no_alt_menu_style.h"
 #include "shell/qt/qt_platform.h"
+#include "shell/qt/window_opening.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ek::GameOptions options;
+    if (const int done = ek::HandleCommandLine(argc, argv, options); done >= 0)
+        return done;
+    // Qt's own options are not the game's: the platform is chosen with QT_QPA_PLATFORM.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Emberkeep"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("emberkeep"));
     QApplication::setStyle(new ek::NoAltMenuStyle);
-
-    const QString folder = ek::EnterGameFolder(QApplication::applicationDirPath());
-    if (!folder.isEmpty())
-        std::fprintf(stderr, "emberkeep: playing from the game folder %s\n", folder.toLocal8Bit().constData());
+    QTranslator qtGerman;
+    ek::InstallQtGerman(qtGerman);
 
     auto game = std::make_unique<ek::Game>();
+    game->checks.sound = !options.noSound;
+    game->checks.musik = !options.noMusic;
     // Opening the sound device can take a tenth of a second; the window comes first, and the silent
     // device stands in until the real one opens, once the event loop runs.
     ek::SilentAudio startAudio;
@@ -39,6 +48,7 @@ int main(int argc, char** argv)
     ek::QtPlatform platform;
     game->audio = &startAudio;
     game->platform = &platform;
+    ek::SetUpGamePlaces(*game, platform, options.dataDir);
 
     ek::TForm1 form1(*game, platform);
     // The dialogs belong to the main window and are destroyed with it.
@@ -49,7 +59,9 @@ int main(int argc, char** argv)
     platform.AttachNewGameDialog(newGame);
     platform.AttachHelp(help);
 
+    ek::PrepareWindowOpening(form1, options.window);
     form1.show();
+    ek::FinishWindowOpening(*game, options.window);
     QObject::connect(form1.Bild(), &ek::PaintBox::FirstPainted, &form1, [&] {
         audio = ek::OpenAudioDevice();
         game->audio = audio.get();

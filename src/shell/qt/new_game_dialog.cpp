@@ -166,7 +166,15 @@ void TOKBottomDlg::RefreshMapList()
 {
     // Keep the choice across readings of the directory; the chosen name itself lives in Label3.
     const QString chosen = FileListBox1->currentItem() ? FileListBox1->currentItem()->text() : QString();
-    const QStringList maps = QDir::current().entryList({QStringLiteral("*.map")}, QDir::Files, QDir::Name);
+    QStringList maps = QDir::current().entryList({QStringLiteral("*.map")}, QDir::Files, QDir::Name);
+    // The player's own levels follow the game's; a name the data folder has already is loaded from
+    // there (see the new-game command), so it is listed once.
+    if (!g_.files.ownLevelFolder.empty()) {
+        const QDir own(QString::fromStdString(g_.files.ownLevelFolder));
+        for (const QString& name : own.entryList({QStringLiteral("*.map")}, QDir::Files, QDir::Name))
+            if (!maps.contains(name))
+                maps.append(name);
+    }
     const QSignalBlocker quiet(FileListBox1);
     FileListBox1->clear();
     FileListBox1->addItems(maps);
