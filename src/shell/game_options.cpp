@@ -30,11 +30,11 @@ bool ParseGameOptions(int argc, const char* const* argv, GameOptions& out, std::
             else
                 out.dataDir = std::string(arg.substr(std::min<size_t>(arg.size(), 11)));
             if (out.dataDir.empty()) {
-                error = "Die Option --data-dir braucht einen Ordner.";
+                error = "die Option --data-dir braucht einen Ordner";
                 return false;
             }
         } else {
-            error = "Unbekannte Option \"" + std::string(arg) + "\" (--help zeigt alle Optionen).";
+            error = "unbekannte Option \"" + std::string(arg) + "\" (--help zeigt alle Optionen)";
             return false;
         }
     }

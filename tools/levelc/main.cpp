@@ -1,6 +1,6 @@
-// The level compiler (ek-levelc in the build, emberkeep-levelc installed): compiles level sources into
-// the game's level files, writes level files back as source, and checks that a level can be finished.
-// Run by the build for every level in levels/, and by players for levels of their own.
+// emberkeep-levelc, the level compiler: compiles level sources into the game's level files, writes level
+// files back as source, and checks that a level can be finished. Run by the build for every level in
+// levels/, and by players for levels of their own.
 #include <cstdio>
 #include <fstream>
 #include <sstream>

@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Emberkeep"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("emberkeep"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.emberkeep.emberkeep"));
     QApplication::setStyle(new ek::NoAltMenuStyle);
     QTranslator qtGerman;
     ek::InstallQtGerman(qtGerman);
