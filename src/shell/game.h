@@ -4,7 +4,7 @@
 #pragma once
 #include "render/frame.h"
 #include "render/sheets.h"
-#include "shell/game_files.h"
+#include "shell/player_files.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 
@@ -18,7 +18,7 @@ struct Game {
     OffscreenFrame frame;
     SpriteSheets sheets;
     MenuChecks checks;
-    GameFiles files;
+    PlayerFiles files;
     AudioDevice* audio = nullptr;
     Platform* platform = nullptr;
 };

@@ -105,7 +105,7 @@ int WriteOutputs(const HeadlessCommand& c, HeadlessGame& h, const std::vector<ui
 }
 
 // A run in the data folder itself writes where the game writes: never into the data.
-void UsePlayersFiles(GameFiles& files)
+void UsePlayersFiles(PlayerFiles& files)
 {
     const UserFolders user = FindUserFolders();
     files.hiscoreFile = HiscorePath(user);

@@ -8,7 +8,7 @@
 
 namespace ek {
 
-struct GameFiles {
+struct PlayerFiles {
     std::string hiscoreFile = HiscoreFileName;
     // A second place for "Eigenes Level" maps besides the data folder; empty: only the data folder.
     std::string ownLevelFolder;
