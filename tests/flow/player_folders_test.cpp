@@ -8,7 +8,7 @@
 
 #include "flow/flow_world.h"
 #include "shell/data_folder.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/game_options.h"
 #include "shell/menu_commands.h"
 #include "shell/user_folders.h"
@@ -105,10 +105,10 @@ TEST_F(PlayerFilesTest, HiscoresAreReadFromAndWrittenToThePlayersFolder)
 {
     ScratchDir dir;
     g.files.hiscoreFile = dir.File("data/emberkeep/hiscore.ek");
-    FormCreate(g);   // no table yet: the defaults
+    OnWindowCreate(g);   // no table yet: the defaults
     EXPECT_FALSE(fs::exists(g.files.hiscoreFile));
     w.Players[0].name.Set("Ute");
-    FormClose(g);
+    OnWindowClose(g);
     ASSERT_EQ(fs::file_size(g.files.hiscoreFile), 252u);
     EXPECT_FALSE(fs::exists("hiscore.ek.tmp"));
 
@@ -116,7 +116,7 @@ TEST_F(PlayerFilesTest, HiscoresAreReadFromAndWrittenToThePlayersFolder)
     again.platform = &platform;
     again.audio = &audio;
     again.files = g.files;
-    FormCreate(again);
+    OnWindowCreate(again);
     EXPECT_EQ(again.w.Players[0].name.View(), "Ute");
 }
 
@@ -131,7 +131,7 @@ TEST_F(PlayerFilesTest, OwnLevelsComeFromThePlayersFolderUnlessTheDataHasTheName
     s.mapLabel = "Meins.map";
     s.name1 = "Ute";
     platform.QueueNewGame(s);
-    Neu1Click(g);
+    StartNewGame(g);
     EXPECT_EQ(w.GameState, StateBriefing);
     EXPECT_EQ(w.LevelInfo.name.View(), "Probe");
 
@@ -140,7 +140,7 @@ TEST_F(PlayerFilesTest, OwnLevelsComeFromThePlayersFolderUnlessTheDataHasTheName
     WriteFloorLevel(dir.File("levels/Rivaver.map"));
     s.mapLabel = "Rivaver.map";
     platform.QueueNewGame(s);
-    Neu1Click(g);
+    StartNewGame(g);
     EXPECT_EQ(w.LevelInfo.name.View(), "Rivaver");
 }
 

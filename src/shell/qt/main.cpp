@@ -40,7 +40,7 @@ int main(int argc, char** argv)
 
     auto game = std::make_unique<ek::Game>();
     game->checks.sound = !options.noSound;
-    game->checks.musik = !options.noMusic;
+    game->checks.music = !options.noMusic;
     // Opening the sound device can take a tenth of a second; the window comes first, and the silent
     // device stands in until the real one opens, once the event loop runs.
     ek::SilentAudio startAudio;
@@ -50,11 +50,11 @@ int main(int argc, char** argv)
     game->platform = &platform;
     ek::SetUpGamePlaces(*game, platform, options.dataDir);
 
-    ek::TForm1 form1(*game, platform);
+    ek::MainWindow form1(*game, platform);
     // The dialogs belong to the main window and are destroyed with it.
-    auto* form2 = new ek::TForm2(*game, &form1);
-    auto* newGame = new ek::TOKBottomDlg(*game, &form1);
-    auto* help = new ek::THelpdlg(&form1);
+    auto* form2 = new ek::AboutWindow(*game, &form1);
+    auto* newGame = new ek::NewGameDialog(*game, &form1);
+    auto* help = new ek::HelpWindow(&form1);
     platform.AttachAbout(form2);
     platform.AttachNewGameDialog(newGame);
     platform.AttachHelp(help);
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     ek::PrepareWindowOpening(form1, options.window);
     form1.show();
     ek::FinishWindowOpening(*game, options.window);
-    QObject::connect(form1.Bild(), &ek::PaintBox::FirstPainted, &form1, [&] {
+    QObject::connect(form1.PaintArea(), &ek::PaintBox::FirstPainted, &form1, [&] {
         audio = ek::OpenAudioDevice();
         game->audio = audio.get();
         ek::RunGuarded(*game, [&] { ek::ResumeMusicOn(*game, startAudio); });

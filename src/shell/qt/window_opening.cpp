@@ -33,7 +33,7 @@ void PrepareWindowOpening(QMainWindow& window, GameOptions::Window mode)
 void FinishWindowOpening(Game& g, GameOptions::Window mode)
 {
     if (mode == GameOptions::Window::FullScreen)
-        RunGuarded(g, [&] { Vollbildanaus1Click(g); });
+        RunGuarded(g, [&] { ToggleFullScreen(g); });
 }
 
 } // namespace ek
