@@ -1,5 +1,5 @@
 // The bundle every procedure of the flow works on: the world, the frame and sheets, the menu's check
-// marks, where the game's files go, the audio device and the platform. Exactly one exists in the
+// marks, where the player's files go, the audio device and the platform. Exactly one exists in the
 // program, owned by main; tests make as many fresh ones as they like.
 #pragma once
 #include "render/frame.h"
@@ -14,13 +14,17 @@ class AudioDevice;
 class Platform;
 
 struct Game {
+    Game(Platform& p, AudioDevice& a) : platform(p), audio(a) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
     WorldState w;
     OffscreenFrame frame;
     SpriteSheets sheets;
     MenuChecks checks;
     PlayerFiles files;
-    AudioDevice* audio = nullptr;
-    Platform* platform = nullptr;
+    Platform& platform;
+    AudioDevice& audio;
 };
 
 } // namespace ek

@@ -112,9 +112,7 @@ TEST_F(PlayerFilesTest, HiscoresAreReadFromAndWrittenToThePlayersFolder)
     ASSERT_EQ(fs::file_size(g.files.hiscoreFile), 252u);
     EXPECT_FALSE(fs::exists("hiscore.ek.tmp"));
 
-    Game again;
-    again.platform = &platform;
-    again.audio = &audio;
+    Game again(platform, audio);
     again.files = g.files;
     OnWindowCreate(again);
     EXPECT_EQ(again.w.Players[0].name.View(), "Ute");

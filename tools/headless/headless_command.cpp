@@ -240,7 +240,7 @@ int RunHeadlessCommand(const HeadlessCommand& command)
         return ExitBadInput;
     }
 
-    const auto h = std::make_unique<HeadlessGame>(c.options);
+    const auto h = MakeHeadlessGame(c.options);
     if (c.replayDir.empty())
         UsePlayersFiles(h->game.files);
     std::vector<uint64_t> digests;
