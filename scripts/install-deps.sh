@@ -12,7 +12,7 @@ play_packages=(
   libfluidsynth-dev fluidsynth
   fonts-liberation2
   qt6-translations-l10n qt6-wayland
-  dpkg-dev fakeroot file
+  dpkg-dev file
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
