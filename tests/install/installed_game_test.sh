@@ -38,11 +38,20 @@ chmod -R a-w "$prefix"
 listing() { find "$prefix" -printf '%p %s %T@ %m\n' | sort; }
 before=$(listing)
 
+# As root the permissions above mean nothing, so the game is played by an ordinary user, as a player
+# would: then the prefix is read-only for real.
+player=()
+mkdir -p "$work/out" "$work/xdg-data" "$work/xdg-config"
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+  chown "$(id -u nobody):$(id -g nobody)" "$work/elsewhere" "$work/home" "$work/out" "$work/xdg-data" "$work/xdg-config"
+  player=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups --)
+fi
 cd "$work/elsewhere"
-env -u EMBERKEEP_DATA HOME="$work/home" XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config" \
+env -u EMBERKEEP_DATA -u XDG_RUNTIME_DIR HOME="$work/home" XDG_DATA_HOME="$work/xdg-data" \
+  XDG_CONFIG_HOME="$work/xdg-config" "${player[@]}" \
   "$prefix/bin/emberkeep-headless" --lenient-music --seed 5 --size 320x200 --ticks 400 --script "$script" \
-  --dump "$work/end.json" > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "the installed runner failed"; }
-grep -q '"GameState": 10' "$work/end.json" || fail "the game did not end on the hiscore screen"
+  --dump "$work/out/end.json" > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "the installed runner failed"; }
+grep -q '"GameState": 10' "$work/out/end.json" || fail "the game did not end on the hiscore screen"
 hiscores=$work/xdg-data/emberkeep/hiscore.ek
 [ -f "$hiscores" ] || fail "no hiscore table in the XDG folder"
 [ "$(stat -c %s "$hiscores")" = 252 ] || fail "the hiscore table is not 252 bytes"
