@@ -51,7 +51,7 @@ std::vector<ShippedLevel> ShippedLevels()
     return levels;
 }
 
-TEST(LevelCompiler, ShippedLevelsRoundTripMatchThePlayerFilesAndCanBeFinished)
+TEST(LevelCompiler, ShippedLevelsRoundTripMatchTheGameFilesAndCanBeFinished)
 {
     std::vector<std::string> names;
     for (const ShippedLevel& level : ShippedLevels()) {
