@@ -105,7 +105,7 @@ int WriteOutputs(const HeadlessCommand& c, HeadlessGame& h, const std::vector<ui
 }
 
 // A run in the data folder itself writes where the game writes: never into the data.
-void UsePlayersFiles(PlayerFiles& files)
+void UsePlayerFolders(PlayerFiles& files)
 {
     const UserFolders user = FindUserFolders();
     files.hiscoreFile = HiscorePath(user);
@@ -242,7 +242,7 @@ int RunHeadlessCommand(const HeadlessCommand& command)
 
     const auto h = MakeHeadlessGame(c.options);
     if (c.replayDir.empty())
-        UsePlayersFiles(h->game.files);
+        UsePlayerFolders(h->game.files);
     std::vector<uint64_t> digests;
     digests.reserve(size_t(c.ticks));
     StartHeadlessGame(*h);
