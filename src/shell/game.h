@@ -4,6 +4,7 @@
 #pragma once
 #include "render/frame.h"
 #include "render/sheets.h"
+#include "shell/music_record.h"
 #include "shell/player_files.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
@@ -21,6 +22,7 @@ struct Game {
     WorldState w;
     OffscreenFrame frame;
     SpriteSheets sheets;
+    MusicRecord musicRecord;
     MenuChecks checks;
     PlayerFiles files;
     Platform& platform;

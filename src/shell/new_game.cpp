@@ -4,6 +4,7 @@
 
 #include "audio/music.h"
 #include "audio/sound_queue.h"
+#include "shell/game_music.h"
 #include "shell/input.h"
 #include "shell/load_level.h"
 #include "shell/menu_commands.h"
@@ -57,8 +58,6 @@ void BeginChosenGame(Game& g, const NewGameSettings& s)
             throw IoError("Es wurde keine eigene Karte ausgewählt.");
         else
             LoadLevel(g, OwnMapLevel, OwnMapPath(g, s.mapLabel));
-    } catch (const LevelMusicError&) {
-        throw;   // the new level is in; only its music is missing
     } catch (...) {
         w.Deathmatch = oldDeathmatch;
         w.Players[0] = oldPlayers[0];
@@ -83,7 +82,7 @@ void StartNewGame(Game& g)
     if (!ok)
         return;
     BeginChosenGame(g, settings);
-    PlayMusic(w, g.audio, g.checks, BriefingMusic);
+    PlayMusic(g, BriefingMusic);
     ClearKeyState(w);
     w.FollowedSlot = 0;
     QueueSound(w, NewGameSound);

@@ -134,7 +134,9 @@ void NewGameDialog::PrepareToShow(const QString& name1Default, const QString& na
         name2Edit->setText(name2Default.left(NameLength));
     setFixedSize(NarrowWidth, height());
     RefreshMapList();
-    okButton->setFocus();
+    // Typing goes into player 1's name, which is chosen whole so that a new name replaces the last one.
+    name1Edit->setFocus();
+    name1Edit->selectAll();
 }
 
 NewGameSettings NewGameDialog::Settings() const

@@ -172,6 +172,33 @@ TEST(NewGameDialogRun, OkHandsBackTheSettingsAndKeepsThemForTheNextGame)
     EXPECT_TRUE(again.maleHero2);
 }
 
+// The keyboard starts in player 1's name field, its name chosen whole: typing replaces it, and the
+// space inside a name is a space, not a press of "OK".
+TEST(NewGameDialogRun, TypingGoesIntoPlayerOnesName)
+{
+    GameFolderCopy folder(GameFiles());
+    QWidget* focused = nullptr;
+    ModalCloser closer([&focused](QDialog& d) {
+        if (!qobject_cast<NewGameDialog*>(&d)) {
+            d.accept();
+            return;
+        }
+        focused = d.focusWidget();
+        // Typed as the keyboard sends it, one character per key (QTest's own table lacks "ü").
+        for (QChar c : QStringLiteral("Jürgen Öß")) {
+            const Qt::Key key = c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, focused, key, QString(c), Qt::NoModifier);
+        }
+        QTest::keyClick(focused, Qt::Key_Return);
+    });
+    Shell shell;
+    NewGameSettings s;
+    ASSERT_TRUE(shell.platform.RunNewGameDialog("Anna", "Bert", s));
+    EXPECT_EQ(focused, shell.newGame->findChild<QLineEdit*>(QStringLiteral("name1Edit")));
+    EXPECT_EQ(s.name1, "Jürgen Öß");
+    EXPECT_EQ(s.name2, "Bert");
+}
+
 TEST(NewGameDialogRun, CancelLeavesTheSettingsAlone)
 {
     GameFolderCopy folder(GameFiles());
