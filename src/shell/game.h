@@ -1,11 +1,13 @@
 // The bundle every procedure of the flow works on: the world, the frame and sheets, the menu's check
-// marks, the pads and the pointing of direct steering, the platform, the audio and the pad device.
-// Exactly one exists in the program, owned by main; tests make as many fresh ones as they like.
+// marks, where the player's files go, the pads and the pointing of direct steering, the platform, the
+// audio and the pad device. Exactly one exists in the program, owned by main; tests make as many fresh
+// ones as they like.
 #pragma once
 #include "render/frame.h"
 #include "render/sheets.h"
 #include "shell/music_record.h"
 #include "shell/pads.h"
+#include "shell/player_files.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 
@@ -25,6 +27,7 @@ struct Game {
     SpriteSheets sheets;
     MusicRecord musicRecord;
     MenuChecks checks;
+    PlayerFiles files;
     PadTable pads;
     uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits
     Platform& platform;

@@ -12,6 +12,7 @@
 #include "shell/platform.h"
 #include "world/cp1252.h"
 #include "world/io_error.h"
+#include "world/safe_file.h"
 
 namespace ek {
 namespace {
@@ -31,6 +32,16 @@ void StoreSettings(WorldState& w, const NewGameSettings& s)
     w.LevelNumber = 1;
 }
 
+// The dialog lists the maps of the data folder and of the player's own level folder by name; a name in
+// the data folder wins, as the list shows it first.
+std::string OwnMapPath(const Game& g, const std::string& name)
+{
+    if (g.files.ownLevelFolder.empty() || FileExists(name))
+        return name;
+    const std::string own = g.files.ownLevelFolder + "/" + name;
+    return FileExists(own) ? own : name;
+}
+
 // The choices are taken before the level loads, because the loader reads them; if the level cannot be
 // read they are taken back, and the game that was running goes on as it was.
 void BeginChosenGame(Game& g, const NewGameSettings& s)
@@ -46,7 +57,7 @@ void BeginChosenGame(Game& g, const NewGameSettings& s)
         else if (s.mapLabel.empty())
             throw IoError("Es wurde keine eigene Karte ausgewählt.");
         else
-            LoadLevel(g, OwnMapLevel, s.mapLabel);
+            LoadLevel(g, OwnMapLevel, OwnMapPath(g, s.mapLabel));
     } catch (...) {
         w.Deathmatch = oldDeathmatch;
         w.Players[0] = oldPlayers[0];

@@ -10,7 +10,6 @@ const QString DirectSteeringKey = QStringLiteral("directSteering");
 const QString ZoomKey = QStringLiteral("zoom");
 const QString ZoomAutoText = QStringLiteral("auto");
 
-QSettings Settings() { return QSettings(QStringLiteral("emberkeep"), QStringLiteral("emberkeep")); }
 
 QString ZoomText(uint8_t zoom) { return zoom == ZoomAuto ? ZoomAutoText : QString::number(zoom); }
 
@@ -18,7 +17,7 @@ QString ZoomText(uint8_t zoom) { return zoom == ZoomAuto ? ZoomAutoText : QStrin
 
 void LoadKeptOptions(MenuChecks& checks)
 {
-    const QSettings s = Settings();
+    const QSettings s;
     const QString steering = s.value(DirectSteeringKey).toString();
     if (steering == QStringLiteral("true") || steering == QStringLiteral("false"))
         checks.directSteering = steering == QStringLiteral("true");
@@ -33,7 +32,7 @@ void LoadKeptOptions(MenuChecks& checks)
 
 void KeepOptions(const MenuChecks& checks)
 {
-    QSettings s = Settings();
+    QSettings s;
     const QString steering = checks.directSteering ? QStringLiteral("true") : QStringLiteral("false");
     if (s.value(DirectSteeringKey).toString() != steering)
         s.setValue(DirectSteeringKey, steering);

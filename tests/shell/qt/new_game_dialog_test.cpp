@@ -1,6 +1,7 @@
 // The new-game dialog's rules: which controls are enabled, the map chooser, the name length, and what
 // OK hands back to the game.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -97,6 +98,24 @@ TEST_F(NewGameDialogTest, ChooserListsTheMapsOfTheCurrentFolder)
     dialog.PrepareToShow(QString(), QString());   // read again, the choice stays
     EXPECT_EQ(Control<QLabel>(dialog, "mapNameLabel")->text(), QStringLiteral("b.map"));
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral("b.map"));
+}
+
+TEST_F(NewGameDialogTest, ChooserListsThePlayersOwnLevelsAfterTheGamesOnce)
+{
+    const QString own = QDir::current().filePath(QStringLiteral("own levels"));
+    ASSERT_TRUE(QDir().mkpath(own));
+    for (const QString& path : {QStringLiteral("b.map"), own + QStringLiteral("/b.map"), own + QStringLiteral("/a.map"),
+                                own + QStringLiteral("/readme.txt")}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    game.files.ownLevelFolder = own.toStdString();
+    dialog.PrepareToShow(QString(), QString());
+    auto* list = Control<QListWidget>(dialog, "mapList");
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("b.map"), QStringLiteral("a.map")}));
 }
 
 TEST_F(NewGameDialogTest, NamesHoldFifteenCharacters)

@@ -7,10 +7,12 @@
 #include <cstdlib>
 
 #include "shell/qt/no_alt_menu_style.h"
+#include "support/test_user_folders.h"
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    UseTestUserFolders();
     setenv("XDG_RUNTIME_DIR", EK_UI_RUNTIME_DIR, 0);
     const QTemporaryDir settings;
     setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);

@@ -14,7 +14,8 @@
 namespace ek {
 namespace {
 
-QSettings KeptOptions() { return QSettings(QStringLiteral("emberkeep"), QStringLiteral("emberkeep")); }
+// The game's settings as the window keeps them (the tests' own folder, see ui_main.cpp).
+QSettings KeptOptions() { return QSettings(); }
 
 // Shown, past the about window, and the keys back with the main window.
 void ShowPastAbout(MainWindow& form, ModalCloser& closer)
