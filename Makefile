@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build play test bench fuzz soak clean
+.PHONY: deps configure build play test bench fuzz soak playtest clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,6 +36,14 @@ soak: deps
 	@cmake -S . -B build-soak -G Ninja -DEK_SANITIZE=ON >/dev/null
 	@cmake --build build-soak --target ek-soak -j $(JOBS)
 	cd build-soak && ASAN_OPTIONS=detect_leaks=0 ./ek-soak --jobs $(JOBS)
+
+PLAYTEST_SEEDS ?= 8
+
+# The play bot on every shipped level and the user map, each with PLAYTEST_SEEDS seeds: the full table,
+# also as build/playtest.json.
+playtest: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./ek-playbot --seeds $(PLAYTEST_SEEDS) --json playtest.json \
+		1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 game/Rivaver.map
 
 clean:
 	rm -rf $(BUILD)
