@@ -1,0 +1,72 @@
+// Every effect as the game's own mixer plays it: through the SDL mixer backend onto SDL's disk output,
+// read back from the file and measured. The disk output runs without delay, so the whole set takes a
+// moment; effects need no clock, unlike the music (measured in music_content_test.cpp).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/sdl_mixer_audio.h"
+#include "audio_content/mix_ceiling.h"
+
+namespace {
+
+const char* const kEffects[] = {"select.wav", "heal.wav",    "ball.wav",    "ball2.wav",   "sword1.wav",
+                                "sword2.wav", "sword3.wav",  "palad1.wav",  "palad2.wav",  "amazon1.wav",
+                                "amazon2.wav", "dwarf1.wav", "dwarf2.wav",  "orc1.wav",    "orc2.wav",
+                                "goblin1.wav", "goblin2.wav", "fimir1.wav", "fimir2.wav"};
+
+std::vector<int16_t> ReadSamples(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> samples(bytes.size() / 2);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = int16_t(uint16_t(uint8_t(bytes[2 * i])) | uint16_t(uint8_t(bytes[2 * i + 1])) << 8);
+    return samples;
+}
+
+TEST(MixerPeak, EveryEffectStaysWellBelowFullScale)
+{
+    const std::string out = (std::filesystem::temp_directory_path() / ("ek-effects-" + std::to_string(getpid()) + ".raw")).string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    float loudest = 0.0f;
+    std::string loudestName;
+    for (const char* name : kEffects) {
+        {
+            std::string failure;
+            std::unique_ptr<ek::SdlMixerAudio> mixer = ek::SdlMixerAudio::Open(failure);
+            if (!mixer)
+                GTEST_SKIP() << "no SDL disk output: " << failure;
+            mixer->PlayEffect(std::string("sound/") + name);
+            mixer->Pause(60);   // without delay the disk output writes seconds of sound in this time
+        }
+        const std::vector<int16_t> samples = ReadSamples(out);
+        ASSERT_GT(samples.size(), 44100u * 2) << name;
+        int peak = 0;
+        for (int16_t s : samples)
+            peak = std::max(peak, std::abs(int(s)));
+        const float level = float(peak) / 32768.0f;
+        EXPECT_GT(level, 0.2f) << name << " is not heard";
+        if (level > loudest) {
+            loudest = level;
+            loudestName = name;
+        }
+    }
+    std::filesystem::remove(out);
+    RecordProperty("loudest", loudestName + " " + std::to_string(loudest));
+    EXPECT_LE(loudest, EffectCeiling) << loudestName;
+}
+
+} // namespace
