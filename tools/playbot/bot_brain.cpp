@@ -29,6 +29,8 @@ constexpr int IgnoreTicks = 150;
 constexpr int StuckTicks = 4;
 constexpr int WiggleTicks = 6;
 constexpr int32_t NearInCost = 6;             // path cost within which an item or creature is walked at directly
+constexpr int32_t ChaseCost = 40;             // a creature farther than this by the path is behind lava or walls
+constexpr int32_t KeepBox = 360;              // a creature being fought is followed this far
 
 int32_t Dx(const GameObject& a, const GameObject& b) { return std::abs(a.x - b.x); }
 int32_t Dy(const GameObject& a, const GameObject& b) { return std::abs(a.y - b.y); }
@@ -159,7 +161,8 @@ int FindThreat(const WorldState& w, const BotMind& mind)
         if (!IsLit(w, o))
             continue;
         const bool close = Dx(o, p) < NoticeBox && Dy(o, p) < NoticeBox;
-        const bool after = o.target == Player && Dx(o, p) < ChaseBox && Dy(o, p) < ChaseBox;
+        const int32_t box = s == mind.engagedSlot ? KeepBox : ChaseBox;
+        const bool after = o.target == Player && Dx(o, p) < box && Dy(o, p) < box;
         if ((close || after) && Span(o, p) < bestSpan) {
             bestSpan = Span(o, p);
             best = s;
@@ -250,6 +253,8 @@ void WatchForStuck(const WorldState& w, BotMind& mind, BotKeys& keys)
     mind.wiggleTicks = WiggleTicks;
 }
 
+void GiveUp(BotMind& mind, int slot) { mind.ignoreUntil[slot] = mind.tick + IgnoreTicks; }
+
 // Closing in on a creature, or giving it up when no blow lands for a long time.
 void TrackEngagement(const WorldState& w, BotMind& mind, int threat)
 {
@@ -265,18 +270,18 @@ void TrackEngagement(const WorldState& w, BotMind& mind, int threat)
         mind.engagedHealth = w.ObjectTable[threat].health;
         mind.engagedTicks = 0;
     } else if (++mind.engagedTicks > GiveUpTicks) {
-        mind.ignoreUntil[threat] = int16_t(mind.tick + IgnoreTicks > INT16_MAX ? INT16_MAX : mind.tick + IgnoreTicks);
+        GiveUp(mind, threat);
         mind.engagedSlot = -1;
     }
 }
 
 } // namespace
 
-bool ShotWouldHit(const WorldState& w, int slot)
+bool ShotWouldHit(const WorldState& w, int slot, int facing)
 {
     const GameObject& p = w.ObjectTable[Player];
     const GameObject& o = w.ObjectTable[slot];
-    const ek::Offset d = ek::FacingOffset(ek::FacingOf(p), 12);
+    const ek::Offset d = ek::FacingOffset(facing, 12);
     int32_t x = p.x;
     int32_t y = p.y - 30;
     for (int step = 0; step < 60; ++step) {
@@ -316,7 +321,12 @@ BotVerdict DecideKeys(const WorldState& w, BotMind& mind, BotKeys& keys)
     FillFrom(w, p.row, p.col, mind.sidePaths);
 
     ChooseSpell(w, mind, keys);
-    const int threat = FindThreat(w, mind);
+    int threat = FindThreat(w, mind);
+    if (threat >= 0 && CostAt(mind.sidePaths, w.ObjectTable[threat]) > ChaseCost &&
+        Span(w.ObjectTable[threat], p) >= SwordReach) {
+        GiveUp(mind, threat);
+        threat = -1;
+    }
     TrackEngagement(w, mind, threat);
     if (AnyInSwordReach(w))
         keys.sword = true;
@@ -327,11 +337,19 @@ BotVerdict DecideKeys(const WorldState& w, BotMind& mind, BotKeys& keys)
         if (inReach) {
             SteerTo(w, t.x, t.y, false, keys);
         } else {
-            FillFrom(w, t.row, t.col, mind.chasePaths);
-            WalkTowards(w, mind.chasePaths, CostAt(mind.sidePaths, t), t.x, t.y, keys);
-            const bool spare = w.Players[Player].mana >= ManaReserve + ManaPerSpell;
-            if (!mind.healing && !keys.nextSpell && spare && Span(t, p) >= ShotLeast && ShotWouldHit(w, threat))
-                keys.cast = true;
+            // A creature coming to blows is shot at standing, in a clear line; a shaman stays away and
+            // throws along that same line, so it is charged, and shot at only when the walk lines up.
+            const int aim = BestFacing(t.x - p.x, t.y - p.y);
+            const bool spare = !mind.healing && w.Players[Player].mana >= ManaReserve + ManaPerSpell &&
+                               Span(t, p) >= ShotLeast;
+            if (spare && t.type != ek::TypeShaman && ShotWouldHit(w, threat, aim)) {
+                SteerTo(w, t.x, t.y, false, keys);
+                keys.cast = !keys.nextSpell && ek::FacingOf(p) == aim;
+            } else {
+                FillFrom(w, t.row, t.col, mind.chasePaths);
+                WalkTowards(w, mind.chasePaths, CostAt(mind.sidePaths, t), t.x, t.y, keys);
+                keys.cast = spare && !keys.nextSpell && ShotWouldHit(w, threat, ek::FacingOf(p));
+            }
         }
     } else if (const int item = FindWantedItem(w, mind.sidePaths); item >= 0) {
         const GameObject& o = w.ObjectTable[item];

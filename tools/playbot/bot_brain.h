@@ -33,7 +33,7 @@ struct BotMind {
     int engagedSlot = -1;     // the creature it is closing in on
     int engagedTicks = 0;
     int32_t engagedHealth = 0;
-    int16_t ignoreUntil[ek::ObjectSlots] = {};   // creatures it cannot get at, by slot, until this tick
+    int32_t ignoreUntil[ek::ObjectSlots] = {};   // creatures it cannot get at, by slot, until this tick
     int tick = 0;
     FieldPaths goalPaths;
     FieldPaths sidePaths;     // toward potions and gold
@@ -42,8 +42,8 @@ struct BotMind {
 
 BotVerdict DecideKeys(const ek::WorldState& w, BotMind& mind, BotKeys& keys);
 
-// Would a meteor launched now along the player's facing meet the creature in `slot` before a wall? The
-// creature is taken to stand still.
-bool ShotWouldHit(const ek::WorldState& w, int slot);
+// Would a meteor launched now along `facing` meet the creature in `slot` before a wall? The creature is
+// taken to stand still.
+bool ShotWouldHit(const ek::WorldState& w, int slot, int facing);
 
 } // namespace playbot
