@@ -46,10 +46,13 @@ bool ParseOptions(int argc, char** argv, Options& o)
 
 bool HasLevels(const std::string& dir) { return !dir.empty() && std::filesystem::exists(dir + "/level/level1.map"); }
 
-// The build's game folder, else the installed one.
+// The build's game folder, else the one installed beside this program, else the configured one.
 std::string DefaultGameDir()
 {
-    for (const char* dir : {EK_GAME_DIR, EK_INSTALLED_GAME_DIR})
+    std::error_code e;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", e);
+    const std::string beside = e ? std::string() : (self.parent_path().parent_path() / EK_INSTALLED_DATA_DIR).string();
+    for (const std::string& dir : {std::string(EK_GAME_DIR), beside, std::string(EK_INSTALLED_GAME_DIR)})
         if (HasLevels(dir))
             return dir;
     return EK_INSTALLED_GAME_DIR;
