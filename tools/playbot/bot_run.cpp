@@ -5,12 +5,12 @@
 #include "bot_brain.h"
 #include "play_tally.h"
 #include "shell/error_guard.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/input.h"
 #include "shell/load_level.h"
 #include "shell/menu_commands.h"
-#include "shell/scripted_audio.h"
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_audio.h"
+#include "shell/headless/scripted_platform.h"
 #include "shell/timer_tick.h"
 #include "world/random.h"
 
@@ -56,16 +56,16 @@ std::string LastError(const ek::ScriptedPlatform& p)
 bool StartLevel(BotGame& bg, const BotLevel& level, uint64_t seed, std::string& error)
 {
     Game& g = bg.game;
-    ek::RunGuarded(g, [&] { ek::FormCreate(g); });
+    ek::RunGuarded(g, [&] { ek::OnWindowCreate(g); });
     g.w.GameState = ek::StateCredits;
     ek::NewGameSettings s;
     s.kind = ek::NewGameSettings::OnePlayer;
     s.ownLevel = !level.mapPath.empty();
     s.mapLabel = level.mapPath;
     s.name1 = "Spielbot";
-    s.krieger1 = true;
+    s.maleHero1 = true;
     bg.platform.QueueNewGame(s);
-    ek::RunGuarded(g, [&] { ek::Neu1Click(g); });
+    ek::RunGuarded(g, [&] { ek::StartNewGame(g); });
     if (level.mapPath.empty() && level.number > 1)
         ek::RunGuarded(g, [&] { ek::LoadLevel(g, uint8_t(level.number)); });
     if (g.w.GameState != ek::StateBriefing) {
@@ -73,7 +73,7 @@ bool StartLevel(BotGame& bg, const BotLevel& level, uint64_t seed, std::string& 
         return false;
     }
     ek::SeedRandom(g.w.Random, seed);
-    ek::FormKeyPress(g, U' ');
+    ek::OnCharacter(g, U' ');
     return IsPlaying(g);
 }
 
@@ -81,9 +81,9 @@ void Hold(Game& g, int32_t key, bool held)
 {
     const bool was = g.w.KeyState[key] == 1;
     if (held && !was)
-        ek::FormKeyDown(g, key);
+        ek::OnKeyDown(g, key);
     if (!held && was)
-        ek::FormKeyUp(g, key);
+        ek::OnKeyUp(g, key);
 }
 
 void PressKeys(BotGame& bg, const BotKeys& k)
@@ -95,9 +95,9 @@ void PressKeys(BotGame& bg, const BotKeys& k)
     Hold(g, KeyCtrl, k.sword);
     Hold(g, KeyAlt, k.cast);
     if (k.nextSpell) {
-        ek::FormKeyDown(g, KeyEnter);
-        ek::FormKeyPress(g, char32_t(13));
-        ek::FormKeyUp(g, KeyEnter);
+        ek::OnKeyDown(g, KeyEnter);
+        ek::OnCharacter(g, char32_t(13));
+        ek::OnKeyUp(g, KeyEnter);
     }
     if (k.answerYes && bg.platform.UnusedAnswers() == 0)
         bg.platform.QueueAnswer(true);
@@ -135,7 +135,7 @@ BotResult RunBot(const BotLevel& level, uint64_t seed, int32_t maxTicks)
         }
         PressKeys(*bg, keys);
         NoteBefore(g.w, bg->before);
-        ek::RunGuarded(g, [&] { ek::Timer1Timer(g); });
+        ek::RunGuarded(g, [&] { ek::OnTimer(g); });
         if (g.w.LevelNumber != startLevel) {
             r.won = true;
             ++r.ticks;
