@@ -153,6 +153,8 @@ double MixerPeak(const std::string& path)
     return peak;
 }
 
+void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.name; }
+
 class MusicPeak : public testing::TestWithParam<PieceCase> {};
 
 TEST_P(MusicPeak, StaysBelowItsShareOfFullScale)

@@ -5,12 +5,10 @@
 #include "bot_brain.h"
 #include "play_tally.h"
 #include "shell/error_guard.h"
-#include "shell/window_events.h"
+#include "shell/headless/headless_game.h"
 #include "shell/input.h"
 #include "shell/load_level.h"
 #include "shell/menu_commands.h"
-#include "shell/headless/scripted_audio.h"
-#include "shell/headless/scripted_platform.h"
 #include "shell/timer_tick.h"
 #include "world/random.h"
 
@@ -28,16 +26,19 @@ constexpr int32_t KeyCtrl = 17;
 constexpr int32_t KeyAlt = 18;
 constexpr int32_t KeyEnter = 13;
 
-struct BotGame {
-    explicit BotGame(uint64_t seed)
-        : platform(seed, PaintWidth, PaintHeight, PaintWidth, PaintHeight), audio(true)
-    {
-        game.platform = &platform;
-        game.audio = &audio;
-    }
-    ek::ScriptedPlatform platform;
-    ek::ScriptedAudio audio;
-    Game game;
+ek::HeadlessOptions BotOptions(uint64_t seed)
+{
+    ek::HeadlessOptions o;
+    o.seed = seed;
+    o.width = o.screenWidth = PaintWidth;
+    o.height = o.screenHeight = PaintHeight;
+    o.lenientMusic = true;
+    return o;
+}
+
+// The windowless game with what the bot remembers between ticks.
+struct BotGame : ek::HeadlessGame {
+    explicit BotGame(uint64_t seed) : ek::HeadlessGame(BotOptions(seed)) {}
     BotMind mind;
     TickBefore before;
 };
@@ -56,7 +57,7 @@ std::string LastError(const ek::ScriptedPlatform& p)
 bool StartLevel(BotGame& bg, const BotLevel& level, uint64_t seed, std::string& error)
 {
     Game& g = bg.game;
-    ek::RunGuarded(g, [&] { ek::OnWindowCreate(g); });
+    ek::StartHeadlessGame(bg);
     g.w.GameState = ek::StateCredits;
     ek::NewGameSettings s;
     s.kind = ek::NewGameSettings::OnePlayer;
@@ -125,8 +126,7 @@ BotResult RunBot(const BotLevel& level, uint64_t seed, int32_t maxTicks)
     const uint8_t startLevel = g.w.LevelNumber;
     PlayTally tally;
     for (; r.ticks < maxTicks; ++r.ticks) {
-        bg->platform.SetTick(r.ticks);
-        bg->audio.SetTick(r.ticks);
+        ek::SetHeadlessTick(*bg, r.ticks);
         BotKeys keys;
         const BotVerdict v = DecideKeys(g.w, bg->mind, keys);
         if (v != BotVerdict::Playing) {
