@@ -42,7 +42,7 @@ PLAYTEST_SEEDS ?= 8
 # The play bot on every shipped level and the user map, each with PLAYTEST_SEEDS seeds: the full table,
 # also as build/playtest.json.
 playtest: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./ek-playbot --seeds $(PLAYTEST_SEEDS) --json playtest.json \
+	cd $(BUILD) && XDG_RUNTIME_DIR=$$PWD/xdg QT_QPA_PLATFORM=offscreen ./ek-playbot --seeds $(PLAYTEST_SEEDS) --json playtest.json \
 		1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 game/Rivaver.map
 
 clean:

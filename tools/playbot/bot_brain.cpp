@@ -140,12 +140,11 @@ void MarkStairs(const WorldState& w, uint8_t goal[ek::MapFields])
                 goal[ek::FieldIndex(r, c)] = 1;
 }
 
-void FillFrom(const WorldState& w, int32_t row, int32_t col, FieldPaths& out)
+void FillFrom(const WorldState& w, BotMind& mind, int32_t row, int32_t col, FieldPaths& out)
 {
-    static thread_local uint8_t goal[ek::MapFields];
-    std::memset(goal, 0, sizeof goal);
-    MarkField(goal, {row, col});
-    FillDistances(w, goal, out);
+    std::memset(mind.goal, 0, sizeof mind.goal);
+    MarkField(mind.goal, {row, col});
+    FillDistances(w, mind.goal, mind.queue, out);
 }
 
 // The creature to meet next: the nearest one that is after the bot or stands close, lit, and not given up.
@@ -308,17 +307,16 @@ BotVerdict DecideKeys(const WorldState& w, BotMind& mind, BotKeys& keys)
 
     // Where the bot must go: the key, then the stairs.
     const bool hasKey = w.Players[Player].hasKey != 0;
-    static thread_local uint8_t goal[ek::MapFields];
-    std::memset(goal, 0, sizeof goal);
+    std::memset(mind.goal, 0, sizeof mind.goal);
     const int key = FindKey(w);
     if (!hasKey && key >= 0)
-        MarkItem(w, goal, FieldOf(w.ObjectTable[key]));
+        MarkItem(w, mind.goal, FieldOf(w.ObjectTable[key]));
     if (hasKey)
-        MarkStairs(w, goal);
-    FillDistances(w, goal, mind.goalPaths);
+        MarkStairs(w, mind.goal);
+    FillDistances(w, mind.goal, mind.queue, mind.goalPaths);
     if (CostAt(mind.goalPaths, p) == Unreachable)
         return hasKey ? BotVerdict::NoWayToStairs : BotVerdict::NoWayToKey;
-    FillFrom(w, p.row, p.col, mind.sidePaths);
+    FillFrom(w, mind, p.row, p.col, mind.sidePaths);
 
     ChooseSpell(w, mind, keys);
     int threat = FindThreat(w, mind);
@@ -346,7 +344,7 @@ BotVerdict DecideKeys(const WorldState& w, BotMind& mind, BotKeys& keys)
                 SteerTo(w, t.x, t.y, false, keys);
                 keys.cast = !keys.nextSpell && ek::FacingOf(p) == aim;
             } else {
-                FillFrom(w, t.row, t.col, mind.chasePaths);
+                FillFrom(w, mind, t.row, t.col, mind.chasePaths);
                 WalkTowards(w, mind.chasePaths, CostAt(mind.sidePaths, t), t.x, t.y, keys);
                 keys.cast = spare && !keys.nextSpell && ShotWouldHit(w, threat, ek::FacingOf(p));
             }
@@ -354,7 +352,7 @@ BotVerdict DecideKeys(const WorldState& w, BotMind& mind, BotKeys& keys)
     } else if (const int item = FindWantedItem(w, mind.sidePaths); item >= 0) {
         const GameObject& o = w.ObjectTable[item];
         const ek::Field f = FieldOf(o);
-        FillFrom(w, f.row, f.col, mind.chasePaths);
+        FillFrom(w, mind, f.row, f.col, mind.chasePaths);
         WalkTowards(w, mind.chasePaths, mind.sidePaths.distance[ek::FieldIndex(f.row, f.col)], o.x, o.y, keys);
     } else if (!hasKey) {
         const GameObject& k = w.ObjectTable[key];

@@ -35,6 +35,8 @@ struct BotMind {
     int32_t engagedHealth = 0;
     int32_t ignoreUntil[ek::ObjectSlots] = {};   // creatures it cannot get at, by slot, until this tick
     int tick = 0;
+    uint8_t goal[ek::MapFields] = {};   // scratch: the goal fields of the filling under way
+    PathQueue queue;
     FieldPaths goalPaths;
     FieldPaths sidePaths;     // toward potions and gold
     FieldPaths chasePaths;

@@ -40,25 +40,24 @@ bool WalkableTile(uint8_t v)
 
 // Dijkstra with a bucket queue: costs are 2 or 3, so a ring of buckets one wider than the largest cost
 // holds every open distance.
-void FillDistances(const ek::WorldState& w, const uint8_t goal[ek::MapFields], FieldPaths& out)
+void FillDistances(const ek::WorldState& w, const uint8_t goal[ek::MapFields], PathQueue& q, FieldPaths& out)
 {
-    static_assert(ek::MapFields < 65536);
-    constexpr int Buckets = DiagonalCost + 1;
-    static thread_local uint16_t bucket[Buckets][ek::MapFields * 8];
-    int bucketSize[Buckets] = {};
+    static_assert(ek::MapFields < 65536 && PathQueue::Rings > DiagonalCost);
+    for (int& n : q.size)
+        n = 0;
     int32_t open = 0;
     for (int i = 0; i < ek::MapFields; ++i) {
         out.distance[i] = Unreachable;
         if (goal[i] != 0 && WalkableTile(w.TileMap[i])) {
             out.distance[i] = 0;
-            bucket[0][bucketSize[0]++] = uint16_t(i);
+            q.field[0][q.size[0]++] = uint16_t(i);
             ++open;
         }
     }
     for (int32_t d = 0; open > 0; ++d) {
-        const int b = d % Buckets;
-        for (int k = 0; k < bucketSize[b]; ++k) {
-            const int i = bucket[b][k];
+        const int b = d % PathQueue::Rings;
+        for (int k = 0; k < q.size[b]; ++k) {
+            const int i = q.field[b][k];
             --open;
             if (out.distance[i] != d)
                 continue;
@@ -71,12 +70,12 @@ void FillDistances(const ek::WorldState& w, const uint8_t goal[ek::MapFields], F
                 if (out.distance[j] <= d + n.cost)
                     continue;
                 out.distance[j] = d + n.cost;
-                const int nb = (d + n.cost) % Buckets;
-                bucket[nb][bucketSize[nb]++] = uint16_t(j);
+                const int nb = (d + n.cost) % PathQueue::Rings;
+                q.field[nb][q.size[nb]++] = uint16_t(j);
                 ++open;
             }
         }
-        bucketSize[b] = 0;
+        q.size[b] = 0;
     }
 }
 

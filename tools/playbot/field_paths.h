@@ -13,12 +13,19 @@ struct FieldPaths {
     int32_t distance[ek::MapFields];   // steps to the nearest goal field, Unreachable where none leads
 };
 
+// The open fields of one filling, by distance modulo the ring's size; kept by the caller between fillings.
+struct PathQueue {
+    static constexpr int Rings = 4;    // one more than the largest step cost
+    uint16_t field[Rings][ek::MapFields * 8];
+    int size[Rings];
+};
+
 // May a walking player ever stand on a field with this tile?
 bool WalkableTile(uint8_t tile);
 
 // Distances from every field to the nearest of the marked goal fields (goal[i] != 0). Diagonal steps are
 // taken only where both fields beside them are walkable, so a path never cuts a wall's corner.
-void FillDistances(const ek::WorldState& w, const uint8_t goal[ek::MapFields], FieldPaths& out);
+void FillDistances(const ek::WorldState& w, const uint8_t goal[ek::MapFields], PathQueue& queue, FieldPaths& out);
 
 // The neighbour of (row, col) that is nearest to a goal, or the field itself when it is a goal or none
 // leads on. Returns false when no goal can be reached from (row, col).
