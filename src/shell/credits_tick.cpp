@@ -1,4 +1,5 @@
 #include "audio/music.h"
+#include "audio/sounds.h"
 #include "render/map_renderer.h"
 #include "render/screen_parts.h"
 #include "shell/platform.h"
@@ -82,7 +83,7 @@ void ChooseFollowedCreature(WorldState& w)
 void CreditsTick(Game& g)
 {
     WorldState& w = g.w;
-    KeepMusicAlive(w, g.audio, g.checks, "intro.mid");
+    KeepMusicAlive(w, g.audio, g.checks, IntroMusic);
     if (w.FrameCounter == 0)
         StartDemoDungeon(g);
     LightFollowed(w, WakeZone);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "audio/music.h"
+#include "audio/sounds.h"
 #include "shell/platform.h"
 #include "world/cp1252.h"
 #include "world/io_error.h"
@@ -110,7 +111,7 @@ void LoadLevel(Game& g, uint8_t number, const std::string& path)
     w.GameOverTimer = 0;
     w.GameState = StateBriefing;
     try {
-        PlayMusic(w, g.audio, g.checks, "brief.mid");
+        PlayMusic(w, g.audio, g.checks, BriefingMusic);
     } catch (const IoError& e) {
         throw LevelMusicError(e.what());
     }

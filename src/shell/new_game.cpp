@@ -72,10 +72,10 @@ void StartNewGame(Game& g)
     if (!ok)
         return;
     BeginChosenGame(g, settings);
-    PlayMusic(w, g.audio, g.checks, "brief.mid");
+    PlayMusic(w, g.audio, g.checks, BriefingMusic);
     ClearKeyState(w);
     w.FollowedSlot = 0;
-    QueueSound(w, 2, "heal.wav");
+    QueueSound(w, NewGameSound);
 }
 
 } // namespace ek

@@ -1,6 +1,7 @@
 #include "shell/window_events.h"
 
 #include "audio/music.h"
+#include "audio/sounds.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
 #include "shell/present.h"
@@ -50,7 +51,7 @@ void OnWindowCreate(Game& g)
     g.platform.SetCaption("Emberkeep");
     g.platform.SetAppTitle("Emberkeep");
     g.platform.ShowMenuChecks(g.checks);
-    PlayMusic(g.w, g.audio, g.checks, "intro.mid");
+    PlayMusic(g.w, g.audio, g.checks, IntroMusic);
 }
 
 void OnWindowShow(Game& g)

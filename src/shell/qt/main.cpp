@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/open_audio_device.h"
+#include "audio/sdl/open_audio_device.h"
 #include "shell/audio_handover.h"
 #include "shell/error_guard.h"
 #include "shell/game.h"
