@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/sdl_mixer_audio.h"
+#include "audio/sdl/sdl_mixer_audio.h"
 #include "audio_content/mix_ceiling.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "sim/movement.h"
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace playbot {
 namespace {
@@ -136,7 +137,7 @@ void MarkStairs(const WorldState& w, uint8_t goal[ek::MapFields])
 {
     for (int32_t r = 1; r < ek::MapSize; ++r)
         for (int32_t c = 0; c < ek::MapSize; ++c)
-            if (w.TileMap[ek::FieldIndex(r - 1, c)] == 13)
+            if (w.TileMap[ek::FieldIndex(r - 1, c)] == ek::TileStairs)
                 goal[ek::FieldIndex(r, c)] = 1;
 }
 
@@ -288,8 +289,8 @@ bool ShotWouldHit(const WorldState& w, int slot, int facing)
         y += d.dy;
         const ek::Field f = ek::WorldToField(x, y + 30);
         const uint8_t tile = ek::TileAt(w, f.row, f.col);
-        const bool open = WalkableTile(tile) || tile == 4 || tile == 5;
-        if (!open || (tile == 11 && ek::LightAt(w, f.row, f.col) != 3))
+        const bool open = WalkableTile(tile) || ek::IsLiquid(tile);
+        if (!open || (tile == ek::TileDoor && ek::LightAt(w, f.row, f.col) != ek::DoorOpen))
             return false;
         if (std::abs(x - o.x) < 20 && std::abs(y - o.y) < 30)
             return true;

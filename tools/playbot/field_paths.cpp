@@ -1,6 +1,7 @@
 #include "field_paths.h"
 
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace playbot {
 namespace {
@@ -35,7 +36,7 @@ bool CanStep(const ek::WorldState& w, int32_t row, int32_t col, const Neighbour&
 
 bool WalkableTile(uint8_t v)
 {
-    return v <= 3 || v == 11 || v == 14 || v == 15 || v == 18 || (v >= 21 && v <= 254);
+    return ek::IsWalkableGround(v) || v == ek::TileDoor;
 }
 
 // Dijkstra with a bucket queue: costs are 2 or 3, so a ring of buckets one wider than the largest cost
