@@ -13,17 +13,31 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/sdl/sdl_mixer_audio.h"
+#include "audio/sounds.h"
 #include "audio_content/mix_ceiling.h"
 
 namespace {
 
-const char* const kEffects[] = {"select.wav", "heal.wav",    "ball.wav",    "ball2.wav",   "sword1.wav",
-                                "sword2.wav", "sword3.wav",  "palad1.wav",  "palad2.wav",  "amazon1.wav",
-                                "amazon2.wav", "dwarf1.wav", "dwarf2.wav",  "orc1.wav",    "orc2.wav",
-                                "goblin1.wav", "goblin2.wav", "fimir1.wav", "fimir2.wav"};
+// Every file the game offers as an effect, from its own table of sounds.
+std::vector<std::string_view> EffectFiles()
+{
+    std::vector<ek::SoundEffect> all = {ek::ConfirmSound,   ek::SpellChosenSound,       ek::CheatSound,
+                                        ek::NewGameSound,   ek::HealingSpellSound,      ek::ItemTakenSound,
+                                        ek::SpellCastSound, ek::ShamanThrowSound,       ek::ProjectileBlockedSound,
+                                        ek::ProjectileHitSound};
+    all.insert(all.end(), std::begin(ek::SwordSounds), std::end(ek::SwordSounds));
+    all.insert(all.end(), std::begin(ek::DeathCries), std::end(ek::DeathCries));
+    all.insert(all.end(), std::begin(ek::WarCries), std::end(ek::WarCries));
+    std::vector<std::string_view> files;
+    for (const ek::SoundEffect& e : all)
+        if (std::find(files.begin(), files.end(), e.file) == files.end())
+            files.push_back(e.file);
+    return files;
+}
 
 std::vector<int16_t> ReadSamples(const std::string& path)
 {
@@ -43,13 +57,15 @@ TEST(MixerPeak, EveryEffectStaysWellBelowFullScale)
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     float loudest = 0.0f;
     std::string loudestName;
-    for (const char* name : kEffects) {
+    const std::vector<std::string_view> files = EffectFiles();
+    EXPECT_EQ(files.size(), 19u);
+    for (const std::string_view name : files) {
         {
             std::string failure;
             std::unique_ptr<ek::SdlMixerAudio> mixer = ek::SdlMixerAudio::Open(failure);
             if (!mixer)
                 GTEST_SKIP() << "no SDL disk output: " << failure;
-            mixer->PlayEffect(std::string("sound/") + name);
+            mixer->PlayEffect("sound/" + std::string(name));
             mixer->Pause(60);   // without delay the disk output writes seconds of sound in this time
         }
         const std::vector<int16_t> samples = ReadSamples(out);
@@ -61,7 +77,7 @@ TEST(MixerPeak, EveryEffectStaysWellBelowFullScale)
         EXPECT_GT(level, 0.2f) << name << " is not heard";
         if (level > loudest) {
             loudest = level;
-            loudestName = name;
+            loudestName = std::string(name);
         }
     }
     std::filesystem::remove(out);
