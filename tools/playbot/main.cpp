@@ -14,6 +14,7 @@
 #include "bot_report.h"
 #include "bot_run.h"
 #include "level_source.h"
+#include "shell/data_folder.h"
 #include "world/level_file.h"
 
 namespace {
@@ -42,20 +43,6 @@ bool ParseOptions(int argc, char** argv, Options& o)
         else o.levels.push_back(a);
     }
     return !o.levels.empty() && o.seeds >= 1 && o.ticks >= 1;
-}
-
-bool HasLevels(const std::string& dir) { return !dir.empty() && std::filesystem::exists(dir + "/level/level1.map"); }
-
-// The build's game folder, else the one installed beside this program, else the configured one.
-std::string DefaultGameDir()
-{
-    std::error_code e;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", e);
-    const std::string beside = e ? std::string() : (self.parent_path().parent_path() / EK_INSTALLED_DATA_DIR).string();
-    for (const std::string& dir : {std::string(EK_GAME_DIR), beside, std::string(EK_INSTALLED_GAME_DIR)})
-        if (HasLevels(dir))
-            return dir;
-    return EK_INSTALLED_GAME_DIR;
 }
 
 int LevelNumber(const std::string& a)
@@ -130,7 +117,8 @@ int main(int argc, char** argv)
     if (!PlanLevels(o, planned))
         return 2;
     const std::string json = o.json.empty() ? std::string() : std::filesystem::absolute(o.json).string();
-    const std::string gameDir = o.gameDir.empty() ? DefaultGameDir() : o.gameDir;
+    // Found as the game finds it: the folder asked for, $EMBERKEEP_DATA, then beside the program.
+    const std::string gameDir = ek::FindDataFolder(o.gameDir, std::getenv("EMBERKEEP_DATA"), ek::ProgramFolder(""));
     if (chdir(gameDir.c_str()) != 0) {
         std::fprintf(stderr, "ek-playbot: no game folder at %s\n", gameDir.c_str());
         return 2;
