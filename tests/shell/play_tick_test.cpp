@@ -59,7 +59,7 @@ TEST_F(OnePlayerTickTest, YesOnLastLevelShowsEndingInSameTimerEvent)
     EXPECT_EQ(w.LevelNumber, 16);
     EXPECT_EQ(w.GameState, StateEnding);
     EXPECT_EQ(platform.presents, 2);
-    EXPECT_EQ(w.TextScrollY, FlowPlatform::Height - 200 - 2);
+    EXPECT_EQ(w.TextScrollY, FlowHeight - 200 - 2);
     EXPECT_EQ(std::memcmp(tilesBefore, w.TileMap, MapFields), 0);
     EXPECT_EQ(audio.OpenTrack(), "sound/intro.mid");
 }
@@ -120,7 +120,7 @@ TEST_F(OnePlayerTickTest, CountersWrap)
     RunTicks(1);
     EXPECT_EQ(w.FrameCounter, 0);
     EXPECT_TRUE(w.CheatBuffer.Empty());
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
+    EXPECT_EQ(w.ViewWidth, FlowWidth);
     EXPECT_EQ(w.FollowedSlot, 0);
 }
 

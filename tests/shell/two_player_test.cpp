@@ -60,14 +60,14 @@ TEST_F(TwoPlayerTest, CooperativeGameEndsAfterFriendIsLost)
     w.Players[1].score = 40000;
     RunTicks(1);
     ASSERT_EQ(platform.presents, 2);
-    EXPECT_EQ(platform.presentXs[0], FlowPlatform::Width / 2);
+    EXPECT_EQ(platform.presentXs[0], FlowWidth / 2);
     EXPECT_EQ(platform.presentXs[1], 0);
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width / 2);
+    EXPECT_EQ(w.ViewWidth, FlowWidth / 2);
     RunTicks(29);
     EXPECT_EQ(w.GameState, StatePlayingTwo);
     RunTicks(1);
     EXPECT_EQ(w.GameState, StateHiscores);
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
+    EXPECT_EQ(w.ViewWidth, FlowWidth);
     EXPECT_EQ(w.Hiscores[0].name.View(), "Eins");
     EXPECT_EQ(w.Hiscores[1].name.View(), "Zwei");
 }
@@ -228,12 +228,12 @@ TEST_F(TwoPlayerStairsTest, EndingFollowsOneTimerEventLater)
     EXPECT_EQ(w.Players[1].score, 20);
     EXPECT_EQ(w.LevelNumber, 16);
     EXPECT_EQ(w.GameState, StateEnding);
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
-    EXPECT_EQ(w.TextScrollY, FlowPlatform::Height - 200);
+    EXPECT_EQ(w.ViewWidth, FlowWidth);
+    EXPECT_EQ(w.TextScrollY, FlowHeight - 200);
     EXPECT_EQ(platform.presents, 2);   // the two halves, nothing of the ending yet
     RunTicks(1);
     EXPECT_EQ(platform.presents, 3);
-    EXPECT_NE(w.TextScrollY, FlowPlatform::Height - 200);
+    EXPECT_NE(w.TextScrollY, FlowHeight - 200);
 }
 
 // A fallen player comes back however he fell; the key goes with him when no slot is left for it.
