@@ -10,6 +10,8 @@
 #include "sim/movement.h"
 #include "sim/pickups.h"
 #include "sim/spells.h"
+#include "sim/stairs.h"
+#include "sim/tick_steps.h"
 #include "sim_world.h"
 
 namespace ek {
@@ -85,17 +87,20 @@ TEST(Robustness, HostileObjectsThroughManyTicks)
             w->KeyState[k] = uint8_t((k * 7 + tick) % 5 == 0);
         w->Players[tick % 2].spell = uint8_t(tick % 7);
         w->Players[tick % 2].mana = uint8_t(tick * 13);
+        // The simulation steps of the two-player tick, in its order, and a player number out of range.
         PlayerControls(*w);
         PlayerWalk(*w, 0);
+        LowerStairsDelay(*w, 0);
         PlayerWalk(*w, 1);
+        LowerStairsDelay(*w, 1);
         PlayerWalk(*w, 7);
+        WakeAroundPlayers(*w, 2);
         UpdateCreatures(*w);
-        for (int s = 0; s < 2; ++s)
-            if (w->ObjectTable[s].cooldown > 0 && --w->ObjectTable[s].cooldown == 0)
-                EndStrike(*w, s);
+        CountDownCooldown(*w, 0);
+        CountDownCooldown(*w, 1);
         CollectItems(*w);
-        UpdateProjectiles(*w);
-        w->FrameCounter = uint8_t((w->FrameCounter + 1) % 16);
+        AdvancePlayFrameCounter(*w);
+        RelightForFrame(*w, 2);
         w->PendingPriority = 0;
         // Only a lava demon rises (with 30, perhaps hit again in the same tick); nothing else comes back.
         for (int s = FirstFreeSlot; s <= LastSlot; ++s) {
