@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/sounds.h"
 #include "world/io_error.h"
 #include "world/safe_file.h"
 
@@ -24,8 +25,7 @@ ScriptedAudio::ScriptedAudio(bool lenient, int notReadyQueries)
 int32_t ScriptedAudio::TrackTicks(std::string_view path)
 {
     // The briefing's piece is short, so a long briefing hears it end and stay silent.
-    const std::string_view briefingTrack = "brief.mid";
-    if (path.size() >= briefingTrack.size() && path.substr(path.size() - briefingTrack.size()) == briefingTrack)
+    if (path.ends_with(BriefingMusic))
         return BriefingTrackTicks;
     return DefaultTrackTicks;
 }
