@@ -1,5 +1,6 @@
 // The main window's life as the game sees it: what its creation sets up, the about window on the first
-// showing only, the view after a resize, and a start with a hiscore file that cannot be read.
+// showing only, the view and the waiting title after a resize, and a start with a hiscore file that
+// cannot be read.
 #include <filesystem>
 #include <string>
 
@@ -46,6 +47,29 @@ TEST_F(WindowEventsTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
     EXPECT_EQ(w.ViewHeight, 200);
     EXPECT_EQ(w.ViewX, 4000);
     EXPECT_EQ(w.ViewY, 1900);
+}
+
+// The paint box gets its real size only after creation: until the title begins to rise it is placed for
+// the size the box gets, and once it moves a resize leaves it where it is.
+TEST_F(WindowEventsTest, TitleWaitingBelowTheViewFollowsTheResize)
+{
+    platform.Resize(100, 30);
+    OnWindowCreate(g);
+    platform.Resize(640, 480);
+    OnWindowResize(g);
+    EXPECT_EQ(w.TextScrollY, 680);
+    EXPECT_EQ(w.StoryScrollY, 480);
+    RunTicks(1);   // the start turns into the title, which has not moved yet
+    platform.Resize(320, 200);
+    OnWindowResize(g);
+    EXPECT_EQ(w.TextScrollY, 400);
+    EXPECT_EQ(w.StoryScrollY, 200);
+    RunTicks(1);
+    ASSERT_EQ(w.TextScrollY, 398);
+    platform.Resize(640, 480);
+    OnWindowResize(g);
+    EXPECT_EQ(w.TextScrollY, 398);
+    EXPECT_EQ(w.StoryScrollY, 200);
 }
 
 // The error is shown and the start goes on with the default table, the about window and the music.

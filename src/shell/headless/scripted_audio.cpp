@@ -88,7 +88,7 @@ void ScriptedAudio::StopMusic()
 void ScriptedAudio::OpenMusic(const std::string& path)
 {
     Log(AudioCall::Kind::Open, path);
-    if (!lenient_ && !FileExists(path))
+    if (refuseEvery_ || (!lenient_ && !FileExists(path)))
         throw IoError("Die Musikdatei \"" + path + "\" fehlt.");
     ++musicOpens;
     open_ = path;

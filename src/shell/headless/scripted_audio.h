@@ -60,6 +60,8 @@ public:
     void SetLenient(bool lenient) { lenient_ = lenient; }
     // From now on waiting moves the clock no more: the waits of PlayMusic must end all the same.
     void FreezeClock() { clockFrozen_ = true; }
+    // From now on every track is refused, also one that is there, as a player without its soundfont does.
+    void RefuseEveryTrack() { refuseEvery_ = true; }
 
     void PlayEffect(std::string_view path) override;
     MusicMode GetMusicMode() override;
@@ -83,6 +85,7 @@ private:
     void Log(AudioCall::Kind kind, std::string_view path = {});
 
     bool lenient_;
+    bool refuseEvery_ = false;
     int notReadyQueries_;
     int notReadyLeft_ = 0;
     int32_t tick_ = 0;
