@@ -47,7 +47,7 @@ TEST(ScriptedAudio, ATrackPlaysForItsLengthAndResumesWhereItWasStopped)
     EXPECT_EQ(a.music[3].tick, 2500);
 }
 
-TEST(ScriptedAudio, AStrictDeviceRefusesMissingFilesAndKeepsTheOpenOne)
+TEST(ScriptedAudio, AStrictDeviceRefusesMissingFilesARefusingOneEveryFile)
 {
     ScriptedAudio strict;
     strict.OpenMusic("sound/heal.wav");   // any file that exists will do for the check
@@ -55,6 +55,8 @@ TEST(ScriptedAudio, AStrictDeviceRefusesMissingFilesAndKeepsTheOpenOne)
     EXPECT_EQ(strict.OpenTrack(), "sound/heal.wav");
     ScriptedAudio lenient(true);
     EXPECT_NO_THROW(lenient.OpenMusic("sound/keine.mid"));
+    lenient.RefuseEveryTrack();
+    EXPECT_THROW(lenient.OpenMusic("sound/heal.wav"), IoError);
 }
 
 TEST(ScriptedAudio, RecordsEffectsCutToFitAndKeepsTheLatestCallsInOrder)
