@@ -13,6 +13,7 @@
 #include "shell/menu_commands.h"
 #include "shell/timer_tick.h"
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace ek::test {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(GameMusicTest, NoFailingPieceStopsAChangeOfScreen)
          StateHiscores, [](const WorldState& w) { return w.Hiscores[0].score == 60000; }},
         {"the stairs",
          [this] {
-             SetTile(w, 49, 50, 13);
+             SetTile(w, 49, 50, TileStairs);
              w.Players[0].hasKey = 1;
              platform.QueueAnswer(true);
              RunTicks(1);

@@ -6,6 +6,7 @@
 #include "shell/timer_tick.h"
 #include "world/field.h"
 #include "world/messages.h"
+#include "world/tiles.h"
 
 namespace ek::test {
 namespace {
@@ -15,7 +16,7 @@ protected:
     OnePlayerTickTest()
     {
         MakeLevel(false);
-        SetTile(w, 49, 50, 13);   // the stairs one row above the player
+        SetTile(w, 49, 50, TileStairs);   // the stairs one row above the player
     }
 };
 
@@ -68,7 +69,7 @@ TEST_F(OnePlayerTickTest, YesOnLastLevelShowsEndingInSameTimerEvent)
 // follows in the same timer event.
 TEST_F(OnePlayerTickTest, DeathLeadsToHiscoresAfter31Ticks)
 {
-    SetTile(w, 49, 50, 0);
+    SetTile(w, 49, 50, TileFloor0);
     w.ObjectTable[0].health = 0;
     w.Players[0].score = 60000;
     RunTicks(30);
@@ -88,7 +89,7 @@ TEST_F(OnePlayerTickTest, DeathLeadsToHiscoresAfter31Ticks)
 // goes on past the 31 ticks.
 TEST_F(OnePlayerTickTest, TransformationCheatEndsTheGameOver)
 {
-    SetTile(w, 49, 50, 0);
+    SetTile(w, 49, 50, TileFloor0);
     w.ObjectTable[0].active = 0;   // the slot a killed player leaves to his corpse
     w.ObjectTable[0].health = -2;
     RunTicks(10);
@@ -113,7 +114,7 @@ TEST_F(OnePlayerTickTest, FirstTimerEventOnlyLeavesTheStart)
 
 TEST_F(OnePlayerTickTest, CountersWrap)
 {
-    SetTile(w, 49, 50, 0);
+    SetTile(w, 49, 50, TileFloor0);
     w.FrameCounter = 15;
     w.CheatTimeout = 1;
     w.CheatBuffer.Set("BRA");

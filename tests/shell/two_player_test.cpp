@@ -12,6 +12,7 @@
 #include "world/cp1252.h"
 #include "world/field.h"
 #include "world/io_error.h"
+#include "world/tiles.h"
 
 namespace ek::test {
 namespace {
@@ -137,8 +138,8 @@ protected:
         w.Players[0].stairsDelay = 0;
         w.Players[1].stairsDelay = 0;
         w.PendingPriority = 0;
-        SetTile(w, 49, 50, 13);   // above player 1 at (50, 50)
-        SetTile(w, 19, 80, 13);   // above player 2 at (20, 80)
+        SetTile(w, 49, 50, TileStairs);   // above player 1 at (50, 50)
+        SetTile(w, 19, 80, TileStairs);   // above player 2 at (20, 80)
         w.Players[0].hasKey = 1;
         w.Players[1].hasKey = 1;
         w.Players[0].score = 10;

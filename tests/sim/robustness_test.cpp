@@ -13,6 +13,7 @@
 #include "sim/stairs.h"
 #include "sim/tick_steps.h"
 #include "sim_world.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -49,9 +50,9 @@ TEST(Robustness, HostileObjectsThroughManyTicks)
         {3, 200, 1, 6, 0, 160, 340, 7, 7, 80},
     };
     auto w = MakeWorld(12);
-    SetTile(*w, 3, 3, 11);
-    SetTile(*w, 4, 4, 4);
-    SetTile(*w, 5, 5, 5);
+    SetTile(*w, 3, 3, TileDoor);
+    SetTile(*w, 4, 4, TileWater);
+    SetTile(*w, 5, 5, TileLava);
     constexpr int Count = int(sizeof table / sizeof table[0]);
     for (int s = 0; s <= LastSlot; ++s) {
         const Hostile& h = table[s % Count];
