@@ -1,5 +1,5 @@
 # Fails when a file of the toolkit-free layers includes a Qt or SDL header: world, sim, render, audio and
-# the shell are plain C++ (the SDL backends in src/audio/sdl and src/shell/sdl and the window shell in
+# the shell's flow are plain C++ (the SDL backends in src/audio/sdl and src/shell/sdl and the Qt shell in
 # src/shell/qt are the exceptions). Run by ctest as
 #   cmake -DSOURCE_DIR=<repository> -P toolkit_includes.cmake
 set(toolkit_free world sim render audio shell)

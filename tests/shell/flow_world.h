@@ -1,15 +1,22 @@
-// A fresh Game for the flow tests: the scripted platform, a silent audio device, a real frame and the
-// game's sheets, and a small world of plain floor with the players standing in its middle.
+// A fresh Game for the flow tests, built as the runner builds it (scripted platform and sound device), with
+// a real frame and the game's sheets, and a small world of plain floor with the players in its middle.
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "shell/headless/scripted_audio.h"
-#include "shell/flow_fakes.h"
-#include "shell/game.h"
+#include "shell/headless/headless_game.h"
 
 namespace ek::test {
+
+// The flow tests' paint box, which is also their whole screen.
+constexpr int32_t FlowWidth = 640;
+constexpr int32_t FlowHeight = 480;
+
+// That paint box, a fixed seed, and music that plays whether or not it has been generated.
+HeadlessOptions FlowOptions();
 
 class FlowTest : public ::testing::Test {
 protected:
@@ -25,9 +32,10 @@ protected:
     std::string LastMessage() const;
     int MessageCount() const;
 
-    FlowPlatform platform;
-    ScriptedAudio audio{true};
-    Game g{platform, audio};
+    std::unique_ptr<HeadlessGame> headless;
+    ScriptedPlatform& platform;
+    ScriptedAudio& audio;
+    Game& g;
     WorldState& w;
 };
 
