@@ -77,6 +77,8 @@ void ApplySaveGame(WorldState& w, const std::vector<uint8_t>& bytes, const std::
     w.FrameCounter = image.frameCounter;
     std::memcpy(w.TileMap, image.tiles, sizeof w.TileMap);
     std::memcpy(w.ObjectTable, image.objects, sizeof w.ObjectTable);
+    // A game over counted before the load belongs to the game that was left.
+    w.GameOverTimer = 0;
 }
 
 // Saving is refused outside play; the timer stands while the dialogs are open and runs again after,

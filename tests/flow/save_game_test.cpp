@@ -6,6 +6,7 @@
 #include "flow/flow_world.h"
 #include "shell/menu_commands.h"
 #include "shell/save_game.h"
+#include "shell/timer_tick.h"
 #include "world/io_error.h"
 #include "world/safe_file.h"
 
@@ -138,6 +139,35 @@ TEST_F(SaveGameTest, BadFilesChangeNothing)
         EXPECT_EQ(w.GameState, StateTitle);
         EXPECT_TRUE(platform.timerRunning);
     }
+}
+
+// A game over counted before the load belongs to the game that was left: a death in the loaded game
+// shows "GAME OVER" for its full time and enters its result once.
+TEST_F(SaveGameTest, LoadStartsTheGameOverCountAfresh)
+{
+    ScratchDir dir;
+    MakeLevel(false);
+    platform.QueueFile(dir.File("alive.sav"));
+    SaveGame(g);
+    w.ObjectTable[0].health = 0;
+    w.Players[0].score = 5000;
+    for (int i = 0; i < 20; ++i)
+        Timer1Timer(g);
+    ASSERT_EQ(w.GameOverTimer, 20);
+    platform.QueueFile(dir.File("alive.sav"));
+    LoadGame(g);
+    EXPECT_EQ(w.GameOverTimer, 0);
+    w.ObjectTable[0].health = 0;
+    w.Players[0].score = 5000;
+    for (int i = 0; i < 30; ++i)
+        Timer1Timer(g);
+    EXPECT_EQ(w.GameState, StatePlaying) << "GAME OVER stays its full 31 ticks";
+    Timer1Timer(g);
+    EXPECT_EQ(w.GameState, StateHiscores);
+    int entries = 0;
+    for (const HiscoreEntry& e : w.Hiscores)
+        entries += e.score == 5000 ? 1 : 0;
+    EXPECT_EQ(entries, 1);
 }
 
 TEST_F(SaveGameTest, SavingOutsidePlayIsRefused)
