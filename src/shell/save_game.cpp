@@ -6,6 +6,7 @@
 #include "shell/platform.h"
 #include "shell/timer_tick.h"
 #include "world/io_error.h"
+#include "world/messages.h"
 #include "world/object_check.h"
 #include "world/record_bytes.h"
 #include "world/safe_file.h"
@@ -33,6 +34,23 @@ struct SaveImage {
 };
 
 bool IsPlayState(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }
+
+std::string Counted(int n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string RepairMessage(const ObjectRepairs& r)
+{
+    std::string text = "Spielstand ausgebessert:";
+    if (r.removed > 0)
+        text += " " + Counted(r.removed, "Objekt", "Objekte") + " außerhalb der Karte entfernt";
+    if (r.removed > 0 && r.targetsCleared > 0)
+        text += ",";
+    if (r.targetsCleared > 0)
+        text += " " + Counted(r.targetsCleared, "ungültiges Ziel", "ungültige Ziele") + " vergessen";
+    return text + ".";
+}
 
 } // namespace
 
@@ -66,7 +84,8 @@ void ApplySaveGame(WorldState& w, const std::vector<uint8_t>& bytes, const std::
     std::memcpy(image.tiles, bytes.data() + TilesOffset, MapFields);
     for (int slot = 0; slot < ObjectSlots; ++slot)
         ReadRecord(bytes.data() + ObjectsOffset + size_t(slot) * GameObjectBytes, image.objects[slot]);
-    const std::string fault = FindObjectFault(image.objects);
+    ObjectRepairs repairs;
+    const std::string fault = MakeSavedObjectsSafe(image.objects, image.deathmatch == 1, repairs);
     if (!fault.empty())
         throw IoError("Der Spielstand \"" + nameForErrors + "\" ist beschädigt: " + fault);
 
@@ -79,6 +98,8 @@ void ApplySaveGame(WorldState& w, const std::vector<uint8_t>& bytes, const std::
     std::memcpy(w.ObjectTable, image.objects, sizeof w.ObjectTable);
     // A game over counted before the load belongs to the game that was left.
     w.GameOverTimer = 0;
+    if (repairs.Any())
+        AddMessage(w, RepairMessage(repairs));
 }
 
 // Saving is refused outside play; the timer stands while the dialogs are open and runs again after,

@@ -1,5 +1,7 @@
 // Save games: every byte there and back, refusals, and files that must not change the world.
 #include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -100,21 +102,19 @@ TEST_F(SaveGameTest, BadFilesChangeNothing)
     const Case cases[] = {
         {"short", [](std::vector<uint8_t>& b) { b.resize(15507); }, "zu kurz"},
         {"empty", [](std::vector<uint8_t>& b) { b.clear(); }, "zu kurz"},
-        {"row off the map",
-         [](std::vector<uint8_t>& b) {
-             b[objects + 5 * 52 + 12] = 1;      // slot 5 active
-             b[objects + 5 * 52 + 32] = 101;    // row 101
-         },
-         "außerhalb der Karte"},
+        {"player 1 off the map",
+         [](std::vector<uint8_t>& b) { b[objects + 32] = 101; },
+         "Objekt 0 steht außerhalb der Karte"},
         {"player 2's column negative",
          [](std::vector<uint8_t>& b) { b[objects + 52 + 36 + 3] = 0x80; },
          "außerhalb der Karte"},
-        {"target beyond the table",
+        {"a fallen player off the map in a deathmatch",
          [](std::vector<uint8_t>& b) {
-             b[objects + 7 * 52 + 12] = 1;
-             b[objects + 7 * 52 + 51] = 101;
+             b[0] = 1;
+             b[objects + 52 + 12] = 0;     // player 2 fallen: his slot is free until he comes back
+             b[objects + 52 + 32] = 200;
          },
-         "unbekannte Objekt 101"},
+         "Objekt 1 steht außerhalb der Karte"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,6 +138,78 @@ TEST_F(SaveGameTest, BadFilesChangeNothing)
         EXPECT_EQ(EncodeSaveGame(w), before);
         EXPECT_EQ(w.GameState, StateTitle);
         EXPECT_TRUE(platform.timerRunning);
+    }
+}
+
+// What the game itself reads as harmless is made safe and loaded, with one line that says so: a target
+// beyond the table means none, an object off the map leaves the table, free slots are not looked at.
+TEST_F(SaveGameTest, RepairableFilesLoadWithOneLineAboutIt)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(std::vector<uint8_t>&);
+        const char* message;   // empty: nothing to say
+    };
+    constexpr size_t objects = 10256;
+    const Case cases[] = {
+        {"target beyond the table",
+         [](std::vector<uint8_t>& b) {
+             b[objects + 7 * 52 + 12] = 1;
+             b[objects + 7 * 52 + 51] = 101;
+         },
+         "Spielstand ausgebessert: 1 ungültiges Ziel vergessen."},
+        {"smoke a row off the map and a key far off",
+         [](std::vector<uint8_t>& b) {
+             b[objects + 5 * 52 + 12] = 1;
+             b[objects + 5 * 52 + 32] = 101;
+             b[objects + 9 * 52 + 12] = 1;
+             b[objects + 9 * 52 + 36 + 3] = 0x80;
+             b[objects + 9 * 52 + 51] = 200;
+         },
+         "Spielstand ausgebessert: 2 Objekte außerhalb der Karte entfernt."},
+        {"both",
+         [](std::vector<uint8_t>& b) {
+             b[objects + 5 * 52 + 12] = 1;
+             b[objects + 5 * 52 + 32] = 101;
+             b[objects + 0 * 52 + 51] = 150;
+             b[objects + 8 * 52 + 12] = 1;
+             b[objects + 8 * 52 + 51] = 255;   // none is sound
+         },
+         "Spielstand ausgebessert: 1 Objekt außerhalb der Karte entfernt, 1 ungültiges Ziel vergessen."},
+        {"anything in free slots and in player 2's free slot outside a deathmatch",
+         [](std::vector<uint8_t>& b) {
+             b[0] = 0;
+             b[objects + 52 + 12] = 0;
+             b[objects + 52 + 32] = 200;
+             b[objects + 52 + 51] = 200;
+             b[objects + 6 * 52 + 32] = 200;
+             b[objects + 6 * 52 + 51] = 200;
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillWorld(1);
+        std::vector<uint8_t> bytes = EncodeSaveGame(w);
+        for (int s = 2; s < ObjectSlots; ++s)
+            bytes[objects + size_t(s) * 52 + 12] = 0;
+        c.spoil(bytes);
+        ScratchDir dir;
+        WriteFileSafely(dir.File("fixable.sav"), bytes);
+        MakeLevel(false);
+        w.GameState = StateTitle;
+        platform.QueueFile(dir.File("fixable.sav"));
+        LoadGame(g);
+        EXPECT_TRUE(w.GameState == StatePlaying || w.GameState == StatePlayingTwo);
+        EXPECT_EQ(LastMessage(), c.message);
+        EXPECT_EQ(MessageCount(), c.message[0] ? 1 : 0);
+        for (int s = 0; s < ObjectSlots; ++s) {
+            const GameObject& o = w.ObjectTable[s];
+            if (o.active == 0)
+                continue;
+            EXPECT_TRUE(o.row >= 0 && o.row < MapSize && o.col >= 0 && o.col < MapSize) << "slot " << s;
+            EXPECT_TRUE(o.target == NoTarget || o.target < ObjectSlots) << "slot " << s;
+        }
     }
 }
 
