@@ -68,6 +68,7 @@ FuzzGame::FuzzGame() : platform(1, FuzzWidth, FuzzHeight, FuzzWidth, FuzzHeight)
     CreateFrame(game.frame, FuzzWidth, FuzzHeight);
     SeedRandom(game.w.Random, 1);
     ResetHiscores(game.w);
+    game.hiscoreFile.writable = false;   // thousands of lost games a second must not rewrite the game's folder
     FormResize(game);
 }
 

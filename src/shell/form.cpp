@@ -1,10 +1,10 @@
 #include "shell/form.h"
 
 #include "audio/music.h"
+#include "shell/hiscore_store.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
 #include "shell/present.h"
-#include "world/hiscores.h"
 #include "world/io_error.h"
 
 namespace ek {
@@ -34,12 +34,7 @@ void FormCreate(Game& g)
     }
     // A hiscore file that cannot be read is reported too, and the start goes on with the default table:
     // without the steps after it the title would have no size and the about window would never come.
-    try {
-        ReadHiscores(g.w);
-    } catch (const IoError& e) {
-        ResetHiscores(g.w);
-        g.platform->ShowError(e.what());
-    }
+    LoadHiscoreTable(g);
     PresentFrame(g);
     FitViewToPaintBox(g);
     g.w.AboutPending = 1;
@@ -69,7 +64,7 @@ void FormResize(Game& g)
 
 void FormClose(Game& g)
 {
-    WriteHiscores(g.w);
+    StoreHiscoreTable(g);
 }
 
 } // namespace ek

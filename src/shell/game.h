@@ -2,8 +2,11 @@
 // marks, the audio device and the platform. Exactly one exists in the program, owned by main; tests make
 // as many fresh ones as they like.
 #pragma once
+#include <string>
+
 #include "render/frame.h"
 #include "render/sheets.h"
+#include "world/hiscores.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 
@@ -12,11 +15,19 @@ namespace ek {
 class AudioDevice;
 class Platform;
 
+// Where the hiscore table is kept. A file that was there but could not be read is never replaced: the
+// player may still get it back.
+struct HiscoreStore {
+    std::string path = HiscoreFileName;
+    bool writable = true;
+};
+
 struct Game {
     WorldState w;
     OffscreenFrame frame;
     SpriteSheets sheets;
     MenuChecks checks;
+    HiscoreStore hiscoreFile;
     AudioDevice* audio = nullptr;
     Platform* platform = nullptr;
 };

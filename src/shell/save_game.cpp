@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* SaveFilter = "Spielstände (*.sav)|*.sav|Alle Dateien (*.*)|*.*";
 constexpr const char* SaveExtension = "sav";
+constexpr int LastLevel = 15;
 
 constexpr size_t PlayersOffset = 2;
 constexpr size_t FrameCounterOffset = PlayersOffset + 2 * PlayerStateBytes;
@@ -84,6 +85,10 @@ void ApplySaveGame(WorldState& w, const std::vector<uint8_t>& bytes, const std::
     std::memcpy(image.tiles, bytes.data() + TilesOffset, MapFields);
     for (int slot = 0; slot < ObjectSlots; ++slot)
         ReadRecord(bytes.data() + ObjectsOffset + size_t(slot) * GameObjectBytes, image.objects[slot]);
+    // Level 0 is the title before any game, 16 the finished game: neither is a game to play on.
+    if (image.levelNumber < 1 || image.levelNumber > LastLevel)
+        throw IoError("\"" + nameForErrors + "\" ist kein Spielstand dieses Spiels: Ebene " +
+                      std::to_string(image.levelNumber) + " gibt es nicht.");
     ObjectRepairs repairs;
     const std::string fault = MakeSavedObjectsSafe(image.objects, image.deathmatch == 1, repairs);
     if (!fault.empty())
@@ -125,7 +130,8 @@ void LoadGame(Game& g)
     ModalPause pause(g);
     g.platform->ProcessPendingEvents();
     const std::string path = g.platform->ChooseOpenFile("Spielstand laden", SaveFilter, SaveExtension);
-    if (path.empty() || !FileExists(path))
+    // Only a name with nothing behind it is passed over in silence; a folder, pipe or device is refused.
+    if (NameIsMissing(path))
         return;
     ApplySaveGame(g.w, ReadFilePrefix(path, SaveFileBytes), path);
     g.w.GameState = PlayStateForPlayers(g.w);

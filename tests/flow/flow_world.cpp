@@ -19,6 +19,7 @@ FlowTest::FlowTest() : w(g.w)
 {
     g.platform = &platform;
     g.audio = &audio;
+    g.hiscoreFile.path = hiscoreDir.File("hiscore.ek");
     CreateFrame(g.frame, FlowPlatform::Width, FlowPlatform::Height);
     LoadSpriteSheets(g.sheets);
     SeedRandom(w.Random, 99);

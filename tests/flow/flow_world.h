@@ -11,6 +11,17 @@
 
 namespace ek::test {
 
+// A scratch folder of its own under the system's temporary folder, removed at the end.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
 class FlowTest : public ::testing::Test {
 protected:
     FlowTest();
@@ -27,19 +38,9 @@ protected:
 
     FlowPlatform platform;
     ScriptedAudio audio{true};
+    ScratchDir hiscoreDir;   // the table a lost game writes stays out of the game's folder
     Game g;
     WorldState& w;
-};
-
-// A scratch folder of its own under the system's temporary folder, removed at the end.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
 };
 
 // Works in another folder until it goes out of scope (a folder without the level files, say).

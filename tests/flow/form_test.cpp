@@ -5,6 +5,7 @@
 
 #include "flow/flow_world.h"
 #include "shell/form.h"
+#include "shell/hiscore_store.h"
 
 namespace ek::test {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(FormTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
     ScratchDir dir;
     for (const char* sheet : {"gfx256.bmp", "inv256.bmp"})
         std::filesystem::create_symlink(std::filesystem::absolute(sheet), dir.File(sheet));
-    std::filesystem::create_symlink("/proc/self/mem", dir.File("hiscore.ek"));
+    std::filesystem::create_symlink("/proc/self/mem", g.hiscoreFile.path);
     WorkingDirectory cwd(dir.File(""));
 
     FormCreate(g);
@@ -71,6 +72,14 @@ TEST_F(FormTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
     EXPECT_EQ(w.TextScrollY, FlowPlatform::Height + 200);
     EXPECT_EQ(platform.caption, "Emberkeep");
     EXPECT_EQ(audio.OpenTrack(), "sound/intro.mid");
+
+    // The table that could not be read is never replaced: not by a lost game, not at close.
+    EXPECT_NE(platform.windows[0].text.find("bleibt unverändert"), std::string::npos) << platform.windows[0].text;
+    w.Players[0].score = 9000;
+    EnterResults(g, 1);
+    FormClose(g);
+    EXPECT_TRUE(std::filesystem::is_symlink(g.hiscoreFile.path));
+    EXPECT_EQ(platform.windows.size(), 1u);
 }
 
 } // namespace

@@ -115,6 +115,9 @@ TEST_F(SaveGameTest, BadFilesChangeNothing)
              b[objects + 52 + 32] = 200;
          },
          "Objekt 1 steht außerhalb der Karte"},
+        {"level 0", [](std::vector<uint8_t>& b) { b[1] = 0; }, "kein Spielstand dieses Spiels: Ebene 0"},
+        {"level 16", [](std::vector<uint8_t>& b) { b[1] = 16; }, "Ebene 16 gibt es nicht"},
+        {"all zero", [](std::vector<uint8_t>& b) { b.assign(b.size(), 0); }, "Ebene 0 gibt es nicht"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,6 +243,42 @@ TEST_F(SaveGameTest, LoadStartsTheGameOverCountAfresh)
     for (const HiscoreEntry& e : w.Hiscores)
         entries += e.score == 5000 ? 1 : 0;
     EXPECT_EQ(entries, 1);
+}
+
+// Only a name with nothing behind it passes in silence; a folder, a pipe, a device or a circle of links
+// chosen as a save game is refused with a word, and the world stays as it was.
+TEST_F(SaveGameTest, LoadsThatCannotHappenSaySo)
+{
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.File("ordner.sav"));
+    ASSERT_EQ(::mkfifo(dir.File("rohr.sav").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.File("b.sav"), dir.File("a.sav"));
+    std::filesystem::create_symlink(dir.File("a.sav"), dir.File("b.sav"));
+    std::filesystem::create_symlink(dir.File("nirgends"), dir.File("tot.sav"));
+    struct Case { std::string path; const char* reason; };
+    const Case cases[] = {
+        {dir.File("ordner.sav"), "ist ein Ordner"},
+        {dir.File("rohr.sav"), "keine gewöhnliche Datei"},
+        {"/dev/null", "keine gewöhnliche Datei"},
+        {dir.File("a.sav"), "im Kreis"},
+        {dir.File("tot.sav"), nullptr},   // a link to nothing is a missing file
+    };
+    MakeLevel(false);
+    w.GameState = StateCredits;
+    const std::vector<uint8_t> before = EncodeSaveGame(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        platform.QueueFile(c.path);
+        try {
+            LoadGame(g);
+            EXPECT_EQ(c.reason, nullptr) << "loaded without a word";
+        } catch (const IoError& e) {
+            ASSERT_NE(c.reason, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(EncodeSaveGame(w), before);
+        EXPECT_EQ(w.GameState, StateCredits);
+    }
 }
 
 TEST_F(SaveGameTest, SavingOutsidePlayIsRefused)
