@@ -7,6 +7,7 @@
 #include "audio/sound_queue.h"
 #include "render/map_renderer.h"
 #include "render/panels.h"
+#include "shell/hiscore_store.h"
 #include "shell/platform.h"
 #include "shell/play_steps.h"
 #include "shell/present.h"
@@ -14,7 +15,6 @@
 #include "sim/movement.h"
 #include "sim/pickups.h"
 #include "sim/spells.h"
-#include "world/hiscores.h"
 #include "world/light_map.h"
 #include "world/messages.h"
 
@@ -61,8 +61,8 @@ void HandleDeath(Game& g)
         return;
     if (g.audio)
         PlayMusic(w, *g.audio, g.checks, "hiscore.mid");
-    InsertHiscore(w, 0);
     w.GameState = StateHiscores;
+    EnterResults(g, 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "render/map_renderer.h"
 #include "render/panels.h"
 #include "shell/deathmatch.h"
+#include "shell/hiscore_store.h"
 #include "shell/platform.h"
 #include "shell/play_steps.h"
 #include "shell/present.h"
@@ -15,7 +16,6 @@
 #include "sim/movement.h"
 #include "sim/pickups.h"
 #include "sim/spells.h"
-#include "world/hiscores.h"
 #include "world/light_map.h"
 #include "world/messages.h"
 
@@ -65,11 +65,10 @@ void HandleCooperativeEnd(Game& g)
     w.GameOverTimer = uint8_t(w.GameOverTimer + 1);
     if (w.GameOverTimer <= GameOverTicks)
         return;
-    InsertHiscore(w, 0);
-    InsertHiscore(w, 1);
     if (g.audio)
         PlayMusic(w, *g.audio, g.checks, "hiscore.mid");
     w.GameState = StateHiscores;
+    EnterResults(g, 2);
 }
 
 } // namespace

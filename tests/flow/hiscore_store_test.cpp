@@ -60,5 +60,46 @@ TEST_F(HiscoreStoreTest, StartSaysWhatWasWrongWithTheFile)
     }
 }
 
+// A lost game's results are in the file as soon as they enter the table, for one player and for two;
+// nothing waits for the window's close.
+TEST_F(HiscoreStoreTest, ResultsReachTheFileWhenTheyAreEntered)
+{
+    for (const bool twoPlayers : {false, true}) {
+        SCOPED_TRACE(twoPlayers ? "two players" : "one player");
+        ScratchDir dir;
+        g.hiscoreFile = HiscoreStore{dir.File("hiscore.ek"), true};
+        ResetHiscores(w);
+        MakeLevel(twoPlayers);
+        w.Players[0].score = 40000;
+        w.Players[1].score = 30000;
+        w.ObjectTable[0].health = 0;
+        RunTicks(30);
+        EXPECT_FALSE(fs::exists(g.hiscoreFile.path));
+        RunTicks(1);
+        ASSERT_EQ(w.GameState, StateHiscores);
+        WorldState read;
+        ASSERT_EQ(ReadHiscores(read, g.hiscoreFile.path).result, HiscoreReadResult::Read);
+        EXPECT_EQ(read.Hiscores[0].score, 40000);
+        EXPECT_EQ(read.Hiscores[0].name.View(), "Eins");
+        EXPECT_EQ(read.Hiscores[1].score, twoPlayers ? 30000 : 1133);
+    }
+}
+
+// A write that fails when a result is entered is reported, and the game goes on to the table.
+TEST_F(HiscoreStoreTest, FailedWriteOfAResultIsReportedAndTheGameGoesOn)
+{
+    ScratchDir dir;
+    g.hiscoreFile = HiscoreStore{dir.File("fehlt/hiscore.ek"), true};
+    MakeLevel(false);
+    w.Players[0].score = 40000;
+    w.ObjectTable[0].health = 0;
+    RunTicks(32);
+    EXPECT_EQ(w.GameState, StateHiscores);
+    EXPECT_EQ(w.Hiscores[0].score, 40000);
+    const std::vector<std::string> errors = platform.Shown(WindowKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(dir.File("fehlt")), std::string::npos) << errors[0];
+}
+
 } // namespace
 } // namespace ek::test
