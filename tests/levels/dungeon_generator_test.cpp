@@ -206,6 +206,28 @@ TEST(GenerateDungeon, CreaturesStandOnFreeFieldsAndFitTheSize)
     }
 }
 
+// A creature never stands on lava or water's far side: its field and its four neighbours hold floor or
+// water. A slip in the free-field test shows in about one dungeon of five hundred, so many are built.
+TEST(GenerateDungeon, NoCreatureStandsOnOrBesideLavaOverManyDungeons)
+{
+    auto w = std::make_unique<WorldState>();
+    int creatures = 0;
+    for (uint64_t seed = 1; seed <= 5000; ++seed) {
+        GenerateDungeon(*w, uint8_t(3 + seed % 3), uint8_t(seed & 1), seed, 800);
+        for (int slot = FirstFreeSlot; slot < ObjectSlots; ++slot) {
+            const GameObject& o = w->ObjectTable[slot];
+            if (o.active == 0)
+                continue;
+            ++creatures;
+            for (const auto& [dr, dc] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                if (TileAt(*w, o.row + dr, o.col + dc) >= 5)
+                    FAIL() << "seed " << seed << ": creature in slot " << slot << " at (" << o.row << ", " << o.col
+                           << ") next to tile " << int(TileAt(*w, o.row + dr, o.col + dc));
+        }
+    }
+    EXPECT_GT(creatures, 100000);
+}
+
 // The order of the random draws is part of the game: a fixed seed must keep giving the dungeon it gave
 // when these were recorded (each looked at as a map). Digest: FNV-1a over the tile map and the 101
 // object records as a level file holds them.
