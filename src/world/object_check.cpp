@@ -30,9 +30,11 @@ std::string FindObjectFault(const GameObject (&objects)[ObjectSlots])
 std::string MakeSavedObjectsSafe(GameObject (&objects)[ObjectSlots], bool deathmatch, ObjectRepairs& done)
 {
     done = {};
+    // Player 1 comes back from his slot by the transformation cheat, player 2 only by a deathmatch respawn.
     for (int slot = 0; slot < FirstFreeSlot; ++slot) {
         const GameObject& o = objects[slot];
-        if ((o.active != 0 || deathmatch) && !InMap(o.row, o.col))
+        const bool mayComeBack = slot == 0 || deathmatch;
+        if ((o.active != 0 || mayComeBack) && !InMap(o.row, o.col))
             return OffTheMap(slot, o);
     }
     for (int slot = 0; slot < ObjectSlots; ++slot) {

@@ -23,8 +23,8 @@ struct ObjectRepairs {
 // A save game holds a game in progress, which the player would lose with a refusal: a target beyond the
 // table becomes none (the creatures read it that way), an object off the map other than a player is
 // taken out, and free slots are left as they are. Returns the reason when what is left cannot be
-// played: a player in play off the map, or, in a deathmatch, a fallen player's slot off the map (he
-// comes back from there and drops his key where he lay).
+// played: a player off the map who is in play or may come back from his slot (player 1 always, by a
+// cheat; player 2 in a deathmatch, where he also drops his key where he lay).
 std::string MakeSavedObjectsSafe(GameObject (&objects)[ObjectSlots], bool deathmatch, ObjectRepairs& done);
 
 } // namespace ek

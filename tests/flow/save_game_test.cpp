@@ -105,6 +105,12 @@ TEST_F(SaveGameTest, BadFilesChangeNothing)
         {"player 1 off the map",
          [](std::vector<uint8_t>& b) { b[objects + 32] = 101; },
          "Objekt 0 steht außerhalb der Karte"},
+        {"player 1's free slot off the map (a cheat brings him back there)",
+         [](std::vector<uint8_t>& b) {
+             b[objects + 12] = 0;
+             b[objects + 36] = 200;
+         },
+         "Objekt 0 steht außerhalb der Karte"},
         {"player 2's column negative",
          [](std::vector<uint8_t>& b) { b[objects + 52 + 36 + 3] = 0x80; },
          "außerhalb der Karte"},
