@@ -7,7 +7,7 @@ namespace ek {
 
 // Each test reads GameState as it is now, so a tick that changes to a state tested further down runs
 // that state's first tick in the same timer event.
-void Timer1Timer(Game& g)
+void OnTimer(Game& g)
 {
     WorldState& w = g.w;
     if (w.GameState == StatePlaying)

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "flow/flow_world.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/hiscore_store.h"
 #include "world/hiscores.h"
 #include "world/safe_file.h"
@@ -55,7 +55,7 @@ TEST_F(HiscoreStoreTest, StartSaysWhatWasWrongWithTheFile)
         }
         EXPECT_EQ(g.hiscoreFile.writable, c.writable);
         EXPECT_EQ(w.Hiscores[0].score, c.first);
-        FormClose(g);
+        OnWindowClose(g);
         EXPECT_EQ(fs::is_regular_file(g.hiscoreFile.path), c.writable);
     }
 }

@@ -86,7 +86,7 @@ TEST_F(SaveGameTest, LoadPicksPlayStateFromPlayerTwo)
     WriteFileSafely(dir.File("b.sav"), bytes);
     MakeLevel(true);
     platform.QueueFile(dir.File("b.sav"));
-    Laden1Click(g);
+    LoadSavedGame(g);
     EXPECT_EQ(w.GameState, StatePlaying);
 }
 
@@ -233,7 +233,7 @@ TEST_F(SaveGameTest, LoadStartsTheGameOverCountAfresh)
     w.ObjectTable[0].health = 0;
     w.Players[0].score = 5000;
     for (int i = 0; i < 20; ++i)
-        Timer1Timer(g);
+        OnTimer(g);
     ASSERT_EQ(w.GameOverTimer, 20);
     platform.QueueFile(dir.File("alive.sav"));
     LoadGame(g);
@@ -241,9 +241,9 @@ TEST_F(SaveGameTest, LoadStartsTheGameOverCountAfresh)
     w.ObjectTable[0].health = 0;
     w.Players[0].score = 5000;
     for (int i = 0; i < 30; ++i)
-        Timer1Timer(g);
+        OnTimer(g);
     EXPECT_EQ(w.GameState, StatePlaying) << "GAME OVER stays its full 31 ticks";
-    Timer1Timer(g);
+    OnTimer(g);
     EXPECT_EQ(w.GameState, StateHiscores);
     int entries = 0;
     for (const HiscoreEntry& e : w.Hiscores)
@@ -293,7 +293,7 @@ TEST_F(SaveGameTest, SavingOutsidePlayIsRefused)
     MakeLevel(false);
     w.GameState = StateBriefing;
     platform.QueueFile(dir.File("c.sav"));
-    Speichern1Click(g);
+    SaveGameAs(g);
     ASSERT_EQ(platform.windows.size(), 1u);
     EXPECT_EQ(platform.Shown(WindowKind::Message).at(0),
               "Spiel speichern: Ein Spielstand kann nur während dem Spiel gespeichert werden!");

@@ -6,12 +6,12 @@
 namespace ek {
 
 // The hidden scroll bars never move; the view origin they give is replaced by every screen that draws.
-constexpr int32_t ScrollBar1Position = 2000;
-constexpr int32_t ScrollBar2Position = 950;
+constexpr int32_t HorizontalScrollPosition = 2000;
+constexpr int32_t VerticalScrollPosition = 950;
 
-void FormCreate(Game& g);
-void FormShow(Game& g);
-void FormResize(Game& g);
-void FormClose(Game& g);
+void OnWindowCreate(Game& g);
+void OnWindowShow(Game& g);
+void OnWindowResize(Game& g);
+void OnWindowClose(Game& g);
 
 } // namespace ek

@@ -1,4 +1,4 @@
-#include "shell/form.h"
+#include "shell/window_events.h"
 
 #include "audio/music.h"
 #include "shell/hiscore_store.h"
@@ -16,13 +16,13 @@ void FitViewToPaintBox(Game& g)
     g.w.ViewWidth = g.platform->PaintWidth();
     // The scroll bars sit on hidden panels and never move, so fitting them changes nothing but the
     // origin they give.
-    g.w.ViewY = 2 * ScrollBar2Position;
-    g.w.ViewX = 2 * ScrollBar1Position;
+    g.w.ViewY = 2 * VerticalScrollPosition;
+    g.w.ViewX = 2 * HorizontalScrollPosition;
 }
 
 } // namespace
 
-void FormCreate(Game& g)
+void OnWindowCreate(Game& g)
 {
     g.platform->SetAppTitle("Loading...");
     CreateFrame(g.frame, g.platform->ScreenWidth(), g.platform->ScreenHeight());
@@ -48,7 +48,7 @@ void FormCreate(Game& g)
     PlayMusic(g.w, *g.audio, g.checks, "intro.mid");
 }
 
-void FormShow(Game& g)
+void OnWindowShow(Game& g)
 {
     if (g.w.AboutPending != 1)
         return;
@@ -57,12 +57,12 @@ void FormShow(Game& g)
     g.platform->ShowAbout();
 }
 
-void FormResize(Game& g)
+void OnWindowResize(Game& g)
 {
     FitViewToPaintBox(g);
 }
 
-void FormClose(Game& g)
+void OnWindowClose(Game& g)
 {
     StoreHiscoreTable(g);
 }
