@@ -11,6 +11,7 @@
 #include "world/io_error.h"
 #include "world/level_file.h"
 #include "world/random.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -28,7 +29,7 @@ int ActiveObjects(const LevelImage& image)
 
 bool IsOpenFloorAt(const WorldState& w, int32_t row, int32_t col)
 {
-    return TileAt(w, row, col) < 4;
+    return IsPlainFloor(TileAt(w, row, col));
 }
 
 void PlaceNear(WorldState& w, GameObject& o, const GameObject& p, int n)
@@ -57,10 +58,8 @@ void PlaceNear(WorldState& w, GameObject& o, const GameObject& p, int n)
 } // namespace
 
 BenchGame::BenchGame(int32_t width, int32_t height)
-    : platform(BenchSeed, width, height, width, height), audio(true)
+    : HeadlessGame(HeadlessOptions{BenchSeed, width, height, width, height, true})
 {
-    game.platform = &platform;
-    game.audio = &audio;
 }
 
 LevelChoice BusiestLevel()
@@ -104,8 +103,7 @@ std::unique_ptr<BenchGame> StartBenchGame(const LevelChoice& level, bool twoPlay
 
 void RunBenchTick(BenchGame& b)
 {
-    b.platform.SetTick(b.tick);
-    b.audio.SetTick(b.tick);
+    SetHeadlessTick(b, b.tick);
     ++b.tick;
     RunGuarded(b.game, [&] { OnTimer(b.game); });
 }

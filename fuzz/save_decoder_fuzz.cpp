@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/save_game.h"
+#include "world/save_file.h"
 #include "world/field.h"
 #include "world/io_error.h"
 

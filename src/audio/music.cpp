@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "audio/sounds.h"
+
 namespace ek {
 
 namespace {
@@ -61,7 +63,7 @@ void ToggleMusic(MenuChecks& c, AudioDevice& a)
 
 void PlaySelectNow(AudioDevice& a)
 {
-    a.PlayEffect("sound/select.wav");
+    a.PlayEffect(ClickSoundPath);
 }
 
 } // namespace ek

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -65,7 +66,7 @@ void DrawObjectsOnField(const WorldState& w, OffscreenFrame& f, const SpriteShee
                         int k, bool healthNumbers)
 {
     const uint8_t tile = w.TileMap[k];
-    const int32_t lift = (tile == 14 || tile == 15) ? RaisedSpriteLift : SpriteLift;
+    const int32_t lift = IsRaisedFloor(tile) ? RaisedSpriteLift : SpriteLift;
     for (uint8_t slot = list.first[size_t(k)]; slot != EndOfList; slot = list.next[slot]) {
         const GameObject& o = w.ObjectTable[slot];
         DrawCell(f, s, SpriteX(w, o), SpriteY(w, o, lift), o.frame);

@@ -2,7 +2,7 @@
 #include "render/map_renderer.h"
 #include "render/panels.h"
 #include "render/screen_parts.h"
-#include "shell/deathmatch.h"
+#include "sim/deathmatch.h"
 #include "shell/platform.h"
 #include "shell/present.h"
 #include "shell/screen_texts.h"
@@ -76,7 +76,7 @@ void DrawBriefing(Game& g)
 {
     WorldState& w = g.w;
     OffscreenFrame& f = g.frame;
-    w.ViewWidth = g.platform->PaintWidth();
+    w.ViewWidth = g.platform.PaintWidth();
     CentreView(w, 0);
     LightBriefing(w);
     RenderMap(w, f, g.sheets, g.checks.manyDetails);

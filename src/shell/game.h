@@ -23,13 +23,17 @@ struct HiscoreStore {
 };
 
 struct Game {
+    Game(Platform& p, AudioDevice& a) : platform(p), audio(a) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
     WorldState w;
     OffscreenFrame frame;
     SpriteSheets sheets;
     MenuChecks checks;
     HiscoreStore hiscoreFile;
-    AudioDevice* audio = nullptr;
-    Platform* platform = nullptr;
+    Platform& platform;
+    AudioDevice& audio;
 };
 
 } // namespace ek

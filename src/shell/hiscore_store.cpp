@@ -11,13 +11,13 @@ void LoadHiscoreTable(Game& g)
     try {
         const HiscoreRead read = ReadHiscores(g.w, store.path);
         if (read.result == HiscoreReadResult::ShortFile)
-            g.platform->ShowError("Die Bestenliste \"" + store.path + "\" ist unvollständig: " +
+            g.platform.ShowError("Die Bestenliste \"" + store.path + "\" ist unvollständig: " +
                                   std::to_string(read.wholeEntries) + " von " + std::to_string(HiscoreEntries) +
                                   " Einträgen waren lesbar, die übrigen kommen aus der Grundtabelle.");
     } catch (const IoError& e) {
         ResetHiscores(g.w);
         store.writable = false;
-        g.platform->ShowError(std::string(e.what()) + " Die Datei bleibt unverändert; die Bestenliste dieses Spiels "
+        g.platform.ShowError(std::string(e.what()) + " Die Datei bleibt unverändert; die Bestenliste dieses Spiels "
                                                       "wird nicht gespeichert.");
     }
 }
@@ -28,14 +28,12 @@ void StoreHiscoreTable(Game& g)
         WriteHiscores(g.w, g.hiscoreFile.path);
 }
 
-void EnterResults(Game& g, int players)
+void StoreResults(Game& g)
 {
-    for (int p = 0; p < players && p < 2; ++p)
-        InsertHiscore(g.w, p);
     try {
         StoreHiscoreTable(g);
     } catch (const IoError& e) {
-        g.platform->ShowError(e.what());
+        g.platform.ShowError(e.what());
     }
 }
 

@@ -8,9 +8,9 @@ namespace ek {
 // A short file keeps what it holds and says so; a file that cannot be read is reported and then left
 // alone for the rest of the run.
 void LoadHiscoreTable(Game& g);
-// The results of a lost game reach the disk at once, so a crash or a power cut loses none of them. A
-// failing write is reported and the game goes on.
-void EnterResults(Game& g, int players);
+// Right after a lost game's results are entered: they reach the disk at once, so a crash or a power
+// cut loses none of them. A failing write is reported and the game goes on.
+void StoreResults(Game& g);
 void StoreHiscoreTable(Game& g);
 
 } // namespace ek

@@ -4,9 +4,10 @@
 
 #include "audio/music.h"
 #include "audio/sound_queue.h"
-#include "shell/cheats.h"
+#include "shell/play_steps.h"
 #include "shell/menu_commands.h"
 #include "shell/timer_tick.h"
+#include "sim/cheats.h"
 
 namespace ek {
 namespace {
@@ -21,16 +22,15 @@ bool IsPlayState(uint8_t state) { return state == StatePlaying || state == State
 void LeaveBriefing(Game& g)
 {
     WorldState& w = g.w;
-    QueueSound(w, 5, "select.wav");
+    QueueSound(w, ConfirmSound);
     ClearKeyState(w);
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "dungeon.mid");
+    PlayMusic(w, g.audio, g.checks, DungeonMusic[0]);
     w.GameState = PlayStateForPlayers(w);
 }
 
 void NextSpell(WorldState& w, int player)
 {
-    QueueSound(w, 2, "select.wav");
+    QueueSound(w, SpellChosenSound);
     PlayerState& ps = w.Players[player];
     ps.spell = uint8_t(ps.spell + 1);
     if (ps.spell >= SpellCount)
@@ -67,7 +67,8 @@ void OnCharacter(Game& g, char32_t character)
     if (!IsPlayState(w.GameState))
         return;
     AppendCheatCharacter(w, character);
-    TestCheatCodes(g);
+    ApplyCheatCodes(w);
+    TestLevelJump(g);
 }
 
 // The credits are tested first: a new game confirmed by a click goes straight into play.

@@ -1,4 +1,5 @@
 #include "audio/music.h"
+#include "audio/sounds.h"
 #include "render/panels.h"
 #include "render/screen_parts.h"
 #include "shell/present.h"
@@ -64,8 +65,7 @@ void HandOverToCredits(WorldState& w)
 void TitleTick(Game& g)
 {
     WorldState& w = g.w;
-    if (g.audio)
-        KeepMusicAlive(w, *g.audio, g.checks, "intro.mid");
+    KeepMusicAlive(w, g.audio, g.checks, IntroMusic);
     RaiseTitle(w);
     AdvanceScreenCounter(w);
     DrawTitlePicture(g);

@@ -1,6 +1,7 @@
 #include "shell/window_events.h"
 
 #include "audio/music.h"
+#include "audio/sounds.h"
 #include "shell/hiscore_store.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
@@ -12,8 +13,8 @@ namespace {
 
 void FitViewToPaintBox(Game& g)
 {
-    g.w.ViewHeight = g.platform->PaintHeight();
-    g.w.ViewWidth = g.platform->PaintWidth();
+    g.w.ViewHeight = g.platform.PaintHeight();
+    g.w.ViewWidth = g.platform.PaintWidth();
     // The scroll bars sit on hidden panels and never move, so fitting them changes nothing but the
     // origin they give.
     g.w.ViewY = 2 * VerticalScrollPosition;
@@ -24,13 +25,13 @@ void FitViewToPaintBox(Game& g)
 
 void OnWindowCreate(Game& g)
 {
-    g.platform->SetAppTitle("Loading...");
-    CreateFrame(g.frame, g.platform->ScreenWidth(), g.platform->ScreenHeight());
+    g.platform.SetAppTitle("Loading...");
+    CreateFrame(g.frame, g.platform.ScreenWidth(), g.platform.ScreenHeight());
     // A missing sheet is reported, and the window opens all the same: the game draws what it has.
     try {
         LoadSpriteSheets(g.sheets);
     } catch (const IoError& e) {
-        g.platform->ShowError(e.what());
+        g.platform.ShowError(e.what());
     }
     // A hiscore file that cannot be read is reported too, and the start goes on with the default table:
     // without the steps after it the title would have no size and the about window would never come.
@@ -42,10 +43,10 @@ void OnWindowCreate(Game& g)
     g.w.StoryScrollY = g.w.ViewHeight;
     g.w.LevelNumber = 0;
     g.w.GameState = StateStart;
-    g.platform->SetCaption("Emberkeep");
-    g.platform->SetAppTitle("Emberkeep");
-    g.platform->ShowMenuChecks(g.checks);
-    PlayMusic(g.w, *g.audio, g.checks, "intro.mid");
+    g.platform.SetCaption("Emberkeep");
+    g.platform.SetAppTitle("Emberkeep");
+    g.platform.ShowMenuChecks(g.checks);
+    PlayMusic(g.w, g.audio, g.checks, IntroMusic);
 }
 
 void OnWindowShow(Game& g)
@@ -54,7 +55,7 @@ void OnWindowShow(Game& g)
         return;
     g.w.AboutPending = 0;
     ModalPause pause(g);
-    g.platform->ShowAbout();
+    g.platform.ShowAbout();
 }
 
 void OnWindowResize(Game& g)

@@ -1,0 +1,88 @@
+// The main window's life as the game sees it: what its creation sets up, the about window on the first
+// showing only, the view after a resize, and a start with a hiscore file that cannot be read.
+#include <filesystem>
+#include <string>
+
+#include "shell/flow_world.h"
+#include "shell/hiscore_store.h"
+#include "shell/window_events.h"
+#include "sim/game_over.h"
+
+namespace ek::test {
+namespace {
+
+using WindowEventsTest = FlowTest;
+
+TEST_F(WindowEventsTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
+{
+    w.ViewX = w.ViewY = 7;
+    OnWindowCreate(g);
+    EXPECT_EQ(platform.appTitle, "Emberkeep");
+    EXPECT_EQ(platform.caption, "Emberkeep");
+    EXPECT_EQ(platform.presents, 1);
+    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
+    EXPECT_EQ(w.ViewHeight, FlowPlatform::Height);
+    EXPECT_EQ(w.ViewX, 4000);   // twice the hidden scroll bars' positions
+    EXPECT_EQ(w.ViewY, 1900);
+    EXPECT_EQ(w.TextScrollY, FlowPlatform::Height + 200);
+    EXPECT_EQ(w.StoryScrollY, FlowPlatform::Height);
+    EXPECT_EQ(w.AboutPending, 1);
+    EXPECT_EQ(w.LevelNumber, 0);
+    EXPECT_EQ(w.GameState, StateStart);
+    EXPECT_EQ(audio.OpenTrack(), "sound/intro.mid");
+    EXPECT_TRUE(platform.windows.empty());
+
+    OnWindowShow(g);
+    OnWindowShow(g);
+    EXPECT_EQ(platform.aboutShown, 1);
+    EXPECT_EQ(w.AboutPending, 0);
+    ASSERT_EQ(platform.TimerDuringModal().size(), 1u);
+    EXPECT_FALSE(platform.TimerDuringModal()[0]);
+    EXPECT_TRUE(platform.timerRunning);
+
+    // A resize gives the view the new size and the scroll bars' origin again.
+    w.ViewX = w.ViewY = 7;
+    platform.Resize(320, 200);
+    OnWindowResize(g);
+    EXPECT_EQ(w.ViewWidth, 320);
+    EXPECT_EQ(w.ViewHeight, 200);
+    EXPECT_EQ(w.ViewX, 4000);
+    EXPECT_EQ(w.ViewY, 1900);
+}
+
+// The error is shown and the start goes on with the default table, the about window and the music.
+TEST_F(WindowEventsTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
+{
+    // A regular file whose first byte cannot be read, even by root.
+    if (!std::filesystem::exists("/proc/self/mem"))
+        GTEST_SKIP() << "no /proc";
+    ScratchDir dir;
+    for (const char* sheet : {"gfx256.bmp", "inv256.bmp"})
+        std::filesystem::create_symlink(std::filesystem::absolute(sheet), dir.File(sheet));
+    std::filesystem::create_symlink("/proc/self/mem", g.hiscoreFile.path);
+    WorkingDirectory cwd(dir.File(""));
+
+    OnWindowCreate(g);
+    ASSERT_EQ(platform.windows.size(), 1u);
+    EXPECT_EQ(platform.windows[0].kind, WindowKind::Error);
+    EXPECT_NE(platform.windows[0].text.find("hiscore.ek"), std::string::npos) << platform.windows[0].text;
+    EXPECT_EQ(w.Hiscores[0].score, 1133);
+    EXPECT_EQ(w.Hiscores[10].score, 103);
+    EXPECT_EQ(w.AboutPending, 1);
+    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
+    EXPECT_EQ(w.TextScrollY, FlowPlatform::Height + 200);
+    EXPECT_EQ(platform.caption, "Emberkeep");
+    EXPECT_EQ(audio.OpenTrack(), "sound/intro.mid");
+
+    // The table that could not be read is never replaced: not by a lost game, not at close.
+    EXPECT_NE(platform.windows[0].text.find("bleibt unverändert"), std::string::npos) << platform.windows[0].text;
+    w.Players[0].score = 9000;
+    EnterResults(w, 1);
+    StoreResults(g);
+    OnWindowClose(g);
+    EXPECT_TRUE(std::filesystem::is_symlink(g.hiscoreFile.path));
+    EXPECT_EQ(platform.windows.size(), 1u);
+}
+
+} // namespace
+} // namespace ek::test
