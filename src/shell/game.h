@@ -1,12 +1,11 @@
 // The bundle every procedure of the flow works on: the world, the frame and sheets, the menu's check
-// marks, the audio device and the platform. Exactly one exists in the program, owned by main; tests make
-// as many fresh ones as they like.
+// marks, where the player's files go, the audio device and the platform. Exactly one exists in the
+// program, owned by main; tests make as many fresh ones as they like.
 #pragma once
-#include <string>
-
 #include "render/frame.h"
 #include "render/sheets.h"
-#include "world/hiscores.h"
+#include "shell/music_record.h"
+#include "shell/player_files.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 
@@ -14,13 +13,6 @@ namespace ek {
 
 class AudioDevice;
 class Platform;
-
-// Where the hiscore table is kept. A file that was there but could not be read is never replaced: the
-// player may still get it back.
-struct HiscoreStore {
-    std::string path = HiscoreFileName;
-    bool writable = true;
-};
 
 struct Game {
     Game(Platform& p, AudioDevice& a) : platform(p), audio(a) {}
@@ -30,8 +22,11 @@ struct Game {
     WorldState w;
     OffscreenFrame frame;
     SpriteSheets sheets;
+    MusicRecord musicRecord;
     MenuChecks checks;
-    HiscoreStore hiscoreFile;
+    PlayerFiles files;
+    // The hiscore file was there but could not be read: it is never replaced in this run.
+    bool keepHiscoreFile = false;
     Platform& platform;
     AudioDevice& audio;
 };

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "audio/music.h"
 #include "audio/sound_queue.h"
+#include "shell/game_music.h"
 #include "shell/play_steps.h"
 #include "shell/menu_commands.h"
 #include "shell/timer_tick.h"
@@ -24,7 +24,7 @@ void LeaveBriefing(Game& g)
     WorldState& w = g.w;
     QueueSound(w, ConfirmSound);
     ClearKeyState(w);
-    PlayMusic(w, g.audio, g.checks, DungeonMusic[0]);
+    PlayMusic(g, DungeonMusic[0]);
     w.GameState = PlayStateForPlayers(w);
 }
 
@@ -39,10 +39,17 @@ void NextSpell(WorldState& w, int player)
 
 } // namespace
 
+// Every key leaves the briefing, also those that type nothing (cursor keys, Ctrl, Alt), and is not
+// held in the play it starts; a character it types follows in OnCharacter.
 void OnKeyDown(Game& g, int32_t key)
 {
-    if (key >= 0 && key < 255)
-        g.w.KeyState[key] = 1;
+    if (key < 0 || key >= 255)
+        return;
+    if (g.w.GameState == StateBriefing) {
+        LeaveBriefing(g);
+        return;
+    }
+    g.w.KeyState[key] = 1;
 }
 
 void OnKeyUp(Game& g, int32_t key)

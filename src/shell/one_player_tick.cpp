@@ -2,10 +2,10 @@
 // simulation's steps; this file keeps their order and adds the drawing, the presenting and the sound.
 #include "shell/play_ticks.h"
 
-#include "audio/music.h"
 #include "audio/sound_queue.h"
 #include "render/map_renderer.h"
 #include "render/panels.h"
+#include "shell/game_music.h"
 #include "shell/hiscore_store.h"
 #include "shell/platform.h"
 #include "shell/play_steps.h"
@@ -40,7 +40,7 @@ void HandleDeath(Game& g)
     DrawCentredText(w, g.frame, w.ViewHeight / 2, 24, GameOverText);
     if (!CountGameOver(w))
         return;
-    PlayMusic(w, g.audio, g.checks, HiscoreMusic);
+    PlayMusic(g, HiscoreMusic);
     EnterResults(w, 1);
     StoreResults(g);
 }

@@ -4,6 +4,7 @@
 
 #include "audio/music.h"
 #include "audio/sound_queue.h"
+#include "shell/game_music.h"
 #include "shell/load_level.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
@@ -16,8 +17,8 @@ namespace ek {
 void KeepDungeonMusic(Game& g)
 {
     // The tune is drawn only when one is due, so a long track does not use up random numbers.
-    if (g.audio.GetMusicMode() == MusicMode::Stopped && g.w.MusicSwitching == 0 && g.checks.music)
-        PlayMusic(g.w, g.audio, g.checks, DungeonMusic[RandomBelow(g.w, 2)]);
+    if (MusicHasEnded(g.w, g.audio, g.checks))
+        PlayMusic(g, DungeonMusic[RandomBelow(g.w, 2)]);
 }
 
 void ShowEnding(Game& g)
@@ -25,7 +26,7 @@ void ShowEnding(Game& g)
     WorldState& w = g.w;
     w.ViewWidth = g.platform.PaintWidth();
     w.TextScrollY = w.ViewHeight - 200;
-    PlayMusic(w, g.audio, g.checks, IntroMusic);
+    PlayMusic(g, IntroMusic);
     w.GameState = StateEnding;
 }
 
@@ -38,7 +39,7 @@ void EnterLevel(Game& g, int number, bool playSelectSound)
         LoadLevel(g, uint8_t(number));
     w.LevelNumber = uint8_t(number);
     w.GameState = StateBriefing;
-    PlayMusic(w, g.audio, g.checks, BriefingMusic);
+    PlayMusic(g, BriefingMusic);
     if (playSelectSound)
         QueueSound(w, ConfirmSound);
     if (number > LastLevel)

@@ -44,6 +44,9 @@ void LoadGame(Game& g)
         return;
     ApplySaveGame(g.w, ReadFilePrefix(path, SaveFileBytes), path);
     g.w.GameState = PlayStateForPlayers(g.w);
+    // No briefing comes between, which is what gives the view its full width after a two-player game;
+    // the one-player tick centres the view before it takes the width itself.
+    g.w.ViewWidth = g.platform.PaintWidth();
 }
 
 } // namespace ek

@@ -3,10 +3,10 @@
 // copied and cleared after each half. The rules are the simulation's steps; this file keeps their order.
 #include "shell/play_ticks.h"
 
-#include "audio/music.h"
 #include "audio/sound_queue.h"
 #include "render/map_renderer.h"
 #include "render/panels.h"
+#include "shell/game_music.h"
 #include "shell/hiscore_store.h"
 #include "shell/platform.h"
 #include "shell/play_steps.h"
@@ -46,7 +46,7 @@ void HandleCooperativeEnd(Game& g)
     if (!CooperativeGameLost(w) || !CountGameOver(w))
         return;
     EnterResults(w, 2);
-    PlayMusic(w, g.audio, g.checks, HiscoreMusic);
+    PlayMusic(g, HiscoreMusic);
     StoreResults(g);
 }
 

@@ -1,7 +1,7 @@
 #include "shell/window_events.h"
 
-#include "audio/music.h"
 #include "audio/sounds.h"
+#include "shell/game_music.h"
 #include "shell/hiscore_store.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
@@ -19,6 +19,19 @@ void FitViewToPaintBox(Game& g)
     // origin they give.
     g.w.ViewY = 2 * VerticalScrollPosition;
     g.w.ViewX = 2 * HorizontalScrollPosition;
+}
+
+// The title block waits below the view and the story at its bottom edge.
+void PlaceTitleAtItsStart(WorldState& w)
+{
+    w.TextScrollY = w.ViewHeight + 200;
+    w.StoryScrollY = w.ViewHeight;
+}
+
+bool TitleAtItsStart(const WorldState& w)
+{
+    return (w.GameState == StateStart || w.GameState == StateTitle) && w.TextScrollY == w.ViewHeight + 200 &&
+           w.StoryScrollY == w.ViewHeight;
 }
 
 } // namespace
@@ -39,14 +52,13 @@ void OnWindowCreate(Game& g)
     PresentFrame(g);
     FitViewToPaintBox(g);
     g.w.AboutPending = 1;
-    g.w.TextScrollY = g.w.ViewHeight + 200;
-    g.w.StoryScrollY = g.w.ViewHeight;
+    PlaceTitleAtItsStart(g.w);
     g.w.LevelNumber = 0;
     g.w.GameState = StateStart;
     g.platform.SetCaption("Emberkeep");
     g.platform.SetAppTitle("Emberkeep");
     g.platform.ShowMenuChecks(g.checks);
-    PlayMusic(g.w, g.audio, g.checks, IntroMusic);
+    PlayMusic(g, IntroMusic);
 }
 
 void OnWindowShow(Game& g)
@@ -58,9 +70,14 @@ void OnWindowShow(Game& g)
     g.platform.ShowAbout();
 }
 
+// The window is laid out and maximised only once it is shown, after OnWindowCreate has measured a paint box
+// that had no size of its own yet: a title that has not begun to rise is placed for the size it gets.
 void OnWindowResize(Game& g)
 {
+    const bool titleWaits = TitleAtItsStart(g.w);
     FitViewToPaintBox(g);
+    if (titleWaits)
+        PlaceTitleAtItsStart(g.w);
 }
 
 void OnWindowClose(Game& g)

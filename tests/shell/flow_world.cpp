@@ -17,7 +17,7 @@ namespace ek::test {
 
 FlowTest::FlowTest() : w(g.w)
 {
-    g.hiscoreFile.path = hiscoreDir.File("hiscore.ek");
+    g.files.hiscoreFile = hiscoreDir.File("hiscore.ek");
     CreateFrame(g.frame, FlowPlatform::Width, FlowPlatform::Height);
     LoadSpriteSheets(g.sheets);
     SeedRandom(w.Random, 99);

@@ -42,8 +42,9 @@ TEST_F(HiscoreStoreTest, StartSaysWhatWasWrongWithTheFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchDir dir;
-        g.hiscoreFile = HiscoreStore{dir.File("hiscore.ek"), true};
-        c.make(g.hiscoreFile.path);
+        g.files.hiscoreFile = dir.File("hiscore.ek");
+        g.keepHiscoreFile = false;
+        c.make(g.files.hiscoreFile);
         platform.windows.clear();
         LoadHiscoreTable(g);
         if (c.message[0] == '\0') {
@@ -51,12 +52,12 @@ TEST_F(HiscoreStoreTest, StartSaysWhatWasWrongWithTheFile)
         } else {
             ASSERT_EQ(platform.windows.size(), 1u);
             EXPECT_NE(platform.windows[0].text.find(c.message), std::string::npos) << platform.windows[0].text;
-            EXPECT_NE(platform.windows[0].text.find(g.hiscoreFile.path), std::string::npos);
+            EXPECT_NE(platform.windows[0].text.find(g.files.hiscoreFile), std::string::npos);
         }
-        EXPECT_EQ(g.hiscoreFile.writable, c.writable);
+        EXPECT_EQ(g.keepHiscoreFile, !c.writable);
         EXPECT_EQ(w.Hiscores[0].score, c.first);
         OnWindowClose(g);
-        EXPECT_EQ(fs::is_regular_file(g.hiscoreFile.path), c.writable);
+        EXPECT_EQ(fs::is_regular_file(g.files.hiscoreFile), c.writable);
     }
 }
 
@@ -67,18 +68,19 @@ TEST_F(HiscoreStoreTest, ResultsReachTheFileWhenTheyAreEntered)
     for (const bool twoPlayers : {false, true}) {
         SCOPED_TRACE(twoPlayers ? "two players" : "one player");
         ScratchDir dir;
-        g.hiscoreFile = HiscoreStore{dir.File("hiscore.ek"), true};
+        g.files.hiscoreFile = dir.File("hiscore.ek");
+        g.keepHiscoreFile = false;
         ResetHiscores(w);
         MakeLevel(twoPlayers);
         w.Players[0].score = 40000;
         w.Players[1].score = 30000;
         w.ObjectTable[0].health = 0;
         RunTicks(30);
-        EXPECT_FALSE(fs::exists(g.hiscoreFile.path));
+        EXPECT_FALSE(fs::exists(g.files.hiscoreFile));
         RunTicks(1);
         ASSERT_EQ(w.GameState, StateHiscores);
         WorldState read;
-        ASSERT_EQ(ReadHiscores(read, g.hiscoreFile.path).result, HiscoreReadResult::Read);
+        ASSERT_EQ(ReadHiscores(read, g.files.hiscoreFile).result, HiscoreReadResult::Read);
         EXPECT_EQ(read.Hiscores[0].score, 40000);
         EXPECT_EQ(read.Hiscores[0].name.View(), "Eins");
         EXPECT_EQ(read.Hiscores[1].score, twoPlayers ? 30000 : 1133);
@@ -89,7 +91,8 @@ TEST_F(HiscoreStoreTest, ResultsReachTheFileWhenTheyAreEntered)
 TEST_F(HiscoreStoreTest, FailedWriteOfAResultIsReportedAndTheGameGoesOn)
 {
     ScratchDir dir;
-    g.hiscoreFile = HiscoreStore{dir.File("fehlt/hiscore.ek"), true};
+    std::ofstream(dir.File("datei")) << "kein Ordner";
+    g.files.hiscoreFile = dir.File("datei/hiscore.ek");
     MakeLevel(false);
     w.Players[0].score = 40000;
     w.ObjectTable[0].health = 0;
@@ -98,7 +101,7 @@ TEST_F(HiscoreStoreTest, FailedWriteOfAResultIsReportedAndTheGameGoesOn)
     EXPECT_EQ(w.Hiscores[0].score, 40000);
     const std::vector<std::string> errors = platform.Shown(WindowKind::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(dir.File("fehlt")), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(dir.File("datei")), std::string::npos) << errors[0];
 }
 
 } // namespace

@@ -26,13 +26,14 @@ TEST_F(InputTest, KeyTableTakesOnlyCodesBelow255)
 }
 
 // The key that ends the briefing starts play and is the first character of the new cheat buffer; the
-// Enter held before is forgotten, so the spell stays.
+// Enter and Q held since before the briefing are forgotten, so the spells stay.
 TEST_F(InputTest, KeyLeavingBriefingStartsPlayAndFeedsCheatBuffer)
 {
     MakeLevel(true);
+    w.KeyState[13] = 1;
+    w.KeyState[81] = 1;
     w.GameState = StateBriefing;
-    OnKeyDown(g, 13);
-    OnKeyDown(g, 81);
+    OnKeyDown(g, 66);
     OnCharacter(g, U'b');
     EXPECT_EQ(w.GameState, StatePlayingTwo);
     EXPECT_EQ(w.CheatBuffer.View(), "B");
@@ -42,6 +43,31 @@ TEST_F(InputTest, KeyLeavingBriefingStartsPlayAndFeedsCheatBuffer)
     EXPECT_EQ(w.Players[1].spell, 0);
     EXPECT_EQ(audio.OpenTrack(), "sound/dungeon.mid");
     EXPECT_EQ(w.PendingSound.View(), "select.wav");
+}
+
+// "TASTE ODER KLICK FÜR WEITER": the keys that type nothing leave the briefing as well, and none of
+// them is held in the play that begins.
+TEST_F(InputTest, EveryKeyLeavesTheBriefing)
+{
+    struct Case {
+        const char* name;
+        int32_t code;
+    };
+    const Case cases[] = {{"cursor left", 37}, {"cursor up", 38},  {"cursor right", 39}, {"cursor down", 40},
+                          {"Ctrl", 17},        {"Alt", 18},        {"Shift", 16},        {"Enter", 13},
+                          {"F3", 114}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeLevel(false);
+        w.GameState = StateBriefing;
+        OnKeyDown(g, c.code);
+        EXPECT_EQ(w.GameState, StatePlaying);
+        EXPECT_EQ(w.KeyState[c.code], 0);
+        EXPECT_EQ(w.PendingSound.View(), "select.wav");
+        EXPECT_EQ(audio.OpenTrack(), "sound/dungeon.mid");
+        EXPECT_TRUE(w.CheatBuffer.Empty());
+        EXPECT_EQ(w.Players[0].spell, 0);
+    }
 }
 
 // Enter held makes every character a spell change for player 1; Q does so for player 2 only when

@@ -146,7 +146,7 @@ TEST_F(MenuTest, NewGameWithMissingMapKeepsOldGame)
     EXPECT_TRUE(platform.timerRunning);
 }
 
-// A missing briefing tune is reported, but the new game is in: nothing of it is taken back.
+// A missing briefing tune is reported once, and the new game is in: nothing of it is taken back.
 TEST_F(MenuTest, NewGameWithoutBriefingMusicStillStarts)
 {
     MakeLevel(false);
@@ -159,7 +159,8 @@ TEST_F(MenuTest, NewGameWithoutBriefingMusicStillStarts)
     s.name1 = "Neu";
     WriteFloorLevel(s.mapLabel);
     platform.QueueNewGame(s);
-    EXPECT_THROW(StartNewGame(g), LevelMusicError);
+    StartNewGame(g);
+    EXPECT_EQ(platform.Shown(WindowKind::Error).size(), 1u);
     EXPECT_EQ(w.Players[0].name.View(), "Neu");
     EXPECT_EQ(w.LevelNumber, 15);
     EXPECT_EQ(w.GameState, StateBriefing);

@@ -91,6 +91,24 @@ TEST_F(SaveGameTest, LoadPicksPlayStateFromPlayerTwo)
     EXPECT_EQ(w.GameState, StatePlaying);
 }
 
+// A one-player save loaded during a two-player game: its first frame is centred on the player across
+// the whole paint box, not with the half width the two-player views left behind.
+TEST_F(SaveGameTest, OnePlayerSaveAfterTwoPlayersCentresItsFirstFrameOnTheWholeWidth)
+{
+    MakeLevel(false);
+    ScratchDir dir;
+    WriteFileSafely(dir.File("one.sav"), EncodeSaveGame(w));
+    MakeLevel(true);
+    RunTicks(1);
+    ASSERT_EQ(w.ViewWidth, FlowPlatform::Width / 2);
+    platform.QueueFile(dir.File("one.sav"));
+    LoadSavedGame(g);
+    RunTicks(1);
+    ASSERT_EQ(w.GameState, StatePlaying);
+    EXPECT_EQ(w.ViewX, w.ObjectTable[0].x + 4520 - FlowPlatform::Width / 2);
+    EXPECT_EQ(w.ViewY, w.ObjectTable[0].y - FlowPlatform::Height / 2);
+}
+
 // A bad file is refused with its reason, and the world stays exactly as it was.
 TEST_F(SaveGameTest, BadFilesChangeNothing)
 {

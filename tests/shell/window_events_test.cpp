@@ -1,5 +1,6 @@
 // The main window's life as the game sees it: what its creation sets up, the about window on the first
-// showing only, the view after a resize, and a start with a hiscore file that cannot be read.
+// showing only, the view and the waiting title after a resize, and a start with a hiscore file that
+// cannot be read.
 #include <filesystem>
 #include <string>
 
@@ -50,6 +51,29 @@ TEST_F(WindowEventsTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
     EXPECT_EQ(w.ViewY, 1900);
 }
 
+// The paint box gets its real size only after creation: until the title begins to rise it is placed for
+// the size the box gets, and once it moves a resize leaves it where it is.
+TEST_F(WindowEventsTest, TitleWaitingBelowTheViewFollowsTheResize)
+{
+    platform.Resize(100, 30);
+    OnWindowCreate(g);
+    platform.Resize(640, 480);
+    OnWindowResize(g);
+    EXPECT_EQ(w.TextScrollY, 680);
+    EXPECT_EQ(w.StoryScrollY, 480);
+    RunTicks(1);   // the start turns into the title, which has not moved yet
+    platform.Resize(320, 200);
+    OnWindowResize(g);
+    EXPECT_EQ(w.TextScrollY, 400);
+    EXPECT_EQ(w.StoryScrollY, 200);
+    RunTicks(1);
+    ASSERT_EQ(w.TextScrollY, 398);
+    platform.Resize(640, 480);
+    OnWindowResize(g);
+    EXPECT_EQ(w.TextScrollY, 398);
+    EXPECT_EQ(w.StoryScrollY, 200);
+}
+
 // The error is shown and the start goes on with the default table, the about window and the music.
 TEST_F(WindowEventsTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
 {
@@ -59,7 +83,7 @@ TEST_F(WindowEventsTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
     ScratchDir dir;
     for (const char* sheet : {"gfx256.bmp", "inv256.bmp"})
         std::filesystem::create_symlink(std::filesystem::absolute(sheet), dir.File(sheet));
-    std::filesystem::create_symlink("/proc/self/mem", g.hiscoreFile.path);
+    std::filesystem::create_symlink("/proc/self/mem", g.files.hiscoreFile);
     WorkingDirectory cwd(dir.File(""));
 
     OnWindowCreate(g);
@@ -80,7 +104,7 @@ TEST_F(WindowEventsTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
     EnterResults(w, 1);
     StoreResults(g);
     OnWindowClose(g);
-    EXPECT_TRUE(std::filesystem::is_symlink(g.hiscoreFile.path));
+    EXPECT_TRUE(std::filesystem::is_symlink(g.files.hiscoreFile));
     EXPECT_EQ(platform.windows.size(), 1u);
 }
 

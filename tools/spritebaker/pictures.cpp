@@ -230,4 +230,6 @@ Image BakeWarriorPicture(bool female)
 
 Image BakeWindowIcon() { return RenderLogo(2, 32); }
 
+Image BakeDesktopIcon(int size) { return RenderLogo(2, size); }
+
 } // namespace bake

@@ -11,5 +11,7 @@ Image BakeCellPicture();     // the dark cell deep in the dungeon
 Image BakeLogoFrame(int frame);
 Image BakeWarriorPicture(bool female);
 Image BakeWindowIcon();
+// The desktop's icon of the game: the window icon's scene rendered at size × size (16 to 256), not scaled.
+Image BakeDesktopIcon(int size);
 
 } // namespace bake

@@ -29,11 +29,11 @@ AboutWindow::AboutWindow(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     logoLabel->setPixmap(logo_[0]);
 
     MakeShadowedTitle(this, QStringLiteral("Emberkeep"), 95, 23);
-    MakeGreyNote(this, QStringLiteral("(Freeware)"), 231, 23);
+    MakeGreyNote(this, QStringLiteral("(GPL 3)"), 231, 23);
 
     MakeWrappedLabel(this,
-                     QStringLiteral("Frei zum Kopieren und Weitergeben, solange nichts daran "
-                                    "verändert wird."),
+                     QStringLiteral("Freie Software: weitergeben und verändern nach der GNU GPL, "
+                                    "Version 3 oder später."),
                      96, 56, 265, 33);
     MakeLabel(this, QStringLiteral("Programmierung, Grafik und Musik: die Glutfeste-Werkstatt"), 24, 104);
     MakeLabel(this, QStringLiteral("Level und Tests: die Turmwache aus dem Wiesengrund"), 24, 120);

@@ -1,6 +1,7 @@
 #include "shell/qt/paint_box.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -57,6 +58,12 @@ void PaintBox::Present(const OffscreenFrame& f, int32_t width, int32_t height, i
         std::memcpy(dst, src, size_t(w) * sizeof(uint32_t));
     }
     update(dstX, dstY, w, h);
+}
+
+void PaintBox::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    emit KeyboardLost();
 }
 
 void PaintBox::FitPicture()

@@ -68,6 +68,9 @@ TEST(KeyCodes, CharactersOfAKey)
         {QKeyEvent(QEvent::KeyPress, Qt::Key_Odiaeresis, Qt::NoModifier, QStringLiteral("ö")), U"ö"},
         {QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::ShiftModifier, QStringLiteral("Q")), U"Q"},
         {QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::AltModifier, QStringLiteral("q")), U""},
+        // With Alt, player 1's spell key, held, Enter is no character either: the spell must not change.
+        {QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::AltModifier, QStringLiteral("\r")), U""},
+        {QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, QStringLiteral("\r")), U""},
         {QKeyEvent(QEvent::KeyPress, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@")), U"@"},
         {QKeyEvent(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f")), U""},
         {QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, QString()), U""},

@@ -4,8 +4,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
+#include "headless_runner.h"
 #include "shell/menu_commands.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/ui_fixture.h"
@@ -47,6 +52,60 @@ TEST(MainWindow, StartsReachesTheTitleAndWritesTheHiscoresOnClose)
     EXPECT_TRUE(hiscores.exists());
     EXPECT_EQ(hiscores.size(), 252);
     EXPECT_FALSE(form.GameTimer().isActive());
+}
+
+// The real start: the window is maximised only once it is shown, after the game has measured its paint
+// box. The title still starts below the view and the story at its bottom edge, and the first frames are
+// those of a run without a window at the size the paint box really got.
+TEST(MainWindow, FirstTitleFramesSeeTheMaximisedPaintBox)
+{
+    GameFolderCopy folder(GameFiles());
+    ModalCloser closer;
+    Shell shell;
+    MainWindow& form = *shell.mainWindow;
+    form.GameTimer().stop();   // the ticks are run by hand below
+    const WorldState& w = shell.game->w;
+    form.show();
+    ASSERT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
+    ASSERT_TRUE(WaitFor([&] { return form.PaintArea()->height() == w.ViewHeight && w.ViewHeight > 30; }));
+    const int32_t width = form.PaintArea()->width();
+    const int32_t height = form.PaintArea()->height();
+    EXPECT_EQ(w.ViewWidth, width);
+    EXPECT_EQ(w.TextScrollY, height + 200);
+    EXPECT_EQ(w.StoryScrollY, height);
+
+    HeadlessOptions options;
+    options.width = width;
+    options.height = height;
+    options.screenWidth = shell.platform.ScreenWidth();
+    options.screenHeight = shell.platform.ScreenHeight();
+    options.lenientMusic = true;
+    const auto headless = MakeHeadlessGame(options);
+    StartHeadlessGame(*headless);
+    constexpr int Ticks = 6;
+    struct Frame {
+        int32_t textScrollY;
+        std::vector<uint32_t> pixels;
+    };
+    std::vector<Frame> expected;
+    RunHeadlessScript(*headless, Script{}, Ticks, [&](int32_t) {
+        expected.push_back({headless->game.w.TextScrollY, headless->platform.PaintPixels()});
+    });
+    ASSERT_EQ(expected.size(), size_t(Ticks));
+    for (int tick = 0; tick < Ticks; ++tick) {
+        SCOPED_TRACE(tick);
+        form.OnTimer();
+        EXPECT_EQ(w.TextScrollY, expected[size_t(tick)].textScrollY);
+        const QImage& shown = form.PaintArea()->Picture();
+        ASSERT_EQ(shown.width(), width);
+        ASSERT_EQ(shown.height(), height);
+        std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+        for (int32_t y = 0; y < height; ++y)
+            std::memcpy(pixels.data() + size_t(y) * size_t(width), shown.constScanLine(y), size_t(width) * 4);
+        EXPECT_TRUE(pixels == expected[size_t(tick)].pixels);
+    }
+    EXPECT_EQ(w.GameState, StateTitle);
 }
 
 TEST(MainWindow, MissingSheetIsNamedInTheErrorBoxAndTheWindowOpensAnyway)
@@ -106,6 +165,55 @@ TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
     EXPECT_TRUE(form.GameTimer().isActive());
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(keys[17], 1);
+}
+
+// Hold a key, let something else take the keyboard, let go of the key there: the hero must not turn or
+// walk on once the main window has the keyboard back.
+TEST(MainWindow, HeldKeysAreReleasedWhenTheKeyboardGoesElsewhere)
+{
+    GameFolderCopy folder(GameFiles());
+    ModalCloser closer([](QDialog& d) { d.reject(); });
+    Shell shell;
+    MainWindow& form = *shell.mainWindow;
+    form.show();
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
+    QWidget elsewhere;
+    struct Case {
+        const char* name;
+        std::function<void()> takeKeyboard;
+    };
+    const Case cases[] = {
+        {"another window",
+         [&] {
+             elsewhere.show();
+             elsewhere.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+             elsewhere.hide();
+         }},
+        {"a menu",
+         [&] {
+             QMenu* spiel = form.menuBar()->actions().at(0)->menu();
+             spiel->popup(form.mapToGlobal(QPoint(10, 10)));
+             ASSERT_TRUE(WaitFor([&] { return spiel->isVisible(); }));
+             spiel->close();
+         }},
+        {"a question", [&] { shell.platform.AskYesNo("Wirklich?", "Frage"); }},
+        {"a file dialog", [&] { shell.platform.ChooseOpenFile("Spielstand laden", "Alle (*.*)|*.*", "*.sav"); }},
+        {"the error box", [&] { shell.platform.ShowError("Kaputt."); }},
+    };
+    const uint8_t* keys = shell.game->w.KeyState;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == form.PaintArea(); }));
+        QTest::keyPress(form.PaintArea(), Qt::Key_Left);
+        QTest::keyPress(form.PaintArea(), Qt::Key_Up);
+        ASSERT_EQ(keys[37], 1);
+        ASSERT_EQ(keys[38], 1);
+        c.takeKeyboard();
+        EXPECT_EQ(keys[37], 0);
+        EXPECT_EQ(keys[38], 0);
+    }
 }
 
 struct ItemRow {

@@ -1,6 +1,7 @@
 // The new-game dialog's rules: which controls are enabled, the map chooser, the name length, and what
 // OK hands back to the game.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -99,6 +100,24 @@ TEST_F(NewGameDialogTest, ChooserListsTheMapsOfTheCurrentFolder)
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral("b.map"));
 }
 
+TEST_F(NewGameDialogTest, ChooserListsThePlayersOwnLevelsAfterTheGamesOnce)
+{
+    const QString own = QDir::current().filePath(QStringLiteral("own levels"));
+    ASSERT_TRUE(QDir().mkpath(own));
+    for (const QString& path : {QStringLiteral("b.map"), own + QStringLiteral("/b.map"), own + QStringLiteral("/a.map"),
+                                own + QStringLiteral("/readme.txt")}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    game.files.ownLevelFolder = own.toStdString();
+    dialog.PrepareToShow(QString(), QString());
+    auto* list = Control<QListWidget>(dialog, "mapList");
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("b.map"), QStringLiteral("a.map")}));
+}
+
 TEST_F(NewGameDialogTest, NamesHoldFifteenCharacters)
 {
     auto* edit1 = Control<QLineEdit>(dialog, "name1Edit");
@@ -151,6 +170,33 @@ TEST(NewGameDialogRun, OkHandsBackTheSettingsAndKeepsThemForTheNextGame)
     EXPECT_EQ(again.name2, "Bärbel");
     EXPECT_FALSE(again.maleHero1);
     EXPECT_TRUE(again.maleHero2);
+}
+
+// The keyboard starts in player 1's name field, its name chosen whole: typing replaces it, and the
+// space inside a name is a space, not a press of "OK".
+TEST(NewGameDialogRun, TypingGoesIntoPlayerOnesName)
+{
+    GameFolderCopy folder(GameFiles());
+    QWidget* focused = nullptr;
+    ModalCloser closer([&focused](QDialog& d) {
+        if (!qobject_cast<NewGameDialog*>(&d)) {
+            d.accept();
+            return;
+        }
+        focused = d.focusWidget();
+        // Typed as the keyboard sends it, one character per key (QTest's own table lacks "ü").
+        for (QChar c : QStringLiteral("Jürgen Öß")) {
+            const Qt::Key key = c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, focused, key, QString(c), Qt::NoModifier);
+        }
+        QTest::keyClick(focused, Qt::Key_Return);
+    });
+    Shell shell;
+    NewGameSettings s;
+    ASSERT_TRUE(shell.platform.RunNewGameDialog("Anna", "Bert", s));
+    EXPECT_EQ(focused, shell.newGame->findChild<QLineEdit*>(QStringLiteral("name1Edit")));
+    EXPECT_EQ(s.name1, "Jürgen Öß");
+    EXPECT_EQ(s.name2, "Bert");
 }
 
 TEST(NewGameDialogRun, CancelLeavesTheSettingsAlone)

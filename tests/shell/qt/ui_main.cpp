@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "shell/qt/no_alt_menu_style.h"
+#include "support/test_user_folders.h"
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    UseTestUserFolders();
     setenv("XDG_RUNTIME_DIR", EK_UI_RUNTIME_DIR, 0);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);   // the tests open and close many main windows
