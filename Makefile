@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps play-deps configure configure-play build build-play play install deb screenshots test bench fuzz soak clean
+.PHONY: deps play-deps configure configure-play build build-play play install deb screenshots test bench fuzz soak playtest clean
 
 # Everything building, playing and testing need.
 deps:
@@ -66,6 +66,14 @@ soak: deps
 	@cmake --build build-soak --target ek-soak -j $(JOBS)
 	cd build-soak && ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/leak_suppressions.txt:print_suppressions=0 ./ek-soak --jobs $(JOBS)
+
+PLAYTEST_SEEDS ?= 8
+
+# The play bot on every shipped level and the user map, each with PLAYTEST_SEEDS seeds: the full table,
+# also as build/playtest.json.
+playtest: build
+	cd $(BUILD) && XDG_RUNTIME_DIR=$$PWD/xdg QT_QPA_PLATFORM=offscreen ./ek-playbot --seeds $(PLAYTEST_SEEDS) --json playtest.json \
+		1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 game/Rivaver.map
 
 # Only the build trees: hiscores, save games and own levels live in the player's folders.
 clean:

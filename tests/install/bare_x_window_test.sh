@@ -14,14 +14,15 @@ fi
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-# The size of the main window once it is mapped (the about window over it is 440x237), waiting for it
-# up to ten seconds.
+# The size of the main window once it is mapped (the about window over it is 440x237), waiting up to ten
+# seconds for it to take the wanted size: a busy machine shows the window at its first size before the game
+# resizes it.
 main_window_size() {
-  local size=""
+  local want=$1 size=""
   for _ in $(seq 1 50); do
     size=$(xwininfo -root -tree 2>/dev/null | grep '("emberkeep" "Emberkeep")' | grep -v ' 440x237+' |
            awk '{for (i = 1; i <= NF; ++i) if ($i ~ /^[0-9]+x[0-9]+\+/) {split($i, a, "+"); print a[1]; exit}}')
-    [ -n "$size" ] && break
+    [[ $size =~ $want ]] && break
     sleep 0.2
   done
   echo "$size"
@@ -33,7 +34,7 @@ for case in "maximised::^800x600$" "windowed:--windowed:^640x(4[89][0-9]|5[0-3][
   IFS=: read -r what option want <<<"$case"
   "$game" --no-sound --no-music $option >"$work/$what.txt" 2>&1 &
   pid=$!
-  got=$(main_window_size)
+  got=$(main_window_size "$want")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   if ! [[ $got =~ $want ]]; then

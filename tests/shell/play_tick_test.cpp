@@ -8,6 +8,7 @@
 #include "world/field.h"
 #include "world/light_map.h"
 #include "world/messages.h"
+#include "world/tiles.h"
 
 namespace ek::test {
 namespace {
@@ -17,7 +18,7 @@ protected:
     OnePlayerTickTest()
     {
         MakeLevel(false);
-        SetTile(w, 49, 50, 13);   // the stairs one row above the player
+        SetTile(w, 49, 50, TileStairs);   // the stairs one row above the player
     }
 };
 
@@ -61,7 +62,7 @@ TEST_F(OnePlayerTickTest, YesOnLastLevelShowsEndingInSameTimerEvent)
     EXPECT_EQ(w.LevelNumber, 16);
     EXPECT_EQ(w.GameState, StateEnding);
     EXPECT_EQ(platform.presents, 2);
-    EXPECT_EQ(w.TextScrollY, FlowPlatform::Height - 200 - 2);
+    EXPECT_EQ(w.TextScrollY, FlowHeight - 200 - 2);
     EXPECT_EQ(std::memcmp(tilesBefore, w.TileMap, MapFields), 0);
     EXPECT_EQ(audio.OpenTrack(), "sound/intro.mid");
 }
@@ -70,7 +71,7 @@ TEST_F(OnePlayerTickTest, YesOnLastLevelShowsEndingInSameTimerEvent)
 // follows in the same timer event.
 TEST_F(OnePlayerTickTest, DeathLeadsToHiscoresAfter31Ticks)
 {
-    SetTile(w, 49, 50, 0);
+    SetTile(w, 49, 50, TileFloor0);
     w.ObjectTable[0].health = 0;
     w.Players[0].score = 60000;
     RunTicks(30);
@@ -90,7 +91,7 @@ TEST_F(OnePlayerTickTest, DeathLeadsToHiscoresAfter31Ticks)
 // goes on past the 31 ticks.
 TEST_F(OnePlayerTickTest, TransformationCheatEndsTheGameOver)
 {
-    SetTile(w, 49, 50, 0);
+    SetTile(w, 49, 50, TileFloor0);
     w.ObjectTable[0].active = 0;   // the slot a killed player leaves to his corpse
     w.ObjectTable[0].health = -2;
     RunTicks(10);
@@ -115,14 +116,14 @@ TEST_F(OnePlayerTickTest, FirstTimerEventOnlyLeavesTheStart)
 
 TEST_F(OnePlayerTickTest, CountersWrap)
 {
-    SetTile(w, 49, 50, 0);
+    SetTile(w, 49, 50, TileFloor0);
     w.FrameCounter = 15;
     w.CheatTimeout = 1;
     w.CheatBuffer.Set("BRA");
     RunTicks(1);
     EXPECT_EQ(w.FrameCounter, 0);
     EXPECT_TRUE(w.CheatBuffer.Empty());
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
+    EXPECT_EQ(w.ViewWidth, FlowWidth);
     EXPECT_EQ(w.FollowedSlot, 0);
 }
 

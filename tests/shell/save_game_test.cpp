@@ -100,13 +100,13 @@ TEST_F(SaveGameTest, OnePlayerSaveAfterTwoPlayersCentresItsFirstFrameOnTheWholeW
     WriteFileSafely(dir.File("one.sav"), EncodeSaveGame(w));
     MakeLevel(true);
     RunTicks(1);
-    ASSERT_EQ(w.ViewWidth, FlowPlatform::Width / 2);
+    ASSERT_EQ(w.ViewWidth, FlowWidth / 2);
     platform.QueueFile(dir.File("one.sav"));
     LoadSavedGame(g);
     RunTicks(1);
     ASSERT_EQ(w.GameState, StatePlaying);
-    EXPECT_EQ(w.ViewX, w.ObjectTable[0].x + 4520 - FlowPlatform::Width / 2);
-    EXPECT_EQ(w.ViewY, w.ObjectTable[0].y - FlowPlatform::Height / 2);
+    EXPECT_EQ(w.ViewX, w.ObjectTable[0].x + 4520 - FlowWidth / 2);
+    EXPECT_EQ(w.ViewY, w.ObjectTable[0].y - FlowHeight / 2);
 }
 
 // A bad file is refused with its reason, and the world stays exactly as it was.

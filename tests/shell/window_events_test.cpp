@@ -21,12 +21,12 @@ TEST_F(WindowEventsTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
     EXPECT_EQ(platform.appTitle, "Emberkeep");
     EXPECT_EQ(platform.caption, "Emberkeep");
     EXPECT_EQ(platform.presents, 1);
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
-    EXPECT_EQ(w.ViewHeight, FlowPlatform::Height);
+    EXPECT_EQ(w.ViewWidth, FlowWidth);
+    EXPECT_EQ(w.ViewHeight, FlowHeight);
     EXPECT_EQ(w.ViewX, 4000);   // twice the hidden scroll bars' positions
     EXPECT_EQ(w.ViewY, 1900);
-    EXPECT_EQ(w.TextScrollY, FlowPlatform::Height + 200);
-    EXPECT_EQ(w.StoryScrollY, FlowPlatform::Height);
+    EXPECT_EQ(w.TextScrollY, FlowHeight + 200);
+    EXPECT_EQ(w.StoryScrollY, FlowHeight);
     EXPECT_EQ(w.AboutPending, 1);
     EXPECT_EQ(w.LevelNumber, 0);
     EXPECT_EQ(w.GameState, StateStart);
@@ -93,8 +93,8 @@ TEST_F(WindowEventsTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
     EXPECT_EQ(w.Hiscores[0].score, 1133);
     EXPECT_EQ(w.Hiscores[10].score, 103);
     EXPECT_EQ(w.AboutPending, 1);
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
-    EXPECT_EQ(w.TextScrollY, FlowPlatform::Height + 200);
+    EXPECT_EQ(w.ViewWidth, FlowWidth);
+    EXPECT_EQ(w.TextScrollY, FlowHeight + 200);
     EXPECT_EQ(platform.caption, "Emberkeep");
     EXPECT_EQ(audio.OpenTrack(), "sound/intro.mid");
 

@@ -3,6 +3,7 @@
 
 #include "sim/movement.h"
 #include "sim_world.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -214,7 +215,7 @@ TEST(Movement, BlockedStepStillCountsSteps)
     GameObject& o = PlaceOnField(*w, 5, TypeOrc, 20, 20, 2);
     o.frame = uint8_t(TypeOrc * 28 + 8 + 2);   // mid-stride
     const Field end = WorldToField(o.x + 4, o.y);
-    SetTile(*w, end.row, end.col, 6);
+    SetTile(*w, end.row, end.col, TileWallA);
     const GameObject before = o;
     EXPECT_FALSE(StepForward(*w, 5));
     EXPECT_FALSE(StepForward(*w, 5));
@@ -239,7 +240,7 @@ TEST(Movement, PlayerTwoKeepsPushingAndWaitsOutCooldown)
     auto w = MakeWorld();
     GameObject& p2 = PlaceOnField(*w, 1, TypeWarrioress, 20, 20, 2);
     const Field end = WorldToField(p2.x + 5, p2.y);
-    SetTile(*w, end.row, end.col, 6);
+    SetTile(*w, end.row, end.col, TileWallA);
     w->Players[1].walk = 15;
     PlayerWalk(*w, 1);
     EXPECT_EQ(w->Players[1].walk, 14);   // not cancelled like player 1's
