@@ -30,6 +30,8 @@ struct Game {
     PlayerFiles files;
     PadTable pads;
     uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits
+    // The hiscore file was there but could not be read: it is never replaced in this run.
+    bool keepHiscoreFile = false;
     Platform& platform;
     AudioDevice& audio;
     PadDevice* padDevice = nullptr;     // none: the game plays on the keyboard alone
