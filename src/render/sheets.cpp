@@ -89,8 +89,10 @@ SheetRect PictureRect(Picture p)
 
 void LoadSpriteSheets(SpriteSheets& s, const char* colourPath, const char* maskPath)
 {
-    Bitmap colour = LoadBitmapFile(colourPath);
-    Bitmap mask = LoadBitmapFile(maskPath);
+    // Room for a painter's margins, and still no gigabyte for a picture of absurd size.
+    const BitmapLimits sheetLimits{SheetMaxWidth, SheetMaxHeight};
+    Bitmap colour = LoadBitmapFile(colourPath, sheetLimits);
+    Bitmap mask = LoadBitmapFile(maskPath, sheetLimits);
     s.colour = std::move(colour);
     s.mask = std::move(mask);
 }

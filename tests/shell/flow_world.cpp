@@ -34,6 +34,7 @@ FlowTest::FlowTest()
     SeedRandom(w.Random, 99);
     w.ViewWidth = FlowWidth;
     w.ViewHeight = FlowHeight;
+    g.files.hiscoreFile = hiscoreDir.File("hiscore.ek");
 }
 
 void FlowTest::PutPlayer(int player, int row, int col)

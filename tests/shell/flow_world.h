@@ -11,6 +11,17 @@
 
 namespace ek::test {
 
+// A scratch folder of its own under the system's temporary folder, removed at the end.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
 // The flow tests' paint box, which is also their whole screen.
 constexpr int32_t FlowWidth = 640;
 constexpr int32_t FlowHeight = 480;
@@ -36,18 +47,8 @@ protected:
     ScriptedPlatform& platform;
     ScriptedAudio& audio;
     Game& g;
+    ScratchDir hiscoreDir;   // the table a lost game writes stays out of the game's folder
     WorldState& w;
-};
-
-// A scratch folder of its own under the system's temporary folder, removed at the end.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
 };
 
 // Works in another folder until it goes out of scope (a folder without the level files, say).

@@ -86,11 +86,20 @@ TEST_F(TwoPlayerTest, DeathmatchRespawnDropsKey)
     w.Players[0].hasKey = 1;
     w.Players[0].mana = 5;
     const GameObject fallen = p1;
+    // The key's slot last held a shaman that hunted player 2; the key takes it like any new object.
+    GameObject& old = w.ObjectTable[2];
+    old.type = TypeShaman;
+    old.target = 1;
+    old.health = -4;
     RunTicks(1);
 
     const GameObject& key = w.ObjectTable[2];
     EXPECT_EQ(key.active, 1);
     EXPECT_EQ(key.type, TypeKey);
+    EXPECT_EQ(key.frame, TypeKey);
+    EXPECT_EQ(key.health, 100);
+    EXPECT_EQ(key.strength, 0);
+    EXPECT_EQ(key.target, NoTarget);
     EXPECT_EQ(key.row, fallen.row);
     EXPECT_EQ(key.col, fallen.col);
     EXPECT_EQ(key.x, fallen.x);

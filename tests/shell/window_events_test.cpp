@@ -5,7 +5,9 @@
 #include <string>
 
 #include "shell/flow_world.h"
+#include "shell/hiscore_store.h"
 #include "shell/window_events.h"
+#include "sim/game_over.h"
 
 namespace ek::test {
 namespace {
@@ -81,7 +83,7 @@ TEST_F(WindowEventsTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
     ScratchDir dir;
     for (const char* sheet : {"gfx256.bmp", "inv256.bmp"})
         std::filesystem::create_symlink(std::filesystem::absolute(sheet), dir.File(sheet));
-    std::filesystem::create_symlink("/proc/self/mem", dir.File("hiscore.ek"));
+    std::filesystem::create_symlink("/proc/self/mem", g.files.hiscoreFile);
     WorkingDirectory cwd(dir.File(""));
 
     OnWindowCreate(g);
@@ -95,6 +97,15 @@ TEST_F(WindowEventsTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
     EXPECT_EQ(w.TextScrollY, FlowHeight + 200);
     EXPECT_EQ(platform.caption, "Emberkeep");
     EXPECT_EQ(audio.OpenTrack(), "sound/intro.mid");
+
+    // The table that could not be read is never replaced: not by a lost game, not at close.
+    EXPECT_NE(platform.windows[0].text.find("bleibt unverändert"), std::string::npos) << platform.windows[0].text;
+    w.Players[0].score = 9000;
+    EnterResults(w, 1);
+    StoreResults(g);
+    OnWindowClose(g);
+    EXPECT_TRUE(std::filesystem::is_symlink(g.files.hiscoreFile));
+    EXPECT_EQ(platform.windows.size(), 1u);
 }
 
 } // namespace
