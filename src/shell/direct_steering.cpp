@@ -9,8 +9,6 @@
 namespace ek {
 namespace {
 
-bool IsPlayState(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }
-
 // Straight into the table, as OnKeyDown and OnKeyUp would write it: they hand these keys to the
 // steering while the option is on.
 void SetKey(Game& g, uint8_t key, bool down) { g.w.KeyState[key] = down ? 1 : 0; }

@@ -15,8 +15,6 @@ constexpr int32_t StartKey = 13;   // Enter: the character key that ends the bri
 constexpr int ReadBatch = 32;
 constexpr int ReadRounds = 16;   // a device that never runs dry cannot hold up the tick
 
-bool IsPlayState(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }
-
 bool Holds(const PadSlot& s, PadButton b) { return (s.buttons >> int(b)) & 1u; }
 
 int FindSlot(const PadTable& t, int32_t id)
