@@ -71,8 +71,8 @@ public:
     std::map<std::string, double> seconds;
 };
 
-ek::SummaryRow Ratio(const CollectingReporter& rep, const std::string& what, const char* name, const std::string& floor,
-                     const char* floorName, double goal)
+ek::SummaryRow Ratio(const CollectingReporter& rep, const std::string& what, const std::string& name,
+                     const std::string& floor, const std::string& floorName, double goal)
 {
     ek::SummaryRow row = Row(what, floor, goal);
     const auto m = rep.seconds.find(name);
@@ -140,8 +140,15 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::vector<ek::SummaryRow> rows;
-    rows.push_back(Ratio(reporter, "OnePlayerTick, drawn, " + level.path, ek::DrawnTickName, "ClearFrame + frame copy",
-                         ek::FrameFloorName, 1.5));
+    for (const ek::FrameSize& size : ek::DrawnSizes) {
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        const std::string floorName = ek::SizedName(ek::FrameFloorPrefix, size);
+        const std::string floor = "memset + memcpy of the frame, " + at;
+        rows.push_back(Ratio(reporter, "OnePlayerTick, drawn, " + at, ek::SizedName(ek::DrawnTickPrefix, size), floor,
+                             floorName, 1.5));
+        rows.push_back(Ratio(reporter, "TwoPlayerTick, drawn, " + at, ek::SizedName(ek::DrawnTwoPlayerPrefix, size),
+                             floor, floorName, 1.5));
+    }
     rows.push_back(Ratio(reporter, "tick undrawn, all 99 slots in use", ek::SimTickName,
                          "ResetLightMap + UpdateTileLights", ek::LightFloorName, 3.0));
     rows.push_back(Ratio(reporter, "GenerateDungeon(4, 0)", ek::DungeonName, "ResetLightMap + UpdateTileLights",

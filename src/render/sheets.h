@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "render/bitmap.h"
+#include "render/blit_step.h"
 #include "render/frame.h"
+#include "render/sheet_spans.h"
 
 namespace ek {
 
@@ -14,13 +16,7 @@ inline constexpr const char* MaskSheetFile = "inv256.bmp";
 struct SpriteSheets {
     Bitmap colour;   // SpriteSheet
     Bitmap mask;     // MaskSheet: black where the sprite is opaque, white where it is transparent
-};
-
-struct SheetRect {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t w = 0;
-    int32_t h = 0;
+    SheetSpans spans;   // made by LoadSpriteSheets; sheets filled by hand draw without them
 };
 
 // Source rectangles. A tile type above 20 or a cell outside 0..210 gives an empty rectangle.
@@ -42,6 +38,12 @@ void DrawPicture(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y,
 
 // The raster operations themselves: mask AND, then colour XOR; and a plain copy.
 void BlitMasked(OffscreenFrame& f, const SpriteSheets& s, const SheetRect& src, int32_t dx, int32_t dy);
+// The part of a masked step that falls on the frame rows [rowFirst, rowLast); with the step's runs,
+// opaque columns are copied and transparent ones skipped, to the same pixels.
+void DrawStepRows(OffscreenFrame& f, const SpriteSheets& s, const BlitStep& step, int32_t rowFirst, int32_t rowLast);
+// The steps of a tile and of a cell as DrawTile and DrawCell make them; an empty source for nothing.
+BlitStep TileStep(int32_t x, int32_t y, int32_t tile, int32_t brightness);
+BlitStep CellStep(int32_t x, int32_t y, int32_t cell);
 void BlitCopy(OffscreenFrame& f, const Bitmap& b, const SheetRect& src, int32_t dx, int32_t dy);
 
 } // namespace ek

@@ -25,7 +25,7 @@ void FitViewToPaintBox(Game& g)
 void FormCreate(Game& g)
 {
     g.platform->SetAppTitle("Loading...");
-    CreateFrame(g.frame, g.platform->ScreenWidth(), g.platform->ScreenHeight());
+    CreateFrame(g.frame, g.platform->ScreenWidth(), g.platform->ScreenHeight(), DrawingThreadsForThisMachine());
     // A missing sheet is reported, and the window opens all the same: the game draws what it has.
     try {
         LoadSpriteSheets(g.sheets);

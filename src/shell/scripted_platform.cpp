@@ -160,10 +160,8 @@ void ScriptedPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int3
     const int32_t y1 = std::min({dstY + std::min(height, f.height), paintHeight_});
     if (x1 <= x0 || y1 <= y0 || f.pixels.size() < size_t(f.width) * size_t(f.height))
         return;
-    for (int32_t y = y0; y < y1; ++y) {
-        const uint32_t* src = f.Row(y - dstY) + (x0 - dstX);
-        std::copy(src, src + (x1 - x0), paint_.data() + size_t(y) * size_t(paintWidth_) + size_t(x0));
-    }
+    CopyFrameRect(f, x0 - dstX, y0 - dstY, x1 - x0, y1 - y0, paint_.data() + size_t(y0) * size_t(paintWidth_) + size_t(x0),
+                  size_t(paintWidth_));
 }
 
 uint64_t ScriptedPlatform::ClockSeed()

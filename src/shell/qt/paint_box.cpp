@@ -51,11 +51,8 @@ void PaintBox::Present(const OffscreenFrame& f, int32_t width, int32_t height, i
     h = std::min(h, picture_.height() - dstY);
     if (w <= 0 || h <= 0 || f.pixels.size() < size_t(f.width) * size_t(f.height))
         return;
-    for (int32_t y = 0; y < h; ++y) {
-        const uint32_t* src = f.Row(srcY + y) + srcX;
-        uint32_t* dst = reinterpret_cast<uint32_t*>(picture_.scanLine(dstY + y)) + dstX;
-        std::memcpy(dst, src, size_t(w) * sizeof(uint32_t));
-    }
+    const size_t stride = size_t(picture_.bytesPerLine()) / sizeof(uint32_t);
+    CopyFrameRect(f, srcX, srcY, w, h, reinterpret_cast<uint32_t*>(picture_.scanLine(dstY)) + dstX, stride);
     update(dstX, dstY, w, h);
 }
 

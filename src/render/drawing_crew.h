@@ -1,0 +1,46 @@
+// The frame's fixed crew of drawing threads, made once with the frame: a job is split into bands that the
+// crew and the calling thread take in turn, and Run returns when every band is done. Used by the frame's
+// clear and by the map renderer; nothing else of the game runs on these threads.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace ek {
+
+class DrawingCrew {
+public:
+    using BandJob = void (*)(void* context, int band, int bands);
+
+    // `threads` counts the calling thread: 1 makes no thread at all and runs every band in Run itself.
+    explicit DrawingCrew(int threads);
+    ~DrawingCrew();
+    DrawingCrew(const DrawingCrew&) = delete;
+    DrawingCrew& operator=(const DrawingCrew&) = delete;
+
+    int Threads() const { return int(workers_.size()) + 1; }
+    // job(context, band, bands) for every band from 0 to bands - 1, on whichever thread is free.
+    void Run(int bands, BandJob job, void* context);
+
+private:
+    void Work();
+    // Takes the next band of the job that `ticket` belongs to; false when none is left.
+    bool TakeBand(uint64_t& ticket, int& band);
+    void DoBands(uint64_t ticket);
+
+    std::vector<std::thread> workers_;
+    // The job's generation, its bands and the next band to take: a thread that wakes late can never
+    // take a band of a newer job under the old job's name.
+    std::atomic<uint64_t> ticket_{0};
+    std::atomic<int> bandsDone_{0};
+    std::atomic<bool> stopping_{false};
+    BandJob job_ = nullptr;
+    void* context_ = nullptr;
+};
+
+// How many drawing threads this machine's game uses: one per core, at most eight (the memory is busy
+// long before that).
+int DrawingThreadsForThisMachine();
+
+} // namespace ek
