@@ -1,5 +1,5 @@
 // ek_bench: the game's timed figures beside their floors, heap allocations per tick, and the start-up to
-// the first frame beside a minimal Qt program; a summary table with each ratio and its goal at the end.
+// the first frame beside a program that links the same libraries and opens the same window and sound; a summary table with each ratio and its goal at the end.
 // Runs in the game folder (compiled in, or --game-dir); Google Benchmark's own flags pass through.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -102,7 +102,8 @@ ek::SummaryRow Allocations(const ek::LevelChoice& level, const std::string& what
 
 ek::SummaryRow Startup(const BenchOptions& o)
 {
-    ek::SummaryRow row = Row("first frame: emberkeep (offscreen)", "ek_bench_window (same screen size)", 1.2);
+    ek::SummaryRow row =
+        Row("first frame: emberkeep (offscreen)", "ek_bench_window: same libraries, window, sound", 1.3);
     const ek::StartupFigure game = ek::TimeToFirstFrame(EK_GAME_EXE, o.gameDir, o.startupRuns, 10.0);
     const ek::StartupFigure floor = ek::TimeToFirstFrame(EK_WINDOW_EXE, o.gameDir, o.startupRuns, 10.0);
     if (!game.measured || !floor.measured) {

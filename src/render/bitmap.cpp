@@ -1,5 +1,7 @@
 #include "render/bitmap.h"
 
+#include <array>
+
 #include "world/io_error.h"
 #include "world/safe_file.h"
 
@@ -43,7 +45,9 @@ Bitmap DecodeBitmap(const std::vector<uint8_t>& b, const std::string& name)
     const int32_t height = bottomUp ? rawHeight : -int64_t(rawHeight) > MaxSide ? MaxSide + 1 : -rawHeight;
     if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
         Fail(name, "unmögliche Bildgröße.");
-    std::vector<uint32_t> palette;
+    // Entries the file does not give stay black, as an index beyond the table reads.
+    std::array<uint32_t, 256> palette;
+    palette.fill(0xFF000000u);
     if (bpp <= 8) {
         if (colours == 0 || colours > (1u << bpp))
             colours = 1u << bpp;
@@ -51,8 +55,8 @@ Bitmap DecodeBitmap(const std::vector<uint8_t>& b, const std::string& name)
         if (at + size_t(colours) * 4 > b.size())
             Fail(name, "die Farbtabelle fehlt.");
         for (uint32_t i = 0; i < colours; ++i)
-            palette.push_back(0xFF000000u | (uint32_t(b[at + i * 4 + 2]) << 16) | (uint32_t(b[at + i * 4 + 1]) << 8) |
-                              b[at + i * 4]);
+            palette[i] = 0xFF000000u | (uint32_t(b[at + i * 4 + 2]) << 16) | (uint32_t(b[at + i * 4 + 1]) << 8) |
+                         b[at + i * 4];
     }
     const size_t stride = ((size_t(width) * bpp + 31) / 32) * 4;
     if (size_t(dataOffset) + stride * size_t(height) > b.size())
@@ -62,20 +66,21 @@ Bitmap DecodeBitmap(const std::vector<uint8_t>& b, const std::string& name)
     bm.height = height;
     bm.pixels.resize(size_t(width) * size_t(height));
     for (int32_t y = 0; y < height; ++y) {
-        const size_t row = dataOffset + stride * size_t(bottomUp ? height - 1 - y : y);
+        const uint8_t* row = b.data() + dataOffset + stride * size_t(bottomUp ? height - 1 - y : y);
         uint32_t* out = &bm.pixels[size_t(y) * size_t(width)];
-        for (int32_t x = 0; x < width; ++x) {
-            uint32_t px = 0xFF000000u;
-            if (bpp == 24 || bpp == 32) {
-                const size_t at = row + size_t(x) * (bpp / 8);
-                px |= (uint32_t(b[at + 2]) << 16) | (uint32_t(b[at + 1]) << 8) | b[at];
-            } else {
+        // One loop per depth: the sheets are read before the first frame.
+        if (bpp == 24 || bpp == 32) {
+            const size_t step = bpp / 8;
+            for (int32_t x = 0; x < width; ++x, row += step)
+                out[x] = 0xFF000000u | (uint32_t(row[2]) << 16) | (uint32_t(row[1]) << 8) | row[0];
+        } else if (bpp == 8) {
+            for (int32_t x = 0; x < width; ++x)
+                out[x] = palette[row[x]];
+        } else {
+            for (int32_t x = 0; x < width; ++x) {
                 const size_t bit = size_t(x) * bpp;
-                const uint8_t byte = b[row + bit / 8];
-                const uint32_t index = (byte >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
-                px = index < palette.size() ? palette[index] : 0xFF000000u;
+                out[x] = palette[(row[bit / 8] >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1)];
             }
-            out[x] = px;
         }
     }
     return bm;

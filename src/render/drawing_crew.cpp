@@ -22,9 +22,9 @@ constexpr int SpinsBeforeYield = 1 << 14;
 
 int64_t NextOf(uint64_t t) { return int64_t(t & NextMask); }
 int64_t BandsOf(uint64_t t) { return int64_t((t >> BandFieldBits) & NextMask); }
-// A tick draws in two or three jobs a few hundred microseconds apart: a crew that spins that long after
-// a job is ready for the next without the cost of waking, and sleeps between ticks.
-constexpr int SpinsBeforeSleep = 40000;
+// A tick draws in a few jobs (map, copy out, clear) tens of microseconds apart: a crew that spins a
+// little after a job is ready for the next without the cost of waking, and sleeps between ticks.
+constexpr int SpinsBeforeSleep = 10000;
 
 } // namespace
 

@@ -68,15 +68,38 @@ SheetRect PictureRect(Picture p)
     return {};
 }
 
+namespace {
+
+// The two files side by side; the colour sheet's error comes first, as if they were read in turn.
+LoadedSheets ReadSheetFiles(const std::string& colourPath, const std::string& maskPath)
+{
+    std::future<Bitmap> mask = std::async(std::launch::async, [maskPath] { return LoadBitmapFile(maskPath); });
+    LoadedSheets got;
+    got.colour = LoadBitmapFile(colourPath);
+    got.mask = mask.get();
+    PrepareSheetSpans(got.spans, got.colour, got.mask);
+    return got;
+}
+
+} // namespace
+
+void StartLoadingSpriteSheets(SpriteSheets& s, const char* colourPath, const char* maskPath)
+{
+    if (s.pending.valid())
+        s.pending.wait();
+    s.pendingColourPath = colourPath;
+    s.pendingMaskPath = maskPath;
+    s.pending = std::async(std::launch::async, ReadSheetFiles, s.pendingColourPath, s.pendingMaskPath);
+}
+
 void LoadSpriteSheets(SpriteSheets& s, const char* colourPath, const char* maskPath)
 {
-    Bitmap colour = LoadBitmapFile(colourPath);
-    Bitmap mask = LoadBitmapFile(maskPath);
-    SheetSpans spans;
-    PrepareSheetSpans(spans, colour, mask);
-    s.colour = std::move(colour);
-    s.mask = std::move(mask);
-    s.spans = std::move(spans);
+    const bool begun = s.pending.valid() && s.pendingColourPath == colourPath && s.pendingMaskPath == maskPath;
+    std::future<LoadedSheets> pending = std::move(s.pending);
+    LoadedSheets got = begun ? pending.get() : ReadSheetFiles(colourPath, maskPath);
+    s.colour = std::move(got.colour);
+    s.mask = std::move(got.mask);
+    s.spans = std::move(got.spans);
 }
 
 void BlitMasked(OffscreenFrame& f, const SpriteSheets& s, const SheetRect& src, int32_t dx, int32_t dy)

@@ -2,6 +2,8 @@
 // picture in them, and the blitters that copy them into the frame. Used by every drawing step.
 #pragma once
 #include <cstdint>
+#include <future>
+#include <string>
 
 #include "render/bitmap.h"
 #include "render/blit_step.h"
@@ -13,10 +15,22 @@ namespace ek {
 inline constexpr const char* SpriteSheetFile = "gfx256.bmp";
 inline constexpr const char* MaskSheetFile = "inv256.bmp";
 
+// Both sheets as read from their files, with their runs.
+struct LoadedSheets {
+    Bitmap colour;
+    Bitmap mask;
+    SheetSpans spans;
+};
+
 struct SpriteSheets {
     Bitmap colour;   // SpriteSheet
     Bitmap mask;     // MaskSheet: black where the sprite is opaque, white where it is transparent
     SheetSpans spans;   // made by LoadSpriteSheets; sheets filled by hand draw without them
+
+    // A reading of the files begun early (StartLoadingSpriteSheets), taken over by LoadSpriteSheets.
+    std::future<LoadedSheets> pending;
+    std::string pendingColourPath;
+    std::string pendingMaskPath;
 };
 
 // Source rectangles. A tile type above 20 or a cell outside 0..210 gives an empty rectangle.
@@ -25,8 +39,13 @@ SheetRect CellRect(int32_t cell);
 enum class Picture { StoneTexture, Picture1, Picture2 };
 SheetRect PictureRect(Picture p);
 
-// Throws IoError naming the missing or broken file; nothing is replaced unless both sheets load.
+// Throws IoError naming the missing or broken file (the colour sheet's first); nothing is replaced
+// unless both sheets load. Takes over a reading of the same files that StartLoadingSpriteSheets began.
 void LoadSpriteSheets(SpriteSheets& s, const char* colourPath = SpriteSheetFile, const char* maskPath = MaskSheetFile);
+// Begins reading and decoding both files on threads of their own, so that the work runs while the
+// window toolkit starts; called by main before the main window is made. Changes nothing visible yet.
+void StartLoadingSpriteSheets(SpriteSheets& s, const char* colourPath = SpriteSheetFile,
+                              const char* maskPath = MaskSheetFile);
 
 // (x, y) is the top-left of the field's 75 x 75 box; the tile is drawn right- and bottom-aligned in it.
 void DrawTile(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, int32_t tile, int32_t brightness);

@@ -10,6 +10,9 @@ constexpr int32_t ScrollBar1Position = 2000;
 constexpr int32_t ScrollBar2Position = 950;
 
 void FormCreate(Game& g);
+// Takes over the sheets that main began reading before the window was made (a no-op otherwise): once the
+// window has shown its first frame, and at the latest in the first timer event, before anything is drawn.
+void FinishLoadingSheets(Game& g);
 void FormShow(Game& g);
 void FormResize(Game& g);
 void FormClose(Game& g);

@@ -1,5 +1,6 @@
 #include "shell/timer_tick.h"
 
+#include "shell/form.h"
 #include "shell/play_ticks.h"
 #include "shell/screen_ticks.h"
 
@@ -10,6 +11,7 @@ namespace ek {
 void Timer1Timer(Game& g)
 {
     WorldState& w = g.w;
+    FinishLoadingSheets(g);
     if (w.GameState == StatePlaying)
         OnePlayerTick(g);
     if (w.GameState == StateCredits)

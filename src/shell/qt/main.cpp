@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "audio/music.h"
 #include "audio/open_audio_device.h"
 #include "audio/silent_audio.h"
+#include "render/text_painter.h"
 #include "shell/audio_handover.h"
 #include "shell/error_guard.h"
+#include "shell/form.h"
 #include "shell/game.h"
 #include "shell/qt/about_window.h"
 #include "shell/qt/game_folder.h"
@@ -32,6 +35,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "emberkeep: playing from the game folder %s\n", folder.toLocal8Bit().constData());
 
     auto game = std::make_unique<ek::Game>();
+    // The game's font is registered, and the toolkit's font list built, while the windows are made.
+    auto fonts = std::async(std::launch::async, [] { ek::GameFontFamily(); });
+    // The sheets are read and decoded while the window is made and shown; the game takes them over
+    // after the first frame, long before the first timer event draws.
+    ek::StartLoadingSpriteSheets(game->sheets);
     // Opening the sound device can take a tenth of a second; the window comes first, and the silent
     // device stands in until the real one opens, once the event loop runs.
     ek::SilentAudio startAudio;
@@ -51,6 +59,7 @@ int main(int argc, char** argv)
 
     form1.show();
     QObject::connect(form1.Bild(), &ek::PaintBox::FirstPainted, &form1, [&] {
+        ek::RunGuarded(*game, [&] { ek::FinishLoadingSheets(*game); });
         audio = ek::OpenAudioDevice();
         game->audio = audio.get();
         ek::RunGuarded(*game, [&] { ek::ResumeMusicOn(*game, startAudio); });
