@@ -1,5 +1,7 @@
 #include "render/drawing_crew.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -117,8 +119,12 @@ void DrawingCrew::Run(int bands, BandJob job, void* context)
 
 int DrawingThreadsForThisMachine()
 {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return int(std::clamp(cores, 1u, 8u));
+    // The cores this process may run on, which a container or taskset may keep below the machine's.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed)
+                                                                            : int(std::thread::hardware_concurrency());
+    return std::clamp(cores, 1, 8);
 }
 
 } // namespace ek

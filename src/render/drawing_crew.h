@@ -39,8 +39,8 @@ private:
     void* context_ = nullptr;
 };
 
-// How many drawing threads this machine's game uses: one per core, at most eight (the memory is busy
-// long before that).
+// How many drawing threads the game uses here: one per core it may run on, at most eight (the memory
+// is busy long before that).
 int DrawingThreadsForThisMachine();
 
 } // namespace ek
