@@ -16,9 +16,9 @@ void HoldKeys(Game& g, bool twoPlayers, int tick)
 {
     for (int k = 0; k < 4; ++k) {
         const bool down = (tick / 3) % 4 == k;
-        (down ? FormKeyDown : FormKeyUp)(g, Player1Keys[k]);
+        (down ? OnKeyDown : OnKeyUp)(g, Player1Keys[k]);
         if (twoPlayers)
-            (down ? FormKeyDown : FormKeyUp)(g, Player2Keys[k]);
+            (down ? OnKeyDown : OnKeyUp)(g, Player2Keys[k]);
     }
 }
 

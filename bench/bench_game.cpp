@@ -1,7 +1,7 @@
 #include "bench_game.h"
 
 #include "shell/error_guard.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/input.h"
 #include "shell/load_level.h"
 #include "shell/menu_commands.h"
@@ -84,7 +84,7 @@ std::unique_ptr<BenchGame> StartBenchGame(const LevelChoice& level, bool twoPlay
     auto b = std::make_unique<BenchGame>(width, height);
     Game& g = b->game;
     SeedRandom(g.w.Random, BenchSeed);
-    RunGuarded(g, [&] { FormCreate(g); });
+    RunGuarded(g, [&] { OnWindowCreate(g); });
     NewGameSettings s;
     s.kind = twoPlayers ? NewGameSettings::Cooperative : NewGameSettings::OnePlayer;
     s.ownLevel = level.level == 0;
@@ -93,10 +93,10 @@ std::unique_ptr<BenchGame> StartBenchGame(const LevelChoice& level, bool twoPlay
     s.name2 = "Jana";
     b->platform.QueueNewGame(s);
     g.w.GameState = StateCredits;
-    RunGuarded(g, [&] { Neu1Click(g); });
+    RunGuarded(g, [&] { StartNewGame(g); });
     if (level.level > 1)
         RunGuarded(g, [&] { LoadLevel(g, uint8_t(level.level)); });
-    FormKeyPress(g, U' ');
+    OnCharacter(g, U' ');
     for (int i = 0; i < warmTicks; ++i)
         RunBenchTick(*b);
     return b;
@@ -107,7 +107,7 @@ void RunBenchTick(BenchGame& b)
     b.platform.SetTick(b.tick);
     b.audio.SetTick(b.tick);
     ++b.tick;
-    RunGuarded(b.game, [&] { Timer1Timer(b.game); });
+    RunGuarded(b.game, [&] { OnTimer(b.game); });
 }
 
 void FillEverySlot(WorldState& w)

@@ -68,7 +68,7 @@ void RenderMapOnly(benchmark::State& state, const LevelChoice& level, FrameSize 
     g.w.FollowedSlot = 0;
     CentreView(g.w, 0);
     for (auto _ : state) {
-        RenderMap(g.w, g.frame, g.sheets, g.checks.vieleDetails);
+        RenderMap(g.w, g.frame, g.sheets, g.checks.manyDetails);
         benchmark::DoNotOptimize(g.frame.pixels.data());
     }
     state.counters["threads"] = g.frame.crew ? g.frame.crew->Threads() : 1;

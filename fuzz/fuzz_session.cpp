@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "play_actions.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/timer_tick.h"
 #include "world/hiscores.h"
 #include "world/io_error.h"
@@ -68,7 +68,7 @@ FuzzGame::FuzzGame() : platform(1, FuzzWidth, FuzzHeight, FuzzWidth, FuzzHeight)
     CreateFrame(game.frame, FuzzWidth, FuzzHeight);
     SeedRandom(game.w.Random, 1);
     ResetHiscores(game.w);
-    FormResize(game);
+    OnWindowResize(game);
 }
 
 FuzzGame::~FuzzGame()
@@ -111,7 +111,7 @@ void PlayFuzzTicks(FuzzGame& f, const uint8_t* actions, size_t actionBytes, int 
                 next += size_t(DecodePlayAction(actions + next, int(std::min<size_t>(actionBytes - next, 3)), a));
                 ApplyPlayAction(g, f.platform, a);
             }
-            Timer1Timer(g);
+            OnTimer(g);
         } catch (const IoError&) {
         }
         CheckAfterTick(g.w, t);

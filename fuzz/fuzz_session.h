@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "shell/game.h"
-#include "shell/scripted_audio.h"
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_audio.h"
+#include "shell/headless/scripted_platform.h"
 
 namespace ek {
 

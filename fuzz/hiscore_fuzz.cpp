@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const ek::IoError&) {
         return 0;
     }
-    ek::Hiscoresansehen1Click(g);
+    ek::ShowHiscores(g);
     ek::PlayFuzzTicks(*f, nullptr, 0, TableTicks);
 
     g.w.Players[0].present = 1;

@@ -13,12 +13,12 @@
 
 #include "hex_text.h"
 #include "shell/error_guard.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/input.h"
 #include "shell/load_level.h"
 #include "shell/save_game.h"
-#include "shell/scripted_audio.h"
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_audio.h"
+#include "shell/headless/scripted_platform.h"
 #include "shell/timer_tick.h"
 #include "world/hiscores.h"
 #include "world/io_error.h"
@@ -62,18 +62,18 @@ std::vector<uint8_t> PlayedSave(int level, bool twoPlayers)
     ek::SeedRandom(g->w.Random, uint64_t(level));
     ek::CreateFrame(g->frame, 320, 240);
     ek::LoadSpriteSheets(g->sheets);
-    ek::FormResize(*g);
+    ek::OnWindowResize(*g);
     g->w.Players[0].present = 1;
     g->w.Players[1].present = twoPlayers ? 1 : 0;
     ek::LoadLevel(*g, 1);
     if (level > 1)
         ek::LoadLevel(*g, uint8_t(level));
-    ek::FormKeyPress(*g, U' ');
-    ek::FormKeyDown(*g, 38);
-    ek::FormKeyDown(*g, 18);
+    ek::OnCharacter(*g, U' ');
+    ek::OnKeyDown(*g, 38);
+    ek::OnKeyDown(*g, 18);
     for (int t = 0; t < SaveAfterTicks; ++t) {
         platform.SetTick(t);
-        ek::RunGuarded(*g, [&] { ek::Timer1Timer(*g); });
+        ek::RunGuarded(*g, [&] { ek::OnTimer(*g); });
     }
     return ek::EncodeSaveGame(g->w);
 }

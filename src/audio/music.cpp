@@ -24,7 +24,7 @@ void WaitWhileNotReady(AudioDevice& a)
 
 void PlayMusic(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name)
 {
-    if (!c.musik)
+    if (!c.music)
         return;
     w.MusicSwitching = 1;
     if (a.GetMusicMode() == MusicMode::Playing)
@@ -34,26 +34,26 @@ void PlayMusic(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_v
     path += name;
     a.OpenMusic(path);
     WaitWhileNotReady(a);
-    if (c.musik)
+    if (c.music)
         a.PlayMusicFile();
     w.MusicSwitching = 0;
 }
 
 void KeepMusicAlive(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name)
 {
-    if (a.GetMusicMode() == MusicMode::Stopped && w.MusicSwitching == 0 && c.musik)
+    if (a.GetMusicMode() == MusicMode::Stopped && w.MusicSwitching == 0 && c.music)
         PlayMusic(w, a, c, name);
 }
 
-void Sound1Click(MenuChecks& c)
+void ToggleSound(MenuChecks& c)
 {
     c.sound = !c.sound;
 }
 
-void Musik1Click(MenuChecks& c, AudioDevice& a)
+void ToggleMusic(MenuChecks& c, AudioDevice& a)
 {
-    c.musik = !c.musik;
-    if (c.musik)
+    c.music = !c.music;
+    if (c.music)
         a.PlayMusicFile();
     else
         a.StopMusic();

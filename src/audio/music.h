@@ -18,9 +18,9 @@ void PlayMusic(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_v
 // First step of a tick: a track that has ended is followed by `name`, unless a switch is under way.
 void KeepMusicAlive(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name);
 // Menu "&Sound": effects on or off; pending effects are simply not played while off.
-void Sound1Click(MenuChecks& c);
+void ToggleSound(MenuChecks& c);
 // Menu "&Musik": off stops the player at once, on resumes the file that is open.
-void Musik1Click(MenuChecks& c, AudioDevice& a);
+void ToggleMusic(MenuChecks& c, AudioDevice& a);
 // The dialogs' click, played at once, past the queue and whatever "&Sound" says.
 void PlaySelectNow(AudioDevice& a);
 

@@ -79,7 +79,7 @@ void DrawBriefing(Game& g)
     w.ViewWidth = g.platform->PaintWidth();
     CentreView(w, 0);
     LightBriefing(w);
-    RenderMap(w, f, g.sheets, g.checks.vieleDetails);
+    RenderMap(w, f, g.sheets, g.checks.manyDetails);
     DrawStoneBands(g);
     AdvanceScreenCounter(w);
     const auto name = Utf8Of(w.LevelInfo.name);

@@ -1,5 +1,5 @@
 // The cheat codes typed during play: the buffer of upper-cased characters and the five codes tested
-// after every character. Called by FormKeyPress.
+// after every character. Called by OnCharacter.
 #pragma once
 #include "shell/game.h"
 

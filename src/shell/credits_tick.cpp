@@ -91,7 +91,7 @@ void CreditsTick(Game& g)
     CentreView(w, w.FollowedSlot);
     AdvanceScreenCounter(w);
     LightDemoForDrawing(w);
-    RenderMap(w, g.frame, g.sheets, g.checks.vieleDetails);
+    RenderMap(w, g.frame, g.sheets, g.checks.manyDetails);
     w.TextScrollY -= 2;
     DrawScreenLines(w, g.frame, w.TextScrollY, CreditLines());
     PresentFrame(g);

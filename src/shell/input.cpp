@@ -39,13 +39,13 @@ void NextSpell(WorldState& w, int player)
 
 } // namespace
 
-void FormKeyDown(Game& g, int32_t key)
+void OnKeyDown(Game& g, int32_t key)
 {
     if (key >= 0 && key < 255)
         g.w.KeyState[key] = 1;
 }
 
-void FormKeyUp(Game& g, int32_t key)
+void OnKeyUp(Game& g, int32_t key)
 {
     if (key >= 0 && key < 255)
         g.w.KeyState[key] = 0;
@@ -53,13 +53,13 @@ void FormKeyUp(Game& g, int32_t key)
 
 // Each step sees the state the steps before it left: the key that ends the briefing already counts
 // for the cheat buffer of the play that it starts.
-void FormKeyPress(Game& g, char32_t character)
+void OnCharacter(Game& g, char32_t character)
 {
     WorldState& w = g.w;
     if (w.GameState == StateBriefing)
         LeaveBriefing(g);
     if (w.GameState == StateCredits)
-        Neu1Click(g);
+        StartNewGame(g);
     if (w.KeyState[KeyEnter] == 1 && IsPlayState(w.GameState))
         NextSpell(w, 0);
     if (w.KeyState[KeyQ] == 1 && w.GameState == StatePlayingTwo)
@@ -71,10 +71,10 @@ void FormKeyPress(Game& g, char32_t character)
 }
 
 // The credits are tested first: a new game confirmed by a click goes straight into play.
-void BildClick(Game& g)
+void OnPaintBoxClick(Game& g)
 {
     if (g.w.GameState == StateCredits)
-        Neu1Click(g);
+        StartNewGame(g);
     if (g.w.GameState == StateBriefing)
         LeaveBriefing(g);
 }

@@ -7,11 +7,11 @@
 
 namespace ek {
 
-void FormKeyDown(Game& g, int32_t key);
-void FormKeyUp(Game& g, int32_t key);
+void OnKeyDown(Game& g, int32_t key);
+void OnKeyUp(Game& g, int32_t key);
 // The character the key produced, as a Unicode code point (Enter gives 13).
-void FormKeyPress(Game& g, char32_t character);
-void BildClick(Game& g);
+void OnCharacter(Game& g, char32_t character);
+void OnPaintBoxClick(Game& g);
 void ClearKeyState(WorldState& w);
 
 } // namespace ek

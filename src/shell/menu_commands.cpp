@@ -34,13 +34,13 @@ void ShowHelpLines(Game& g, std::span<const char* const> source)
 
 } // namespace
 
-void Laden1Click(Game& g) { LoadGame(g); }
+void LoadSavedGame(Game& g) { LoadGame(g); }
 
-void Speichern1Click(Game& g) { SaveGame(g); }
+void SaveGameAs(Game& g) { SaveGame(g); }
 
 // A running game is dropped without a hiscore entry. The title is drawn across the whole paint box,
 // also when a two-player game with its half-width view is left.
-void AbbrechenzumIntro1Click(Game& g)
+void AbortToTitle(Game& g)
 {
     WorldState& w = g.w;
     ModalPause pause(g);
@@ -56,7 +56,7 @@ void AbbrechenzumIntro1Click(Game& g)
     w.GameState = StateTitle;
 }
 
-void Hiscoresansehen1Click(Game& g)
+void ShowHiscores(Game& g)
 {
     WorldState& w = g.w;
     ModalPause pause(g);
@@ -70,12 +70,12 @@ void Hiscoresansehen1Click(Game& g)
     w.FrameCounter = 0;
 }
 
-// Closing the window writes the hiscores (FormClose) and ends the program.
-void Beenden1Click(Game& g) { g.platform->CloseMainWindow(); }
+// Closing the window writes the hiscores (OnWindowClose) and ends the program.
+void QuitGame(Game& g) { g.platform->CloseMainWindow(); }
 
 // Full screen is a window without border and caption; leaving it gives both back and keeps the
 // window maximised.
-void Vollbildanaus1Click(Game& g)
+void ToggleFullScreen(Game& g)
 {
     if (g.platform->IsFullScreen()) {
         g.platform->SetFullScreen(false);
@@ -86,44 +86,44 @@ void Vollbildanaus1Click(Game& g)
     }
 }
 
-void VieleDetails1Click(Game& g)
+void ChooseManyDetails(Game& g)
 {
-    g.checks.vieleDetails = true;
-    g.checks.wenigeDetails = false;
+    g.checks.manyDetails = true;
+    g.checks.fewDetails = false;
     g.platform->ShowMenuChecks(g.checks);
 }
 
-void WenigeDetails1Click(Game& g)
+void ChooseFewDetails(Game& g)
 {
-    g.checks.vieleDetails = false;
-    g.checks.wenigeDetails = true;
+    g.checks.manyDetails = false;
+    g.checks.fewDetails = true;
     g.platform->ShowMenuChecks(g.checks);
 }
 
-void Sound1Click(Game& g)
+void ToggleSound(Game& g)
 {
-    Sound1Click(g.checks);
+    ToggleSound(g.checks);
     g.platform->ShowMenuChecks(g.checks);
 }
 
-void Musik1Click(Game& g)
+void ToggleMusic(Game& g)
 {
     if (g.audio)
-        Musik1Click(g.checks, *g.audio);
+        ToggleMusic(g.checks, *g.audio);
     else
-        g.checks.musik = !g.checks.musik;
+        g.checks.music = !g.checks.music;
     g.platform->ShowMenuChecks(g.checks);
 }
 
-void Bedienung1Click(Game& g) { ShowHelpLines(g, ControlsHelpLines()); }
+void ShowControlsHelp(Game& g) { ShowHelpLines(g, ControlsHelpLines()); }
 
-void Tips1Click(Game& g) { ShowHelpLines(g, TipsHelpLines()); }
+void ShowTipsHelp(Game& g) { ShowHelpLines(g, TipsHelpLines()); }
 
-void Technisches1Click(Game& g) { ShowHelpLines(g, TechnicalHelpLines()); }
+void ShowTechnicalHelp(Game& g) { ShowHelpLines(g, TechnicalHelpLines()); }
 
-void Autor1Click(Game& g) { ShowHelpLines(g, AuthorHelpLines()); }
+void ShowAuthorHelp(Game& g) { ShowHelpLines(g, AuthorHelpLines()); }
 
-void Info1Click(Game& g)
+void ShowAboutWindow(Game& g)
 {
     ModalPause pause(g);
     g.platform->ShowAbout();

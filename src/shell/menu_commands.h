@@ -4,21 +4,21 @@
 
 namespace ek {
 
-void Neu1Click(Game& g);
-void Laden1Click(Game& g);
-void Speichern1Click(Game& g);
-void AbbrechenzumIntro1Click(Game& g);
-void Hiscoresansehen1Click(Game& g);
-void Beenden1Click(Game& g);
-void Vollbildanaus1Click(Game& g);
-void VieleDetails1Click(Game& g);
-void WenigeDetails1Click(Game& g);
-void Sound1Click(Game& g);
-void Musik1Click(Game& g);
-void Bedienung1Click(Game& g);
-void Tips1Click(Game& g);
-void Technisches1Click(Game& g);
-void Autor1Click(Game& g);
-void Info1Click(Game& g);
+void StartNewGame(Game& g);
+void LoadSavedGame(Game& g);
+void SaveGameAs(Game& g);
+void AbortToTitle(Game& g);
+void ShowHiscores(Game& g);
+void QuitGame(Game& g);
+void ToggleFullScreen(Game& g);
+void ChooseManyDetails(Game& g);
+void ChooseFewDetails(Game& g);
+void ToggleSound(Game& g);
+void ToggleMusic(Game& g);
+void ShowControlsHelp(Game& g);
+void ShowTipsHelp(Game& g);
+void ShowTechnicalHelp(Game& g);
+void ShowAuthorHelp(Game& g);
+void ShowAboutWindow(Game& g);
 
 } // namespace ek

@@ -22,8 +22,8 @@ void StoreSettings(WorldState& w, const NewGameSettings& s)
     w.Deathmatch = s.kind == NewGameSettings::Deathmatch ? 1 : 0;
     w.Players[1].present = s.kind == NewGameSettings::OnePlayer ? 0 : 1;
     w.Players[0].present = 1;
-    w.Players[0].heroClass = s.krieger1 ? 1 : 0;
-    w.Players[1].heroClass = s.krieger2 ? 1 : 0;
+    w.Players[0].heroClass = s.maleHero1 ? 1 : 0;
+    w.Players[1].heroClass = s.maleHero2 ? 1 : 0;
     // The slot has room for 16, but a name holds at most 15 characters (the dialog's fields do).
     w.Players[0].name.Set(Utf8ToCp1252(s.name1).substr(0, NameCapacity));
     w.Players[1].name.Set(Utf8ToCp1252(s.name2).substr(0, NameCapacity));
@@ -32,7 +32,7 @@ void StoreSettings(WorldState& w, const NewGameSettings& s)
 
 // The choices are taken before the level loads, because the loader reads them; if the level cannot be
 // read they are taken back, and the game that was running goes on as it was.
-void StartNewGame(Game& g, const NewGameSettings& s)
+void BeginChosenGame(Game& g, const NewGameSettings& s)
 {
     WorldState& w = g.w;
     const uint8_t oldDeathmatch = w.Deathmatch;
@@ -59,7 +59,7 @@ void StartNewGame(Game& g, const NewGameSettings& s)
 
 } // namespace
 
-void Neu1Click(Game& g)
+void StartNewGame(Game& g)
 {
     WorldState& w = g.w;
     if (g.audio)
@@ -72,7 +72,7 @@ void Neu1Click(Game& g)
                                                  Cp1252ToUtf8(w.Players[1].name.View()), settings);
     if (!ok)
         return;
-    StartNewGame(g, settings);
+    BeginChosenGame(g, settings);
     if (g.audio)
         PlayMusic(w, *g.audio, g.checks, "brief.mid");
     ClearKeyState(w);

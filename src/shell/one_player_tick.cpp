@@ -45,7 +45,7 @@ void DrawPlayView(Game& g)
     WorldState& w = g.w;
     w.ViewWidth = g.platform->PaintWidth();
     w.FollowedSlot = 0;
-    RenderMap(w, g.frame, g.sheets, g.checks.vieleDetails);
+    RenderMap(w, g.frame, g.sheets, g.checks.manyDetails);
     DrawStatusPanel(w, g.frame, g.sheets, 0);
 }
 

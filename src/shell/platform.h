@@ -20,8 +20,8 @@ struct NewGameSettings {
     std::string mapLabel = "Rivaver.map";
     std::string name1;
     std::string name2;
-    bool krieger1 = true;           // player 1 "Krieger" (else "Kriegerin")
-    bool krieger2 = false;
+    bool maleHero1 = true;           // player 1 "Krieger" (else "Kriegerin")
+    bool maleHero2 = false;
 };
 
 class Platform {
@@ -37,7 +37,7 @@ public:
     virtual std::string ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view defaultExt) = 0;
     // The dialog keeps its controls between games; empty name fields are filled with the given names
     // before it is shown. Returns true for OK.
-    virtual bool RunNewGameDialog(const std::string& name1IfEmpty, const std::string& name2IfEmpty, NewGameSettings& out) = 0;
+    virtual bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default, NewGameSettings& out) = 0;
     virtual void ShowAbout() = 0;
     virtual void ShowHelp(const std::vector<std::string>& lines) = 0;
 

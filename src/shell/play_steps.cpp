@@ -23,7 +23,7 @@ void KeepDungeonMusic(Game& g)
     if (g.audio == nullptr)
         return;
     // The tune is drawn only when one is due, so a long track does not use up random numbers.
-    if (g.audio->GetMusicMode() == MusicMode::Stopped && g.w.MusicSwitching == 0 && g.checks.musik)
+    if (g.audio->GetMusicMode() == MusicMode::Stopped && g.w.MusicSwitching == 0 && g.checks.music)
         PlayMusic(g.w, *g.audio, g.checks, RandomBelow(g.w, 2) == 0 ? "dungeon.mid" : "dungeon2.mid");
 }
 

@@ -1,4 +1,4 @@
-#include "shell/scripted_audio.h"
+#include "shell/headless/scripted_audio.h"
 
 #include <algorithm>
 

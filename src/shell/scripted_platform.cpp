@@ -1,4 +1,4 @@
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_platform.h"
 
 #include <algorithm>
 
@@ -107,11 +107,11 @@ std::string ScriptedPlatform::ChooseSaveFile(std::string_view title, std::string
     return TakeFile(WindowKind::SaveFile, title, filter);
 }
 
-bool ScriptedPlatform::RunNewGameDialog(const std::string& name1IfEmpty, const std::string& name2IfEmpty,
+bool ScriptedPlatform::RunNewGameDialog(const std::string& name1Default, const std::string& name2Default,
                                         NewGameSettings& out)
 {
     const bool answered = !newGames_.empty();
-    Record(WindowKind::NewGame, name1IfEmpty, name2IfEmpty, answered);
+    Record(WindowKind::NewGame, name1Default, name2Default, answered);
     if (!answered)
         return false;
     const NewGameAnswer a = newGames_.front();
@@ -120,9 +120,9 @@ bool ScriptedPlatform::RunNewGameDialog(const std::string& name1IfEmpty, const s
         return false;
     out = a.settings;
     if (out.name1.empty())
-        out.name1 = name1IfEmpty;
+        out.name1 = name1Default;
     if (out.name2.empty())
-        out.name2 = name2IfEmpty;
+        out.name2 = name2Default;
     return true;
 }
 

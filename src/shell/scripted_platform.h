@@ -36,7 +36,7 @@ public:
     // Stamp for every record made from now on.
     void SetTick(int32_t tick) { tick_ = tick; }
     int32_t Tick() const { return tick_; }
-    // The window was resized: the paint box takes the new size (the caller then runs FormResize).
+    // The window was resized: the paint box takes the new size (the caller then runs OnWindowResize).
     void Resize(int32_t paintWidth, int32_t paintHeight);
 
     // Answers for the next modal windows of each kind, first queued first used. An empty path cancels.
@@ -57,7 +57,7 @@ public:
     void ShowError(std::string_view text) override;
     std::string ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
     std::string ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
-    bool RunNewGameDialog(const std::string& name1IfEmpty, const std::string& name2IfEmpty, NewGameSettings& out) override;
+    bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default, NewGameSettings& out) override;
     void ShowAbout() override;
     void ShowHelp(const std::vector<std::string>& lines) override;
     void SetCaption(std::string_view utf8) override { caption.assign(utf8); }

@@ -1,6 +1,6 @@
 #include "shell/timer_tick.h"
 
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/play_ticks.h"
 #include "shell/screen_ticks.h"
 
@@ -8,7 +8,7 @@ namespace ek {
 
 // Each test reads GameState as it is now, so a tick that changes to a state tested further down runs
 // that state's first tick in the same timer event.
-void Timer1Timer(Game& g)
+void OnTimer(Game& g)
 {
     WorldState& w = g.w;
     FinishLoadingSheets(g);

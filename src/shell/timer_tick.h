@@ -6,7 +6,7 @@
 
 namespace ek {
 
-void Timer1Timer(Game& g);
+void OnTimer(Game& g);
 uint8_t PlayStateForPlayers(const WorldState& w);
 
 } // namespace ek

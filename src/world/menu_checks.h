@@ -5,10 +5,10 @@
 namespace ek {
 
 struct MenuChecks {
-    bool vieleDetails = true;
-    bool wenigeDetails = false;
+    bool manyDetails = true;
+    bool fewDetails = false;
     bool sound = true;
-    bool musik = true;
+    bool music = true;
 };
 
 } // namespace ek

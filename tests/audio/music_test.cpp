@@ -31,11 +31,11 @@ TEST(PlayMusic, StopsARunningTrackThenOpensAndPlaysTheNewOne)
     }
 }
 
-TEST(PlayMusic, IgnoredWhileMusikIsUnchecked)
+TEST(PlayMusic, IgnoredWhileMusicIsUnchecked)
 {
     WorldState w;
     MenuChecks checks;
-    checks.musik = false;
+    checks.music = false;
     FakeAudio a;
     a.mode = MusicMode::Playing;
     PlayMusic(w, a, checks, "hiscore.mid");
@@ -85,12 +85,12 @@ TEST(PlayMusic, AnUnopenableFileLeavesTheSwitchPendingSoTheKeepAliveStops)
     EXPECT_TRUE(a.calls.empty());
 }
 
-TEST(KeepMusicAlive, RestartsOnlyAStoppedTrackWithMusikOnAndNoSwitchUnderWay)
+TEST(KeepMusicAlive, RestartsOnlyAStoppedTrackWithMusicOnAndNoSwitchUnderWay)
 {
     struct Case {
         MusicMode mode;
         uint8_t switching;
-        bool musik;
+        bool music;
         bool restarts;
     };
     const Case cases[] = {
@@ -104,7 +104,7 @@ TEST(KeepMusicAlive, RestartsOnlyAStoppedTrackWithMusikOnAndNoSwitchUnderWay)
         WorldState w;
         w.MusicSwitching = c.switching;
         MenuChecks checks;
-        checks.musik = c.musik;
+        checks.music = c.music;
         FakeAudio a;
         a.mode = c.mode;
         if (c.mode == MusicMode::NotReady)
@@ -112,11 +112,11 @@ TEST(KeepMusicAlive, RestartsOnlyAStoppedTrackWithMusikOnAndNoSwitchUnderWay)
         KeepMusicAlive(w, a, checks, "dungeon2.mid");
         const Calls expected = c.restarts ? Calls{"open sound/dungeon2.mid", "play"} : Calls{};
         EXPECT_EQ(a.calls, expected) << "mode " << int(c.mode) << " switching " << int(c.switching)
-                                     << " musik " << c.musik;
+                                     << " musik " << c.music;
     }
 }
 
-TEST(Musik1Click, OffStopsAtOnceAndOnContinuesTheSameFile)
+TEST(ToggleMusic, OffStopsAtOnceAndOnContinuesTheSameFile)
 {
     WorldState w;
     MenuChecks checks;
@@ -124,8 +124,8 @@ TEST(Musik1Click, OffStopsAtOnceAndOnContinuesTheSameFile)
     PlayMusic(w, a, checks, "intro.mid");
     a.calls.clear();
 
-    Musik1Click(checks, a);
-    EXPECT_FALSE(checks.musik);
+    ToggleMusic(checks, a);
+    EXPECT_FALSE(checks.music);
     EXPECT_EQ(a.calls, (Calls{"stop"}));
     EXPECT_EQ(a.mode, MusicMode::Stopped);
 
@@ -134,20 +134,20 @@ TEST(Musik1Click, OffStopsAtOnceAndOnContinuesTheSameFile)
     KeepMusicAlive(w, a, checks, "dungeon.mid");
     EXPECT_EQ(a.calls, (Calls{"stop"}));
 
-    Musik1Click(checks, a);
-    EXPECT_TRUE(checks.musik);
+    ToggleMusic(checks, a);
+    EXPECT_TRUE(checks.music);
     EXPECT_EQ(a.calls, (Calls{"stop", "play"}));
 }
 
-TEST(MenuSounds, Sound1ClickTogglesAndTheSelectClickIgnoresIt)
+TEST(MenuSounds, ToggleSoundFlipsTheMarkAndTheSelectClickIgnoresIt)
 {
     MenuChecks checks;
-    Sound1Click(checks);
+    ToggleSound(checks);
     EXPECT_FALSE(checks.sound);
     FakeAudio a;
     PlaySelectNow(a);
     EXPECT_EQ(a.calls, (Calls{"effect sound/select.wav"}));
-    Sound1Click(checks);
+    ToggleSound(checks);
     EXPECT_TRUE(checks.sound);
 }
 

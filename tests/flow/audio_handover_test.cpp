@@ -12,20 +12,20 @@ class AudioHandoverTest : public FlowTest {};
 
 TEST_F(AudioHandoverTest, StartMusicMovesToTheRealDevice)
 {
-    struct Case { bool musik; bool stoppedBefore; bool expectPlaying; };
+    struct Case { bool music; bool stoppedBefore; bool expectPlaying; };
     const Case cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
     for (const Case& c : cases) {
         SilentAudio before;
         ScriptedAudio real(true);
         g.audio = &before;
-        g.checks.musik = true;
+        g.checks.music = true;
         PlayMusic(w, before, g.checks, "intro.mid");
         if (c.stoppedBefore)
             before.StopMusic();
-        g.checks.musik = c.musik;
+        g.checks.music = c.music;
         g.audio = &real;
         ResumeMusicOn(g, before);
-        EXPECT_EQ(real.GetMusicMode() == MusicMode::Playing, c.expectPlaying) << c.musik << c.stoppedBefore;
+        EXPECT_EQ(real.GetMusicMode() == MusicMode::Playing, c.expectPlaying) << c.music << c.stoppedBefore;
         if (c.expectPlaying) {
             EXPECT_EQ(real.OpenTrack(), "sound/intro.mid");
         }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_platform.h"
 
 namespace ek::test {
 

@@ -70,13 +70,13 @@ void FlowTest::MakeLevel(bool twoPlayers)
 void FlowTest::Type(const std::string& text)
 {
     for (char c : text)
-        FormKeyPress(g, char32_t(static_cast<unsigned char>(c)));
+        OnCharacter(g, char32_t(static_cast<unsigned char>(c)));
 }
 
 void FlowTest::RunTicks(int count)
 {
     for (int i = 0; i < count; ++i)
-        Timer1Timer(g);
+        OnTimer(g);
 }
 
 std::string FlowTest::LastMessage() const

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/scripted_audio.h"
+#include "shell/headless/scripted_audio.h"
 #include "flow/flow_fakes.h"
 #include "shell/game.h"
 
@@ -18,7 +18,7 @@ protected:
     // Player 1 (and player 2 if asked) active on floor, standing, full health; nothing else in the table.
     void MakeLevel(bool twoPlayers);
     void PutPlayer(int player, int row, int col);
-    // Feeds characters to FormKeyPress one by one.
+    // Feeds characters to OnCharacter one by one.
     void Type(const std::string& text);
     void RunTicks(int count);
     // The last message line that holds text, as UTF-8.

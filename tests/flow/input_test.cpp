@@ -14,13 +14,13 @@ using InputTest = FlowTest;
 TEST_F(InputTest, KeyTableTakesOnlyCodesBelow255)
 {
     for (int32_t key : {-1, 255, 256, 100000})
-        FormKeyDown(g, key);
+        OnKeyDown(g, key);
     for (int k = 0; k < KeyCodes; ++k)
         ASSERT_EQ(w.KeyState[k], 0) << k;
-    FormKeyDown(g, 254);
-    FormKeyDown(g, 17);
+    OnKeyDown(g, 254);
+    OnKeyDown(g, 17);
     EXPECT_EQ(w.KeyState[254], 1);
-    FormKeyUp(g, 17);
+    OnKeyUp(g, 17);
     EXPECT_EQ(w.KeyState[17], 0);
     EXPECT_EQ(w.KeyState[254], 1);
 }
@@ -31,9 +31,9 @@ TEST_F(InputTest, KeyLeavingBriefingStartsPlayAndFeedsCheatBuffer)
 {
     MakeLevel(true);
     w.GameState = StateBriefing;
-    FormKeyDown(g, 13);
-    FormKeyDown(g, 81);
-    FormKeyPress(g, U'b');
+    OnKeyDown(g, 13);
+    OnKeyDown(g, 81);
+    OnCharacter(g, U'b');
     EXPECT_EQ(w.GameState, StatePlayingTwo);
     EXPECT_EQ(w.CheatBuffer.View(), "B");
     EXPECT_EQ(w.CheatTimeout, 10);
@@ -53,13 +53,13 @@ TEST_F(InputTest, HeldSpellKeysAdvanceSpellOnEveryCharacter)
         MakeLevel(two);
         w.Players[0].spell = 3;
         w.Players[1].spell = 4;
-        FormKeyDown(g, 13);
-        FormKeyDown(g, 81);
+        OnKeyDown(g, 13);
+        OnKeyDown(g, 81);
         Type("xyq");
         EXPECT_EQ(w.Players[0].spell, 1);   // 3 -> 4 -> 0 -> 1
         EXPECT_EQ(w.Players[1].spell, two ? 2 : 4);
-        FormKeyUp(g, 13);
-        FormKeyUp(g, 81);
+        OnKeyUp(g, 13);
+        OnKeyUp(g, 81);
     }
 }
 
@@ -128,8 +128,8 @@ TEST_F(InputTest, CheatBufferOnlyDuringPlay)
     Type("brav");
     EXPECT_TRUE(w.CheatBuffer.Empty());
     w.GameState = StatePlaying;
-    FormKeyPress(g, U'ä');
-    FormKeyPress(g, U'\u4e2d');
+    OnCharacter(g, U'ä');
+    OnCharacter(g, U'\u4e2d');
     EXPECT_EQ(w.CheatBuffer.View(), Utf8ToCp1252("ä?"));
 }
 
@@ -188,13 +188,13 @@ TEST_F(InputTest, ClickInCreditsSkipsFirstBriefing)
 
     w.GameState = StateCredits;
     platform.QueueNewGame(settings);
-    BildClick(g);
+    OnPaintBoxClick(g);
     EXPECT_EQ(w.GameState, StatePlaying);
     EXPECT_EQ(audio.OpenTrack(), "sound/dungeon.mid");
 
     w.GameState = StateCredits;
     platform.QueueNewGame(settings);
-    FormKeyPress(g, U' ');
+    OnCharacter(g, U' ');
     EXPECT_EQ(w.GameState, StateBriefing);
     EXPECT_EQ(audio.OpenTrack(), "sound/brief.mid");
 }

@@ -27,12 +27,12 @@ TEST_F(MenuTest, LeavingToTitleOrHiscores)
         size_t questions;
     };
     const Case cases[] = {
-        {"intro from credits", AbbrechenzumIntro1Click, StateCredits, false, StateTitle, 0},
-        {"intro from play, yes", AbbrechenzumIntro1Click, StatePlaying, true, StateTitle, 1},
-        {"intro from play, no", AbbrechenzumIntro1Click, StatePlaying, false, StatePlaying, 1},
-        {"hiscores from credits", Hiscoresansehen1Click, StateCredits, false, StateHiscores, 0},
-        {"hiscores from hiscores, yes", Hiscoresansehen1Click, StateHiscores, true, StateHiscores, 1},
-        {"hiscores from briefing, no", Hiscoresansehen1Click, StateBriefing, false, StateBriefing, 1},
+        {"intro from credits", AbortToTitle, StateCredits, false, StateTitle, 0},
+        {"intro from play, yes", AbortToTitle, StatePlaying, true, StateTitle, 1},
+        {"intro from play, no", AbortToTitle, StatePlaying, false, StatePlaying, 1},
+        {"hiscores from credits", ShowHiscores, StateCredits, false, StateHiscores, 0},
+        {"hiscores from hiscores, yes", ShowHiscores, StateHiscores, true, StateHiscores, 1},
+        {"hiscores from briefing, no", ShowHiscores, StateBriefing, false, StateBriefing, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,24 +59,24 @@ TEST_F(MenuTest, LeavingToTitleOrHiscores)
 
 TEST_F(MenuTest, DetailItemsAreARadioPair)
 {
-    WenigeDetails1Click(g);
-    EXPECT_FALSE(g.checks.vieleDetails);
-    EXPECT_TRUE(g.checks.wenigeDetails);
-    WenigeDetails1Click(g);
-    EXPECT_FALSE(g.checks.vieleDetails);
-    VieleDetails1Click(g);
-    EXPECT_TRUE(g.checks.vieleDetails);
-    EXPECT_FALSE(g.checks.wenigeDetails);
+    ChooseFewDetails(g);
+    EXPECT_FALSE(g.checks.manyDetails);
+    EXPECT_TRUE(g.checks.fewDetails);
+    ChooseFewDetails(g);
+    EXPECT_FALSE(g.checks.manyDetails);
+    ChooseManyDetails(g);
+    EXPECT_TRUE(g.checks.manyDetails);
+    EXPECT_FALSE(g.checks.fewDetails);
     EXPECT_EQ(platform.checksShown, 3);
-    EXPECT_TRUE(platform.checks.vieleDetails);
+    EXPECT_TRUE(platform.checks.manyDetails);
 }
 
 TEST_F(MenuTest, FullScreenTogglesCaption)
 {
-    Vollbildanaus1Click(g);
+    ToggleFullScreen(g);
     EXPECT_TRUE(platform.fullScreen);
     EXPECT_EQ(platform.caption, "");
-    Vollbildanaus1Click(g);
+    ToggleFullScreen(g);
     EXPECT_FALSE(platform.fullScreen);
     EXPECT_EQ(platform.caption, "Emberkeep");
 }
@@ -88,7 +88,7 @@ TEST_F(MenuTest, CancelledNewGameChangesNothing)
     w.Players[0].name.Set(Utf8ToCp1252("Jörg"));
     const GameObject objects[2] = {w.ObjectTable[0], w.ObjectTable[1]};
     const PlayerState players[2] = {w.Players[0], w.Players[1]};
-    Neu1Click(g);
+    StartNewGame(g);
     ASSERT_EQ(platform.Shown(WindowKind::NewGame).size(), 1u);
     EXPECT_EQ(platform.Shown(WindowKind::NewGame)[0], "Zwei: Jörg");   // the names offered for empty fields
     EXPECT_EQ(w.GameState, StateCredits);
@@ -108,12 +108,12 @@ TEST_F(MenuTest, NewGameWithOwnMap)
     s.mapLabel = dir.File("probe.map");
     s.name1 = "Jörg der Lange, Sohn des Kurzen";
     s.name2 = "Ute";
-    s.krieger1 = false;
-    s.krieger2 = true;
+    s.maleHero1 = false;
+    s.maleHero2 = true;
     WriteFloorLevel(s.mapLabel);
     platform.QueueNewGame(s);
     w.KeyState[17] = 1;
-    Neu1Click(g);
+    StartNewGame(g);
     EXPECT_EQ(w.GameState, StateBriefing);
     EXPECT_EQ(w.LevelNumber, 15);
     EXPECT_EQ(w.Deathmatch, 1);
@@ -139,7 +139,7 @@ TEST_F(MenuTest, NewGameWithMissingMapKeepsOldGame)
     s.mapLabel = "/nonexistent/nirgends.map";
     s.name1 = "Neu";
     platform.QueueNewGame(s);
-    EXPECT_THROW(Neu1Click(g), IoError);
+    EXPECT_THROW(StartNewGame(g), IoError);
     EXPECT_EQ(w.Players[0].name.View(), "Eins");
     EXPECT_EQ(w.LevelNumber, 3);
     EXPECT_EQ(w.GameState, StatePlaying);
@@ -160,7 +160,7 @@ TEST_F(MenuTest, NewGameWithoutBriefingMusicStillStarts)
     s.name1 = "Neu";
     WriteFloorLevel(s.mapLabel);
     platform.QueueNewGame(s);
-    EXPECT_THROW(Neu1Click(g), LevelMusicError);
+    EXPECT_THROW(StartNewGame(g), LevelMusicError);
     EXPECT_EQ(w.Players[0].name.View(), "Neu");
     EXPECT_EQ(w.LevelNumber, 15);
     EXPECT_EQ(w.GameState, StateBriefing);
@@ -173,9 +173,9 @@ TEST_F(MenuTest, NewGameWithoutBriefingMusicStillStarts)
 TEST_F(MenuTest, PauseInsideAnotherPauseKeepsTheTimerStopped)
 {
     w.GameState = StateCredits;
-    platform.pendingEvents = [this] { FormKeyPress(g, U'x'); };
+    platform.pendingEvents = [this] { OnCharacter(g, U'x'); };
     platform.QueueNewGameCancel();
-    Laden1Click(g);
+    LoadSavedGame(g);
     ASSERT_EQ(platform.windows.size(), 2u);
     EXPECT_EQ(platform.windows[0].kind, WindowKind::NewGame);
     EXPECT_EQ(platform.windows[1].kind, WindowKind::OpenFile);
@@ -193,10 +193,10 @@ TEST_F(MenuTest, HelpWindowShowsOnlyTheChosenText)
         const char* first;
     };
     const Case cases[] = {
-        {Bedienung1Click, 16, "Tastaturbelegung für Spieler 1:"},
-        {Tips1Click, 37, "Emberkeep ist auf folgendem System spielbar:"},
-        {Technisches1Click, 31, "Technische Details:"},
-        {Autor1Click, 36, "HALLO? HALLO!"},
+        {ShowControlsHelp, 16, "Tastaturbelegung für Spieler 1:"},
+        {ShowTipsHelp, 37, "Emberkeep ist auf folgendem System spielbar:"},
+        {ShowTechnicalHelp, 31, "Technische Details:"},
+        {ShowAuthorHelp, 36, "HALLO? HALLO!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
@@ -208,7 +208,7 @@ TEST_F(MenuTest, HelpWindowShowsOnlyTheChosenText)
         EXPECT_FALSE(platform.TimerDuringModal()[0]);
         EXPECT_TRUE(platform.timerRunning);
     }
-    Tips1Click(g);
+    ShowTipsHelp(g);
     EXPECT_EQ(platform.helpLines[17], "- Helden  (starke Gegner, manchmal freundlich gesinnt)");
     EXPECT_EQ(platform.helpLines[34], "           Hopzt zu angegebenen Level");
 }

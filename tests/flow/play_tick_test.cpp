@@ -144,7 +144,7 @@ TEST_F(FlowTest, DungeonMusicFollowsAnEndedTrack)
 
     struct Case {
         const char* name;
-        bool musik;
+        bool music;
         uint8_t switching;
         bool playing;
     };
@@ -159,14 +159,14 @@ TEST_F(FlowTest, DungeonMusicFollowsAnEndedTrack)
         audio.OpenMusic("sound/brief.mid");
         if (c.playing)
             audio.PlayMusicFile();
-        g.checks.musik = c.musik;
+        g.checks.music = c.music;
         w.MusicSwitching = c.switching;
         const RandomState before = w.Random;
         RunTicks(1);
         EXPECT_EQ(audio.OpenTrack(), "sound/brief.mid");
         // The tune is drawn only when one is due.
         EXPECT_EQ(std::memcmp(&before, &w.Random, sizeof before), 0);
-        g.checks.musik = true;
+        g.checks.music = true;
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(SaveGameTest, LoadPicksPlayStateFromPlayerTwo)
     WriteFileSafely(dir.File("b.sav"), bytes);
     MakeLevel(true);
     platform.QueueFile(dir.File("b.sav"));
-    Laden1Click(g);
+    LoadSavedGame(g);
     EXPECT_EQ(w.GameState, StatePlaying);
 }
 
@@ -146,7 +146,7 @@ TEST_F(SaveGameTest, SavingOutsidePlayIsRefused)
     MakeLevel(false);
     w.GameState = StateBriefing;
     platform.QueueFile(dir.File("c.sav"));
-    Speichern1Click(g);
+    SaveGameAs(g);
     ASSERT_EQ(platform.windows.size(), 1u);
     EXPECT_EQ(platform.Shown(WindowKind::Message).at(0),
               "Spiel speichern: Ein Spielstand kann nur während dem Spiel gespeichert werden!");

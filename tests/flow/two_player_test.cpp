@@ -193,7 +193,7 @@ TEST_F(TwoPlayerStairsTest, PlayerOneIsAskedFirst)
         if (c.level == 4) {
             EXPECT_EQ(w.Players[0].hasKey, 0);
             EXPECT_EQ(w.Players[1].hasKey, 0);
-            FormKeyPress(g, U' ');   // the briefing is left
+            OnCharacter(g, U' ');   // the briefing is left
             EXPECT_EQ(w.GameState, c.friendFell ? StatePlaying : StatePlayingTwo);
         }
     }

@@ -73,8 +73,8 @@ TEST(ScriptParser, AnswersAndNewGameSettings)
     EXPECT_EQ(dm.kind, NewGameSettings::Deathmatch);
     EXPECT_EQ(dm.name1, "Sir Kai");
     EXPECT_EQ(dm.name2, "Anja");
-    EXPECT_FALSE(dm.krieger1);
-    EXPECT_TRUE(dm.krieger2);
+    EXPECT_FALSE(dm.maleHero1);
+    EXPECT_TRUE(dm.maleHero2);
     EXPECT_TRUE(dm.ownLevel);
     EXPECT_EQ(dm.mapLabel, "eigene.map");
     EXPECT_EQ(s.events[3].settings.kind, NewGameSettings::Cooperative);

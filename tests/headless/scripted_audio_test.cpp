@@ -5,7 +5,7 @@
 #include <string>
 
 #include "audio/music.h"
-#include "shell/scripted_audio.h"
+#include "shell/headless/scripted_audio.h"
 #include "world/io_error.h"
 
 namespace ek {

@@ -2,7 +2,7 @@
 // picture and the repeatable clock.
 #include <gtest/gtest.h>
 
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_platform.h"
 
 namespace ek {
 namespace {

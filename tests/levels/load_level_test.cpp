@@ -7,8 +7,8 @@
 
 #include "levels/level_fixture.h"
 #include "shell/load_level.h"
-#include "shell/scripted_audio.h"
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_audio.h"
+#include "shell/headless/scripted_platform.h"
 #include "world/cp1252.h"
 #include "world/field.h"
 #include "world/io_error.h"

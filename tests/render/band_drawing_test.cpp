@@ -26,7 +26,7 @@ struct Scene {
 };
 
 bool Playing(const Game& g) { return g.w.GameState == StatePlaying; }
-bool PlayingFew(const Game& g) { return Playing(g) && !g.checks.vieleDetails; }
+bool PlayingFew(const Game& g) { return Playing(g) && !g.checks.manyDetails; }
 bool Debugging(const Game& g) { return Playing(g) && g.w.DebugMode == 1; }
 bool PlayingTwo(const Game& g) { return g.w.GameState == StatePlayingTwo; }
 bool InCredits(const Game& g) { return g.w.GameState == StateCredits; }

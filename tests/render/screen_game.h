@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "shell/game.h"
-#include "shell/scripted_audio.h"
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_audio.h"
+#include "shell/headless/scripted_platform.h"
 #include "synthetic_sheets.h"
 
 namespace ek::test {

@@ -164,7 +164,7 @@ TEST(Screens, ScrollingScreensKeepTheIntroMusicGoing)
     struct Case {
         const char* label;
         void (*tick)(Game&);
-        bool musik;
+        bool music;
         uint8_t switching;
         bool starts;
     };
@@ -179,7 +179,7 @@ TEST(Screens, ScrollingScreensKeepTheIntroMusicGoing)
     };
     for (const Case& c : cases) {
         ScreenGame s;
-        s.g.checks.musik = c.musik;
+        s.g.checks.music = c.music;
         s.w.MusicSwitching = c.switching;
         s.w.TextScrollY = 300;
         c.tick(s.g);

@@ -19,34 +19,34 @@ TEST(MainWindow, StartsReachesTheTitleAndWritesTheHiscoresOnClose)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    TForm1& form = *shell.form1;
+    MainWindow& form = *shell.mainWindow;
     EXPECT_EQ(shell.game->w.GameState, StateStart);
     EXPECT_EQ(shell.platform.ErrorCount(), 0) << shell.platform.LastError();
 
     form.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
     EXPECT_EQ(shell.game->w.AboutPending, 0);
     // The about window ran under the modal pause and handed the timer back.
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_TRUE(form.Timer1().isActive());
-    EXPECT_EQ(form.Timer1().interval(), 100);
-    EXPECT_EQ(form.Timer1().timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(form.GameTimer().isActive());
+    EXPECT_EQ(form.GameTimer().interval(), 100);
+    EXPECT_EQ(form.GameTimer().timerType(), Qt::PreciseTimer);
 
     for (int i = 0; i < 3; ++i)
-        form.Timer1Timer();
+        form.OnTimer();
     EXPECT_EQ(shell.game->w.GameState, StateTitle);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Emberkeep"));
     EXPECT_EQ(shell.platform.AppTitle(), QStringLiteral("Emberkeep"));
     // The view is the paint box, and the paint box is the whole client area.
-    EXPECT_EQ(shell.game->w.ViewWidth, form.Bild()->width());
-    EXPECT_EQ(shell.game->w.ViewHeight, form.Bild()->height());
-    EXPECT_EQ(form.Bild(), form.centralWidget());
+    EXPECT_EQ(shell.game->w.ViewWidth, form.PaintArea()->width());
+    EXPECT_EQ(shell.game->w.ViewHeight, form.PaintArea()->height());
+    EXPECT_EQ(form.PaintArea(), form.centralWidget());
 
     form.close();
     const QFileInfo hiscores(QStringLiteral("hiscore.ek"));
     EXPECT_TRUE(hiscores.exists());
     EXPECT_EQ(hiscores.size(), 252);
-    EXPECT_FALSE(form.Timer1().isActive());
+    EXPECT_FALSE(form.GameTimer().isActive());
 }
 
 TEST(MainWindow, MissingSheetIsNamedInTheErrorBoxAndTheWindowOpensAnyway)
@@ -62,11 +62,11 @@ TEST(MainWindow, MissingSheetIsNamedInTheErrorBoxAndTheWindowOpensAnyway)
     EXPECT_NE(shell.platform.LastError().find("gfx256.bmp"), std::string::npos);
 
     // The start goes on past the missing sheet: the window opens with the about window over it.
-    shell.form1->show();
-    EXPECT_TRUE(shell.form1->isVisible());
-    EXPECT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
-    EXPECT_EQ(shell.form1->windowTitle(), QStringLiteral("Emberkeep"));
-    EXPECT_TRUE(shell.form1->Timer1().isActive());
+    shell.mainWindow->show();
+    EXPECT_TRUE(shell.mainWindow->isVisible());
+    EXPECT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
+    EXPECT_EQ(shell.mainWindow->windowTitle(), QStringLiteral("Emberkeep"));
+    EXPECT_TRUE(shell.mainWindow->GameTimer().isActive());
 }
 
 TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
@@ -74,9 +74,9 @@ TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    TForm1& form = *shell.form1;
+    MainWindow& form = *shell.mainWindow;
     form.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
     // Activation comes back asynchronously once the about window has gone.
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &form; }));
     const uint8_t* keys = shell.game->w.KeyState;
@@ -90,20 +90,20 @@ TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
     EXPECT_EQ(keys[38], 0);
 
     // Alt alone is the spell key: it marks the table and leaves the menu bar alone.
-    EXPECT_EQ(QApplication::focusWidget(), form.Bild());
+    EXPECT_EQ(QApplication::focusWidget(), form.PaintArea());
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(keys[18], 1);
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
     EXPECT_EQ(keys[18], 0);
     EXPECT_EQ(form.menuBar()->activeAction(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), form.Bild());
+    EXPECT_EQ(QApplication::focusWidget(), form.PaintArea());
 
     // A menu shortcut in play: F1 opens the help window, and the game's keys still arrive afterwards.
     shell.game->w.GameState = StatePlaying;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    EXPECT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::THelpdlg")); }));
-    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == form.Bild(); }));
-    EXPECT_TRUE(form.Timer1().isActive());
+    EXPECT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::HelpWindow")); }));
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == form.PaintArea(); }));
+    EXPECT_TRUE(form.GameTimer().isActive());
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(keys[17], 1);
 }
@@ -146,7 +146,7 @@ TEST(MainWindow, MenuTreeHasItsCaptionsShortcutsAndMarks)
           {"-", {}, false, false},
           {"&Info...", {}, false, false}}},
     };
-    const QList<QAction*> menus = shell.form1->menuBar()->actions();
+    const QList<QAction*> menus = shell.mainWindow->menuBar()->actions();
     ASSERT_EQ(size_t(menus.size()), expected.size());
     for (size_t m = 0; m < expected.size(); ++m) {
         EXPECT_EQ(menus[m]->text(), QString::fromUtf8(expected[m].first));
@@ -167,14 +167,14 @@ TEST(MainWindow, MenuTreeHasItsCaptionsShortcutsAndMarks)
     }
 
     // The marks follow the game's settings, also to both details off and back.
-    const CheckedItems& marks = shell.form1->Checks();
+    const CheckedItems& marks = shell.mainWindow->Checks();
     for (const MenuChecks c : {MenuChecks{false, true, false, true}, MenuChecks{false, false, true, false},
                                MenuChecks{true, false, true, true}}) {
         shell.platform.ShowMenuChecks(c);
-        EXPECT_EQ(marks.VieleDetails1->isChecked(), c.vieleDetails);
-        EXPECT_EQ(marks.WenigeDetails1->isChecked(), c.wenigeDetails);
+        EXPECT_EQ(marks.VieleDetails1->isChecked(), c.manyDetails);
+        EXPECT_EQ(marks.WenigeDetails1->isChecked(), c.fewDetails);
         EXPECT_EQ(marks.Sound1->isChecked(), c.sound);
-        EXPECT_EQ(marks.Musik1->isChecked(), c.musik);
+        EXPECT_EQ(marks.Musik1->isChecked(), c.music);
     }
 }
 
@@ -183,18 +183,18 @@ TEST(MainWindow, FullScreenTwiceGivesBackTheCaptionedMaximisedWindow)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    TForm1& form = *shell.form1;
+    MainWindow& form = *shell.mainWindow;
     form.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::TForm2")); }));
+    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
 
     // F4, the menu's "&Vollbild an/aus", as a player presses it.
-    Vollbildanaus1Click(*shell.game);
+    ToggleFullScreen(*shell.game);
     EXPECT_TRUE(shell.platform.IsFullScreen());
     EXPECT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
     EXPECT_TRUE(form.windowTitle().isEmpty());
     EXPECT_TRUE(form.isVisible());
 
-    Vollbildanaus1Click(*shell.game);
+    ToggleFullScreen(*shell.game);
     EXPECT_FALSE(shell.platform.IsFullScreen());
     EXPECT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Emberkeep"));

@@ -30,40 +30,40 @@ protected:
     GameFolderCopy folder{GameFiles()};
     Game game;
     SilentAudio audio;
-    TOKBottomDlg dialog{game, nullptr};
+    NewGameDialog dialog{game, nullptr};
 
     void SetUp() override { game.audio = &audio; }
 };
 
 TEST_F(NewGameDialog, GameTypeEnablesThePlayerTwoGroup)
 {
-    auto* group2 = Control<QGroupBox>(dialog, "GroupBox3");
-    auto* edit2 = Control<QLineEdit>(dialog, "Edit2");
+    auto* group2 = Control<QGroupBox>(dialog, "player2Group");
+    auto* edit2 = Control<QLineEdit>(dialog, "name2Edit");
     EXPECT_FALSE(group2->isEnabled());
     EXPECT_FALSE(edit2->isEnabled());
 
-    Control<QRadioButton>(dialog, "RadioButton4")->click();   // "2 Spieler (Cooperative)"
+    Control<QRadioButton>(dialog, "cooperativeRadio")->click();   // "2 Spieler (Cooperative)"
     EXPECT_TRUE(group2->isEnabled());
     EXPECT_TRUE(edit2->isEnabled());
-    EXPECT_TRUE(Control<QRadioButton>(dialog, "RadioButton7")->isEnabled());
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "female2Radio")->isEnabled());
 
-    Control<QRadioButton>(dialog, "RadioButton5")->click();   // "2 Spieler (Deathmatch)"
+    Control<QRadioButton>(dialog, "deathmatchRadio")->click();   // "2 Spieler (Deathmatch)"
     EXPECT_TRUE(group2->isEnabled());
 
-    Control<QRadioButton>(dialog, "RadioButton3")->click();   // "Ein Spieler"
+    Control<QRadioButton>(dialog, "onePlayerRadio")->click();   // "Ein Spieler"
     EXPECT_FALSE(group2->isEnabled());
     EXPECT_FALSE(edit2->isEnabled());
 }
 
 TEST_F(NewGameDialog, OwnLevelAndTheMapChooser)
 {
-    auto* label = Control<QLabel>(dialog, "Label3");
-    auto* choose = Control<QPushButton>(dialog, "Button1");
+    auto* label = Control<QLabel>(dialog, "mapNameLabel");
+    auto* choose = Control<QPushButton>(dialog, "chooseMapButton");
     EXPECT_EQ(label->text(), QStringLiteral("Rivaver.map"));
     EXPECT_FALSE(label->isEnabled());
     EXPECT_FALSE(choose->isEnabled());
 
-    Control<QCheckBox>(dialog, "CheckBox1")->click();
+    Control<QCheckBox>(dialog, "ownLevelCheck")->click();
     EXPECT_TRUE(label->isEnabled());
     EXPECT_TRUE(choose->isEnabled());
 
@@ -76,7 +76,7 @@ TEST_F(NewGameDialog, OwnLevelAndTheMapChooser)
     dialog.PrepareToShow(QString(), QString());   // every showing starts with the chooser hidden
     EXPECT_EQ(dialog.width(), 320);
 
-    Control<QCheckBox>(dialog, "CheckBox1")->click();
+    Control<QCheckBox>(dialog, "ownLevelCheck")->click();
     EXPECT_FALSE(label->isEnabled());
     EXPECT_FALSE(choose->isEnabled());
 }
@@ -88,47 +88,47 @@ TEST_F(NewGameDialog, ChooserListsTheMapsOfTheCurrentFolder)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     dialog.PrepareToShow(QString(), QString());
-    auto* list = Control<QListWidget>(dialog, "FileListBox1");
+    auto* list = Control<QListWidget>(dialog, "mapList");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("a.map"));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("b.map"));
 
     list->setCurrentRow(1);
-    EXPECT_EQ(Control<QLabel>(dialog, "Label3")->text(), QStringLiteral("b.map"));
+    EXPECT_EQ(Control<QLabel>(dialog, "mapNameLabel")->text(), QStringLiteral("b.map"));
     dialog.PrepareToShow(QString(), QString());   // read again, the choice stays
-    EXPECT_EQ(Control<QLabel>(dialog, "Label3")->text(), QStringLiteral("b.map"));
+    EXPECT_EQ(Control<QLabel>(dialog, "mapNameLabel")->text(), QStringLiteral("b.map"));
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral("b.map"));
 }
 
 TEST_F(NewGameDialog, NamesHoldFifteenCharacters)
 {
-    auto* edit1 = Control<QLineEdit>(dialog, "Edit1");
+    auto* edit1 = Control<QLineEdit>(dialog, "name1Edit");
     edit1->setFocus();
     QTest::keyClicks(edit1, QStringLiteral("Ärgerlichlanger1"));   // 16 characters
     EXPECT_EQ(edit1->text(), QStringLiteral("Ärgerlichlanger"));
     // A stored name that is too long is cut as well when it fills an empty field.
     dialog.PrepareToShow(QString(), QStringLiteral("Sechzehn Zeichen"));
-    EXPECT_EQ(Control<QLineEdit>(dialog, "Edit2")->text(), QStringLiteral("Sechzehn Zeiche"));
+    EXPECT_EQ(Control<QLineEdit>(dialog, "name2Edit")->text(), QStringLiteral("Sechzehn Zeiche"));
 }
 
 TEST(NewGameDialogRun, OkHandsBackTheSettingsAndKeepsThemForTheNextGame)
 {
     GameFolderCopy folder(GameFiles());
     ModalCloser closer([](QDialog& d) {
-        if (auto* dlg = qobject_cast<TOKBottomDlg*>(&d)) {
-            if (!dlg->findChild<QRadioButton*>(QStringLiteral("RadioButton5"))->isChecked()) {
-                dlg->findChild<QRadioButton*>(QStringLiteral("RadioButton5"))->click();
-                dlg->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->click();
-                dlg->findChild<QRadioButton*>(QStringLiteral("RadioButton6"))->click();
-                dlg->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->click();
+        if (auto* dlg = qobject_cast<NewGameDialog*>(&d)) {
+            if (!dlg->findChild<QRadioButton*>(QStringLiteral("deathmatchRadio"))->isChecked()) {
+                dlg->findChild<QRadioButton*>(QStringLiteral("deathmatchRadio"))->click();
+                dlg->findChild<QRadioButton*>(QStringLiteral("female1Radio"))->click();
+                dlg->findChild<QRadioButton*>(QStringLiteral("male2Radio"))->click();
+                dlg->findChild<QCheckBox*>(QStringLiteral("ownLevelCheck"))->click();
             }
-            dlg->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+            dlg->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
             return;
         }
         d.accept();
     });
     Shell shell;
-    auto* edit1 = shell.newGame->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* edit1 = shell.newGame->findChild<QLineEdit*>(QStringLiteral("name1Edit"));
     edit1->setText(QStringLiteral("Xaver"));
 
     NewGameSettings s;
@@ -138,8 +138,8 @@ TEST(NewGameDialogRun, OkHandsBackTheSettingsAndKeepsThemForTheNextGame)
     EXPECT_EQ(s.mapLabel, "Rivaver.map");
     EXPECT_EQ(s.name1, "Xaver");       // a field that holds a name keeps it
     EXPECT_EQ(s.name2, "Bärbel");      // an empty one gets the last game's name
-    EXPECT_FALSE(s.krieger1);
-    EXPECT_TRUE(s.krieger2);
+    EXPECT_FALSE(s.maleHero1);
+    EXPECT_TRUE(s.maleHero2);
     ASSERT_GT(shell.audio.LogCount(), 0);   // OK clicks at once
     EXPECT_EQ(shell.audio.LogEntry(shell.audio.LogCount() - 1).kind, AudioLogKind::Effect);
     EXPECT_STREQ(shell.audio.LogEntry(shell.audio.LogCount() - 1).path, "sound/select.wav");
@@ -150,16 +150,16 @@ TEST(NewGameDialogRun, OkHandsBackTheSettingsAndKeepsThemForTheNextGame)
     EXPECT_EQ(again.kind, NewGameSettings::Deathmatch);
     EXPECT_TRUE(again.ownLevel);
     EXPECT_EQ(again.name2, "Bärbel");
-    EXPECT_FALSE(again.krieger1);
-    EXPECT_TRUE(again.krieger2);
+    EXPECT_FALSE(again.maleHero1);
+    EXPECT_TRUE(again.maleHero2);
 }
 
 TEST(NewGameDialogRun, CancelLeavesTheSettingsAlone)
 {
     GameFolderCopy folder(GameFiles());
     ModalCloser closer([](QDialog& d) {
-        if (auto* dlg = qobject_cast<TOKBottomDlg*>(&d)) {
-            dlg->findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+        if (auto* dlg = qobject_cast<NewGameDialog*>(&d)) {
+            dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
             return;
         }
         d.accept();
@@ -169,7 +169,7 @@ TEST(NewGameDialogRun, CancelLeavesTheSettingsAlone)
     s.name1 = "unberührt";
     EXPECT_FALSE(shell.platform.RunNewGameDialog("Anna", "Bert", s));
     EXPECT_EQ(s.name1, "unberührt");
-    EXPECT_TRUE(closer.SawKind(QStringLiteral("ek::TOKBottomDlg")));
+    EXPECT_TRUE(closer.SawKind(QStringLiteral("ek::NewGameDialog")));
 }
 
 } // namespace

@@ -13,12 +13,12 @@ TEST(AboutWindow, LogoRunsThroughSixteenFramesAndStartsAgain)
 {
     GameFolderCopy folder(GameFiles());
     Game game;
-    TForm2 about(game, nullptr);
+    AboutWindow about(game, nullptr);
     EXPECT_EQ(about.AboutFrame(), 0);
     for (int tick = 1; tick <= 15; ++tick)
-        about.Timer1Timer();
+        about.OnTimer();
     EXPECT_EQ(about.AboutFrame(), 15);
-    about.Timer1Timer();
+    about.OnTimer();
     EXPECT_EQ(about.AboutFrame(), 0);
     EXPECT_TRUE(about.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(about.size(), QSize(440, 237));
@@ -26,12 +26,12 @@ TEST(AboutWindow, LogoRunsThroughSixteenFramesAndStartsAgain)
 
 TEST(HelpWindow, EachCommandShowsOnlyItsOwnLines)
 {
-    THelpdlg help(nullptr);
+    HelpWindow help(nullptr);
     help.SetLines({"Tastaturbelegung für Spieler 1:", "", "Bewegung mit den Cursortasten"});
     EXPECT_EQ(help.Text(), QStringLiteral("Tastaturbelegung für Spieler 1:\n\nBewegung mit den Cursortasten"));
     help.SetLines({"           Hopzt zu angegebenen Level", ""});
     EXPECT_EQ(help.Text(), QStringLiteral("           Hopzt zu angegebenen Level\n"));
-    auto* memo = help.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    auto* memo = help.findChild<QPlainTextEdit*>(QStringLiteral("textView"));
     ASSERT_NE(memo, nullptr);
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

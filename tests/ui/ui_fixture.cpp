@@ -73,10 +73,10 @@ Shell::Shell()
 {
     game->audio = &audio;
     game->platform = &platform;
-    form1 = std::make_unique<TForm1>(*game, platform);
-    form2 = new TForm2(*game, form1.get());
-    newGame = new TOKBottomDlg(*game, form1.get());
-    help = new THelpdlg(form1.get());
+    form1 = std::make_unique<MainWindow>(*game, platform);
+    form2 = new AboutWindow(*game, form1.get());
+    newGame = new NewGameDialog(*game, form1.get());
+    help = new HelpWindow(form1.get());
     platform.AttachAbout(form2);
     platform.AttachNewGameDialog(newGame);
     platform.AttachHelp(help);

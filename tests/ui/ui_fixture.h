@@ -15,10 +15,10 @@
 
 namespace ek {
 
-class TForm1;
-class TForm2;
-class TOKBottomDlg;
-class THelpdlg;
+class MainWindow;
+class AboutWindow;
+class NewGameDialog;
+class HelpWindow;
 
 // Copies the named files of the built game folder into a temporary folder and works there, so that
 // hiscore.ek and missing files concern nobody else.
@@ -37,7 +37,7 @@ private:
 std::vector<QString> GameFiles(bool withColourSheet = true);
 
 struct SeenWindow {
-    QString kind;    // the class name: "QMessageBox", "ek::TForm2", ...
+    QString kind;    // the class name: "QMessageBox", "ek::AboutWindow", ...
     QString title;
     QString text;    // the message of a message box
 };
@@ -65,10 +65,10 @@ struct Shell {
     std::unique_ptr<Game> game = std::make_unique<Game>();
     SilentAudio audio;
     QtPlatform platform;
-    std::unique_ptr<TForm1> form1;
-    TForm2* form2 = nullptr;
-    TOKBottomDlg* newGame = nullptr;
-    THelpdlg* help = nullptr;
+    std::unique_ptr<MainWindow> form1;
+    AboutWindow* form2 = nullptr;
+    NewGameDialog* newGame = nullptr;
+    HelpWindow* help = nullptr;
 };
 
 // Lets the event loop run until the condition holds (or a generous limit passes).

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "audio/sound_queue.h"
-#include "shell/scripted_audio.h"
+#include "shell/headless/scripted_audio.h"
 
 namespace ek {
 namespace {

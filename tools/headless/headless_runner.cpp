@@ -4,7 +4,7 @@
 
 #include "menu_table.h"
 #include "shell/error_guard.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/input.h"
 #include "shell/timer_tick.h"
 #include "world/random.h"
@@ -33,24 +33,24 @@ void CloseIfAsked(HeadlessGame& h)
     if (h.closed || !h.platform.closeRequested)
         return;
     h.closed = true;
-    RunGuarded(h.game, [&] { FormClose(h.game); });
+    RunGuarded(h.game, [&] { OnWindowClose(h.game); });
 }
 
 void HandleEvent(HeadlessGame& h, const ScriptEvent& e)
 {
     Game& g = h.game;
     switch (e.kind) {
-    case ScriptEventKind::KeyDown: FormKeyDown(g, e.key); break;
-    case ScriptEventKind::KeyUp: FormKeyUp(g, e.key); break;
-    case ScriptEventKind::Char: FormKeyPress(g, e.character); break;
-    case ScriptEventKind::Click: BildClick(g); break;
+    case ScriptEventKind::KeyDown: OnKeyDown(g, e.key); break;
+    case ScriptEventKind::KeyUp: OnKeyUp(g, e.key); break;
+    case ScriptEventKind::Char: OnCharacter(g, e.character); break;
+    case ScriptEventKind::Click: OnPaintBoxClick(g); break;
     case ScriptEventKind::Menu:
         if (const MenuHandler handler = FindMenuHandler(e.text))
             handler(g);
         break;
     case ScriptEventKind::Resize:
         h.platform.Resize(e.width, e.height);
-        FormResize(g);
+        OnWindowResize(g);
         break;
     case ScriptEventKind::Close: h.platform.CloseMainWindow(); break;
     case ScriptEventKind::Answer: h.platform.QueueAnswer(e.yes); break;
@@ -80,8 +80,8 @@ void StartHeadlessGame(HeadlessGame& h)
 {
     SetTick(h, 0);
     SeedRandom(h.game.w.Random, h.seed);
-    RunGuarded(h.game, [&] { FormCreate(h.game); });
-    RunGuarded(h.game, [&] { FormShow(h.game); });
+    RunGuarded(h.game, [&] { OnWindowCreate(h.game); });
+    RunGuarded(h.game, [&] { OnWindowShow(h.game); });
     CloseIfAsked(h);
 }
 
@@ -106,7 +106,7 @@ int32_t RunHeadlessScript(HeadlessGame& h, const Script& script, int32_t ticks,
             break;
         // The modal pause always restarts the timer; a stopped one would mean a handler forgot to.
         if (h.platform.timerRunning)
-            RunGuarded(h.game, [&] { Timer1Timer(h.game); });
+            RunGuarded(h.game, [&] { OnTimer(h.game); });
         CloseIfAsked(h);
         if (afterTick)
             afterTick(tick);

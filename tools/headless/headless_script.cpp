@@ -156,9 +156,9 @@ void ParseNewGame(std::string_view rest, ScriptEvent& e)
         } else if (key == "name2") {
             s.name2 = value;
         } else if (key == "class1") {
-            s.krieger1 = ParseHeroClass(value);
+            s.maleHero1 = ParseHeroClass(value);
         } else if (key == "class2") {
-            s.krieger2 = ParseHeroClass(value);
+            s.maleHero2 = ParseHeroClass(value);
         } else if (key == "map") {
             s.ownLevel = value != "none";
             if (s.ownLevel)

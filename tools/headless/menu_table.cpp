@@ -13,22 +13,22 @@ struct MenuItem {
 };
 
 const std::array<MenuItem, 16> MenuItems = {{
-    {"Neu1", &Neu1Click},
-    {"Laden1", &Laden1Click},
-    {"Speichern1", &Speichern1Click},
-    {"AbbrechenzumIntro1", &AbbrechenzumIntro1Click},
-    {"Hiscoresansehen1", &Hiscoresansehen1Click},
-    {"Beenden1", &Beenden1Click},
-    {"Vollbildanaus1", &Vollbildanaus1Click},
-    {"VieleDetails1", &VieleDetails1Click},
-    {"WenigeDetails1", &WenigeDetails1Click},
-    {"Sound1", &Sound1Click},
-    {"Musik1", &Musik1Click},
-    {"Bedienung1", &Bedienung1Click},
-    {"Tips1", &Tips1Click},
-    {"Technisches1", &Technisches1Click},
-    {"Autor1", &Autor1Click},
-    {"Info1", &Info1Click},
+    {"Neu1", &StartNewGame},
+    {"Laden1", &LoadSavedGame},
+    {"Speichern1", &SaveGameAs},
+    {"AbbrechenzumIntro1", &AbortToTitle},
+    {"Hiscoresansehen1", &ShowHiscores},
+    {"Beenden1", &QuitGame},
+    {"Vollbildanaus1", &ToggleFullScreen},
+    {"VieleDetails1", &ChooseManyDetails},
+    {"WenigeDetails1", &ChooseFewDetails},
+    {"Sound1", &ToggleSound},
+    {"Musik1", &ToggleMusic},
+    {"Bedienung1", &ShowControlsHelp},
+    {"Tips1", &ShowTipsHelp},
+    {"Technisches1", &ShowTechnicalHelp},
+    {"Autor1", &ShowAuthorHelp},
+    {"Info1", &ShowAboutWindow},
 }};
 
 } // namespace

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_platform.h"
 
 namespace ek {
 

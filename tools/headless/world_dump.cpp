@@ -174,13 +174,13 @@ void WriteShell(JsonWriter& j, const ScriptedPlatform& p, const ScriptedAudio& a
     j.Key("checks");
     j.BeginObject(false);
     j.Key("vieleDetails");
-    j.Bool(p.checks.vieleDetails);
+    j.Bool(p.checks.manyDetails);
     j.Key("wenigeDetails");
-    j.Bool(p.checks.wenigeDetails);
+    j.Bool(p.checks.fewDetails);
     j.Key("sound");
     j.Bool(p.checks.sound);
     j.Key("musik");
-    j.Bool(p.checks.musik);
+    j.Bool(p.checks.music);
     j.EndObject();
     j.Key("timerRunning");
     j.Bool(p.timerRunning);

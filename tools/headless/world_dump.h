@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "shell/scripted_audio.h"
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_audio.h"
+#include "shell/headless/scripted_platform.h"
 #include "world/world_state.h"
 
 namespace ek {

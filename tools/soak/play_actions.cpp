@@ -34,17 +34,17 @@ char JumpCharacter(uint8_t b)
 void Type(Game& g, std::string_view text)
 {
     for (char c : text)
-        FormKeyPress(g, char32_t(uint8_t(c)));
+        OnCharacter(g, char32_t(uint8_t(c)));
 }
 
 // Enter (or Q) held while a character key arrives is what cycles the spell.
 void PressSpellKey(Game& g, int32_t key, char32_t character)
 {
     const bool held = g.w.KeyState[key] == 1;
-    FormKeyDown(g, key);
-    FormKeyPress(g, character);
+    OnKeyDown(g, key);
+    OnCharacter(g, character);
     if (!held)
-        FormKeyUp(g, key);
+        OnKeyUp(g, key);
 }
 
 } // namespace
@@ -117,10 +117,10 @@ void ApplyPlayAction(Game& g, ScriptedPlatform& platform, const PlayAction& a)
     case PlayActionKind::None:
         break;
     case PlayActionKind::KeyDown:
-        FormKeyDown(g, PlayKeyCode(a.key));
+        OnKeyDown(g, PlayKeyCode(a.key));
         break;
     case PlayActionKind::KeyUp:
-        FormKeyUp(g, PlayKeyCode(a.key));
+        OnKeyUp(g, PlayKeyCode(a.key));
         break;
     case PlayActionKind::NextSpell1:
         PressSpellKey(g, KeyEnter, 13);
@@ -147,7 +147,7 @@ void ApplyPlayAction(Game& g, ScriptedPlatform& platform, const PlayAction& a)
 
 void LeaveBriefingByKey(Game& g)
 {
-    FormKeyPress(g, U' ');
+    OnCharacter(g, U' ');
 }
 
 } // namespace ek

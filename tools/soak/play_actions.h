@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "shell/game.h"
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_platform.h"
 
 namespace ek {
 

@@ -4,11 +4,11 @@
 
 #include "play_actions.h"
 #include "shell/error_guard.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/load_level.h"
 #include "shell/menu_commands.h"
-#include "shell/scripted_audio.h"
-#include "shell/scripted_platform.h"
+#include "shell/headless/scripted_audio.h"
+#include "shell/headless/scripted_platform.h"
 #include "shell/timer_tick.h"
 #include "world/dungeon_generator.h"
 #include "world/placement.h"
@@ -45,8 +45,8 @@ NewGameSettings SettingsFor(const SoakScenario& s)
     n.mapLabel = s.ownMap;
     n.name1 = "Ärger";
     n.name2 = "Öde";
-    n.krieger1 = true;
-    n.krieger2 = false;
+    n.maleHero1 = true;
+    n.maleHero2 = false;
     return n;
 }
 
@@ -71,7 +71,7 @@ void StartScenario(SoakGame& sg, const SoakScenario& s)
     Game& g = sg.game;
     g.w.GameState = StateCredits;
     sg.platform.QueueNewGame(SettingsFor(s));
-    RunGuarded(g, [&] { Neu1Click(g); });
+    RunGuarded(g, [&] { StartNewGame(g); });
     if (s.dungeonSeed != 0)
         EnterDungeon(g, s.dungeonSeed);
     else if (s.ownMap.empty() && s.level > 1)
@@ -122,7 +122,7 @@ SoakResult RunSoakScenario(const SoakScenario& s, int64_t ticks)
     SeedRandom(keys, seed ^ 0x5EEDu);
 
     // The window's creation: frame, sheets, hiscores, the title music.
-    RunGuarded(g, [&] { FormCreate(g); });
+    RunGuarded(g, [&] { OnWindowCreate(g); });
     StartScenario(*sg, s);
 
     SoakResult r;
@@ -148,7 +148,7 @@ SoakResult RunSoakScenario(const SoakScenario& s, int64_t ticks)
             ++r.restarts;
             StartScenario(*sg, s);
         }
-        RunGuarded(g, [&] { Timer1Timer(g); });
+        RunGuarded(g, [&] { OnTimer(g); });
         Tally(r, CheckWorld(g.w), t);
         ++r.ticks;
     }

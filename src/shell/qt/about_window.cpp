@@ -8,7 +8,7 @@
 
 namespace ek {
 
-TForm2::TForm2(Game& g, QWidget* parent) : QDialog(parent), g_(g)
+AboutWindow::AboutWindow(Game& g, QWidget* parent) : QDialog(parent), g_(g)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Emberkeep"));
@@ -23,10 +23,10 @@ TForm2::TForm2(Game& g, QWidget* parent) : QDialog(parent), g_(g)
         std::snprintf(path, sizeof path, "pictures/logo%02d.bmp", i);
         logo_[i] = LoadPicture(path);
     }
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(32, 32, 50, 50);
-    Image1->setPixmap(logo_[0]);
+    logoLabel = new QLabel(this);
+    logoLabel->setObjectName(QStringLiteral("Image1"));
+    logoLabel->setGeometry(32, 32, 50, 50);
+    logoLabel->setPixmap(logo_[0]);
 
     MakeShadowedTitle(this, QStringLiteral("Emberkeep"), 95, 23);
     MakeGreyNote(this, QStringLiteral("(Freeware)"), 231, 23);
@@ -47,22 +47,22 @@ TForm2::TForm2(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     ok->setObjectName(QStringLiteral("Button2"));
     ok->setGeometry(384, 8, 49, 25);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(ok, &QPushButton::clicked, this, [this] { CloseWithOk(); });
 
-    timer1_.setTimerType(Qt::PreciseTimer);
-    connect(&timer1_, &QTimer::timeout, this, &TForm2::Timer1Timer);
-    timer1_.start(100);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &AboutWindow::OnTimer);
+    timer_.start(100);
 }
 
-void TForm2::Timer1Timer()
+void AboutWindow::OnTimer()
 {
     aboutFrame_ = uint8_t(aboutFrame_ + 1);
     if (aboutFrame_ > 15)
         aboutFrame_ = 0;
-    Image1->setPixmap(logo_[aboutFrame_]);
+    logoLabel->setPixmap(logo_[aboutFrame_]);
 }
 
-void TForm2::Button2Click()
+void AboutWindow::CloseWithOk()
 {
     if (g_.audio)
         PlaySelectNow(*g_.audio);

@@ -1,4 +1,4 @@
-// TForm2, the about window: the animated logo, the title and the game's notices and credits. Shown once
+// AboutWindow, the about window: the animated logo, the title and the game's notices and credits. Shown once
 // after start and by "&Info..." (through QtPlatform::ShowAbout); lives for the whole run.
 #pragma once
 #include <QDialog>
@@ -11,25 +11,25 @@
 
 namespace ek {
 
-class TForm2 : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int LogoFrames = 16;
 
-    TForm2(Game& g, QWidget* parent);
+    AboutWindow(Game& g, QWidget* parent);
     uint8_t AboutFrame() const { return aboutFrame_; }
 
 public slots:
     // The logo's own 100 ms timer; it also runs while the window is hidden.
-    void Timer1Timer();
+    void OnTimer();
 
 private:
-    void Button2Click();
+    void CloseWithOk();
 
     Game& g_;
-    QLabel* Image1 = nullptr;
+    QLabel* logoLabel = nullptr;
     QPixmap logo_[LogoFrames];
-    QTimer timer1_;
+    QTimer timer_;
     uint8_t aboutFrame_ = 0;
 };
 

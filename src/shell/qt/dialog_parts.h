@@ -1,5 +1,5 @@
 // Pieces the game's small windows share: sunken bevel frames, the shadowed "Emberkeep" title, grey
-// notes, and pictures read from the game folder. Used by TForm2, THelpdlg and TOKBottomDlg.
+// notes, and pictures read from the game folder. Used by AboutWindow, HelpWindow and NewGameDialog.
 #pragma once
 #include <QFont>
 #include <QFrame>

@@ -7,7 +7,7 @@
 
 namespace ek {
 
-THelpdlg::THelpdlg(QWidget* parent) : QDialog(parent)
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Helpdlg"));
     setWindowTitle(QStringLiteral("Hilfe"));
@@ -19,30 +19,30 @@ THelpdlg::THelpdlg(QWidget* parent) : QDialog(parent)
     MakeShadowedTitle(this, QStringLiteral("Emberkeep"), 23, 23);
     MakeGreyNote(this, QStringLiteral("Hilfe"), 156, 23);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(24, 56, 425, 153);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textView = new QPlainTextEdit(this);
+    textView->setObjectName(QStringLiteral("textView"));
+    textView->setGeometry(24, 56, 425, 153);
+    textView->setReadOnly(true);
+    textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(7, 236, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void THelpdlg::SetLines(const std::vector<std::string>& lines)
+void HelpWindow::SetLines(const std::vector<std::string>& lines)
 {
-    Memo1->clear();
+    textView->clear();
     QString text;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             text += u'\n';
         text += ToQString(lines[i]);
     }
-    Memo1->setPlainText(text);
-    Memo1->moveCursor(QTextCursor::Start);
+    textView->setPlainText(text);
+    textView->moveCursor(QTextCursor::Start);
 }
 
 } // namespace ek

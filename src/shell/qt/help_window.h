@@ -1,4 +1,4 @@
-// THelpdlg, the help window: one read-only text whose lines each help command of the "&Hilfe" menu
+// HelpWindow, the help window: one read-only text whose lines each help command of the "&Hilfe" menu
 // replaces (through QtPlatform::ShowHelp). Lives for the whole run.
 #pragma once
 #include <QDialog>
@@ -8,16 +8,16 @@
 
 namespace ek {
 
-class THelpdlg : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit THelpdlg(QWidget* parent);
+    explicit HelpWindow(QWidget* parent);
     // Replaces the whole text: the window shows only the lines of the command that opened it.
     void SetLines(const std::vector<std::string>& lines);
-    QString Text() const { return Memo1->toPlainText(); }
+    QString Text() const { return textView->toPlainText(); }
 
 private:
-    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* textView = nullptr;
 };
 
 } // namespace ek

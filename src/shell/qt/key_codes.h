@@ -1,5 +1,5 @@
 // Qt's key events turned into what the game's key handlers expect: the desktop's virtual-key codes for
-// FormKeyDown/FormKeyUp and the produced characters for FormKeyPress. Used by TForm1's key events.
+// OnKeyDown/OnKeyUp and the produced characters for OnCharacter. Used by MainWindow's key events.
 #pragma once
 #include <QKeyEvent>
 #include <cstdint>
@@ -24,9 +24,9 @@ int KeyCharacters(const QKeyEvent& e, char32_t (&out)[MaxKeyCharacters]);
 // the key table even when the modifiers changed in between.
 class KeyTranslator {
 public:
-    // For FormKeyDown, also for a repeated press; NoVirtualKey for keys the game has no code for.
+    // For OnKeyDown, also for a repeated press; NoVirtualKey for keys the game has no code for.
     int32_t PressCode(const QKeyEvent& e);
-    // For FormKeyUp; NoVirtualKey for a repeated release (only the final release counts).
+    // For OnKeyUp; NoVirtualKey for a repeated release (only the final release counts).
     int32_t ReleaseCode(const QKeyEvent& e);
 
 private:

@@ -13,7 +13,7 @@
 #include "render/text_painter.h"
 #include "shell/audio_handover.h"
 #include "shell/error_guard.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/game.h"
 #include "shell/qt/about_window.h"
 #include "shell/qt/game_folder.h"
@@ -48,17 +48,17 @@ int main(int argc, char** argv)
     game->audio = &startAudio;
     game->platform = &platform;
 
-    ek::TForm1 form1(*game, platform);
+    ek::MainWindow form1(*game, platform);
     // The dialogs belong to the main window and are destroyed with it.
-    auto* form2 = new ek::TForm2(*game, &form1);
-    auto* newGame = new ek::TOKBottomDlg(*game, &form1);
-    auto* help = new ek::THelpdlg(&form1);
+    auto* form2 = new ek::AboutWindow(*game, &form1);
+    auto* newGame = new ek::NewGameDialog(*game, &form1);
+    auto* help = new ek::HelpWindow(&form1);
     platform.AttachAbout(form2);
     platform.AttachNewGameDialog(newGame);
     platform.AttachHelp(help);
 
     form1.show();
-    QObject::connect(form1.Bild(), &ek::PaintBox::FirstPainted, &form1, [&] {
+    QObject::connect(form1.PaintArea(), &ek::PaintBox::FirstPainted, &form1, [&] {
         ek::RunGuarded(*game, [&] { ek::FinishLoadingSheets(*game); });
         audio = ek::OpenAudioDevice();
         game->audio = audio.get();

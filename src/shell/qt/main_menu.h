@@ -1,6 +1,6 @@
 // The main window's menu bar MainMenu1: the "&Spiel", "&Optionen" and "&Hilfe" menus with their access
 // letters, shortcut keys and check marks, each item running its command inside the error guard.
-// Built once by TForm1.
+// Built once by MainWindow.
 #pragma once
 #include <QAction>
 #include <QMenuBar>

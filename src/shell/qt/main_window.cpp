@@ -7,7 +7,7 @@
 #include <QShowEvent>
 
 #include "shell/error_guard.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 #include "shell/input.h"
 #include "shell/qt/dialog_parts.h"
 #include "shell/qt/qt_platform.h"
@@ -15,7 +15,7 @@
 
 namespace ek {
 
-TForm1::TForm1(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_(g), platform_(platform)
+MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_(g), platform_(platform)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Emberkeep"));
@@ -26,36 +26,36 @@ TForm1::TForm1(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_(g), pla
     setWindowState(Qt::WindowMaximized);
 
     checks_ = BuildMainMenu(g_, menuBar());
-    bild_ = new PaintBox(this);
-    setCentralWidget(bild_);
-    setFocusProxy(bild_);
-    bild_->setFocus();
-    connect(bild_, &PaintBox::Clicked, this, [this] { RunGuarded(g_, [this] { BildClick(g_); }); });
-    connect(bild_, &PaintBox::Resized, this, [this] { RunGuarded(g_, [this] { FormResize(g_); }); });
+    paintBox_ = new PaintBox(this);
+    setCentralWidget(paintBox_);
+    setFocusProxy(paintBox_);
+    paintBox_->setFocus();
+    connect(paintBox_, &PaintBox::Clicked, this, [this] { RunGuarded(g_, [this] { OnPaintBoxClick(g_); }); });
+    connect(paintBox_, &PaintBox::Resized, this, [this] { RunGuarded(g_, [this] { OnWindowResize(g_); }); });
 
-    timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(100);
-    connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(100);
+    connect(&timer_, &QTimer::timeout, this, &MainWindow::OnTimer);
 
     platform_.AttachMainWindow(this);
-    RunGuarded(g_, [this] { FormCreate(g_); });
-    timer1_.start();
+    RunGuarded(g_, [this] { OnWindowCreate(g_); });
+    timer_.start();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     platform_.AttachMainWindow(nullptr);
 }
 
-void TForm1::Timer1Timer()
+void MainWindow::OnTimer()
 {
-    RunGuarded(g_, [this] { ek::Timer1Timer(g_); });
+    RunGuarded(g_, [this] { ek::OnTimer(g_); });
 }
 
-void TForm1::SetFullScreen(bool on)
+void MainWindow::SetFullScreen(bool on)
 {
     const bool maximised = on || windowState().testFlag(Qt::WindowMaximized);
-    // The caption is the menu command's business (Vollbildanaus1Click); this is only the frame.
+    // The caption is the menu command's business (ToggleFullScreen); this is only the frame.
     setWindowFlag(Qt::FramelessWindowHint, on);   // hides the window, which comes back below
     // The new frame forgets the desktop's maximising, so the window is maximised afresh; leaving full
     // screen keeps the window as big as it was.
@@ -67,55 +67,55 @@ void TForm1::SetFullScreen(bool on)
     Reactivate();
 }
 
-bool TForm1::IsFullScreen() const
+bool MainWindow::IsFullScreen() const
 {
     return windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
-void TForm1::Reactivate()
+void MainWindow::Reactivate()
 {
     activateWindow();
     raise();
-    bild_->setFocus();
+    paintBox_->setFocus();
 }
 
-void TForm1::showEvent(QShowEvent* e)
+void MainWindow::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
     if (e->spontaneous() || shown_)
         return;
     shown_ = true;
     // The about window opens over the shown main window, once the event loop runs.
-    QTimer::singleShot(0, this, [this] { RunGuarded(g_, [this] { FormShow(g_); }); });
+    QTimer::singleShot(0, this, [this] { RunGuarded(g_, [this] { OnWindowShow(g_); }); });
 }
 
-void TForm1::closeEvent(QCloseEvent* e)
+void MainWindow::closeEvent(QCloseEvent* e)
 {
-    timer1_.stop();
-    RunGuarded(g_, [this] { FormClose(g_); });
+    timer_.stop();
+    RunGuarded(g_, [this] { OnWindowClose(g_); });
     e->accept();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* e)
+void MainWindow::keyPressEvent(QKeyEvent* e)
 {
     // A repeated press reaches both handlers, as the desktop repeats both.
     const int32_t code = keys_.PressCode(*e);
     if (code != NoVirtualKey)
-        RunGuarded(g_, [this, code] { FormKeyDown(g_, code); });
+        RunGuarded(g_, [this, code] { OnKeyDown(g_, code); });
     char32_t characters[MaxKeyCharacters];
     const int count = KeyCharacters(*e, characters);
     for (int i = 0; i < count; ++i) {
         const char32_t c = characters[i];
-        RunGuarded(g_, [this, c] { FormKeyPress(g_, c); });
+        RunGuarded(g_, [this, c] { OnCharacter(g_, c); });
     }
     e->accept();
 }
 
-void TForm1::keyReleaseEvent(QKeyEvent* e)
+void MainWindow::keyReleaseEvent(QKeyEvent* e)
 {
     const int32_t code = keys_.ReleaseCode(*e);
     if (code != NoVirtualKey)
-        RunGuarded(g_, [this, code] { FormKeyUp(g_, code); });
+        RunGuarded(g_, [this, code] { OnKeyUp(g_, code); });
     e->accept();
 }
 

@@ -1,4 +1,4 @@
-// TForm1, the main window: the menu bar, the paint box Bild, the 100 ms game timer Timer1, the keys
+// MainWindow, the main window: the menu bar, the paint box Bild, the 100 ms game timer Timer1, the keys
 // and the window's own events (creation, first showing, resizing, closing). Made once by main; the
 // game reaches it through QtPlatform.
 #pragma once
@@ -14,15 +14,15 @@ namespace ek {
 
 class QtPlatform;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Attaches itself to the platform and runs FormCreate; the timer starts afterwards.
-    TForm1(Game& g, QtPlatform& platform);
-    ~TForm1() override;
+    // Attaches itself to the platform and runs OnWindowCreate; the timer starts afterwards.
+    MainWindow(Game& g, QtPlatform& platform);
+    ~MainWindow() override;
 
-    PaintBox* Bild() const { return bild_; }
-    QTimer& Timer1() { return timer1_; }
+    PaintBox* PaintArea() const { return paintBox_; }
+    QTimer& GameTimer() { return timer_; }
     const CheckedItems& Checks() const { return checks_; }
     void SetFullScreen(bool on);
     bool IsFullScreen() const;
@@ -30,7 +30,7 @@ public:
     void Reactivate();
 
 public slots:
-    void Timer1Timer();
+    void OnTimer();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -42,8 +42,8 @@ protected:
 private:
     Game& g_;
     QtPlatform& platform_;
-    PaintBox* bild_ = nullptr;
-    QTimer timer1_;
+    PaintBox* paintBox_ = nullptr;
+    QTimer timer_;
     CheckedItems checks_;
     KeyTranslator keys_;
     bool shown_ = false;

@@ -38,15 +38,15 @@ QString BareFileName(const QString& path)
 
 } // namespace
 
-TOKBottomDlg::TOKBottomDlg(Game& g, QWidget* parent) : QDialog(parent), g_(g)
+NewGameDialog::NewGameDialog(Game& g, QWidget* parent) : QDialog(parent), g_(g)
 {
     setObjectName(QStringLiteral("OKBottomDlg"));
     setWindowTitle(QStringLiteral("Neues Spiel"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(NarrowWidth, 337);
     setFont(DialogFont());
-    Image1 = LoadPicture("pictures/krieger.bmp");
-    Image2 = LoadPicture("pictures/kriegerin.bmp");
+    malePicture = LoadPicture("pictures/krieger.bmp");
+    femalePicture = LoadPicture("pictures/kriegerin.bmp");
 
     MakeBevel(this, 8, 8, 297, 289);
     MakeBevel(this, 320, 8, 113, 289);
@@ -54,56 +54,56 @@ TOKBottomDlg::TOKBottomDlg(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     auto* type = new QGroupBox(QStringLiteral("Spieltyp"), this);
     type->setObjectName(QStringLiteral("GroupBox2"));
     type->setGeometry(16, 16, 281, 97);
-    RadioButton3 = MakeRadio(type, "RadioButton3", QStringLiteral("Ein Spieler"), 8, 24, 155);
-    RadioButton4 = MakeRadio(type, "RadioButton4", QStringLiteral("2 Spieler (Cooperative)"), 8, 40, 155);
-    RadioButton5 = MakeRadio(type, "RadioButton5", QStringLiteral("2 Spieler (Deathmatch)"), 8, 56, 155);
-    RadioButton3->setChecked(true);
-    CheckBox1 = new QCheckBox(QStringLiteral("Eigenes Level:"), type);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(168, 24, 105, 17);
-    Label3 = MakeLabel(type, QStringLiteral("Rivaver.map"), 192, 40);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFixedWidth(85);
-    Label3->setEnabled(false);
-    Button1 = MakeButton(type, "Button1", QStringLiteral("Auswählen"), 184, 56);
-    Button1->setGeometry(184, 56, 75, 25);
-    Button1->setEnabled(false);
+    onePlayerRadio = MakeRadio(type, "onePlayerRadio", QStringLiteral("Ein Spieler"), 8, 24, 155);
+    cooperativeRadio = MakeRadio(type, "cooperativeRadio", QStringLiteral("2 Spieler (Cooperative)"), 8, 40, 155);
+    deathmatchRadio = MakeRadio(type, "deathmatchRadio", QStringLiteral("2 Spieler (Deathmatch)"), 8, 56, 155);
+    onePlayerRadio->setChecked(true);
+    ownLevelCheck = new QCheckBox(QStringLiteral("Eigenes Level:"), type);
+    ownLevelCheck->setObjectName(QStringLiteral("ownLevelCheck"));
+    ownLevelCheck->setGeometry(168, 24, 105, 17);
+    mapNameLabel = MakeLabel(type, QStringLiteral("Rivaver.map"), 192, 40);
+    mapNameLabel->setObjectName(QStringLiteral("mapNameLabel"));
+    mapNameLabel->setFixedWidth(85);
+    mapNameLabel->setEnabled(false);
+    chooseMapButton = MakeButton(type, "chooseMapButton", QStringLiteral("Auswählen"), 184, 56);
+    chooseMapButton->setGeometry(184, 56, 75, 25);
+    chooseMapButton->setEnabled(false);
 
     // Player 1 on the right and player 2 on the left, as their views stand in a two-player game.
-    GroupBox1 = MakePlayerGroup(QStringLiteral("Spieler 1"), 160, "1", true, Edit1, Image3, RadioButton1,
-                                RadioButton2);
-    GroupBox3 = MakePlayerGroup(QStringLiteral("Spieler 2"), 16, "2", false, Edit2, Image4, RadioButton6,
-                                RadioButton7);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton6->setObjectName(QStringLiteral("RadioButton6"));
-    RadioButton7->setObjectName(QStringLiteral("RadioButton7"));
-    GroupBox3->setEnabled(false);
+    player1Group = MakePlayerGroup(QStringLiteral("Spieler 1"), 160, "1", true, name1Edit, figure1Label, male1Radio,
+                                female1Radio);
+    player2Group = MakePlayerGroup(QStringLiteral("Spieler 2"), 16, "2", false, name2Edit, figure2Label, male2Radio,
+                                female2Radio);
+    player1Group->setObjectName(QStringLiteral("player1Group"));
+    player2Group->setObjectName(QStringLiteral("player2Group"));
+    male1Radio->setObjectName(QStringLiteral("male1Radio"));
+    female1Radio->setObjectName(QStringLiteral("female1Radio"));
+    male2Radio->setObjectName(QStringLiteral("male2Radio"));
+    female2Radio->setObjectName(QStringLiteral("female2Radio"));
+    player2Group->setEnabled(false);
 
-    OKBtn = MakeButton(this, "OKBtn", QStringLiteral("OK"), 79, 308);
-    OKBtn->setDefault(true);
-    CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Abbrechen"), 159, 308);
+    okButton = MakeButton(this, "okButton", QStringLiteral("OK"), 79, 308);
+    okButton->setDefault(true);
+    cancelButton = MakeButton(this, "cancelButton", QStringLiteral("Abbrechen"), 159, 308);
 
     MakeWrappedLabel(this, QStringLiteral("Bitte wählen Sie eine Karte aus:"), 328, 24, 97, 25);
-    FileListBox1 = new QListWidget(this);
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setGeometry(328, 56, 97, 225);
+    mapList = new QListWidget(this);
+    mapList->setObjectName(QStringLiteral("mapList"));
+    mapList->setGeometry(328, 56, 97, 225);
     RefreshMapList();
 
-    for (QRadioButton* r : {RadioButton3, RadioButton4, RadioButton5})
-        connect(r, &QRadioButton::toggled, this, [this] { RadioButton3Click(); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(FileListBox1, &QListWidget::itemSelectionChanged, this, [this] { FileListBox1Change(); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { CloseWithSound(true); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { CloseWithSound(false); });
+    for (QRadioButton* r : {onePlayerRadio, cooperativeRadio, deathmatchRadio})
+        connect(r, &QRadioButton::toggled, this, [this] { UpdatePlayer2Group(); });
+    connect(ownLevelCheck, &QCheckBox::toggled, this, [this] { UpdateOwnLevelControls(); });
+    connect(chooseMapButton, &QPushButton::clicked, this, [this] { ShowMapChooser(); });
+    connect(mapList, &QListWidget::itemSelectionChanged, this, [this] { TakeChosenMap(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { CloseWithSound(true); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { CloseWithSound(false); });
 }
 
-QGroupBox* TOKBottomDlg::MakePlayerGroup(const QString& title, int x, const char* suffix, bool krieger,
-                                         QLineEdit*& edit, QLabel*& image, QRadioButton*& kriegerRadio,
-                                         QRadioButton*& kriegerinRadio)
+QGroupBox* NewGameDialog::MakePlayerGroup(const QString& title, int x, const char* suffix, bool krieger,
+                                         QLineEdit*& edit, QLabel*& image, QRadioButton*& maleRadio,
+                                         QRadioButton*& femaleRadio)
 {
     auto* group = new QGroupBox(title, this);
     group->setGeometry(x, 128, 137, 153);
@@ -115,91 +115,91 @@ QGroupBox* TOKBottomDlg::MakePlayerGroup(const QString& title, int x, const char
     MakeLabel(group, QStringLiteral("Typ:"), 8, 80);
     image = new QLabel(group);
     image->setGeometry(75, 72, 46, 73);
-    image->setPixmap(krieger ? Image1 : Image2);
-    kriegerRadio = MakeRadio(group, "", QStringLiteral("Krieger"), 8, 104, 66);
-    kriegerinRadio = MakeRadio(group, "", QStringLiteral("Kriegerin"), 8, 120, 66);
-    (krieger ? kriegerRadio : kriegerinRadio)->setChecked(true);
+    image->setPixmap(krieger ? malePicture : femalePicture);
+    maleRadio = MakeRadio(group, "", QStringLiteral("Krieger"), 8, 104, 66);
+    femaleRadio = MakeRadio(group, "", QStringLiteral("Kriegerin"), 8, 120, 66);
+    (krieger ? maleRadio : femaleRadio)->setChecked(true);
     QLabel* picture = image;
-    connect(kriegerRadio, &QRadioButton::toggled, this, [this, picture](bool on) {
-        picture->setPixmap(on ? Image1 : Image2);
+    connect(maleRadio, &QRadioButton::toggled, this, [this, picture](bool on) {
+        picture->setPixmap(on ? malePicture : femalePicture);
     });
     return group;
 }
 
-void TOKBottomDlg::PrepareToShow(const QString& name1IfEmpty, const QString& name2IfEmpty)
+void NewGameDialog::PrepareToShow(const QString& name1Default, const QString& name2Default)
 {
-    if (Edit1->text().isEmpty())
-        Edit1->setText(name1IfEmpty.left(NameLength));
-    if (Edit2->text().isEmpty())
-        Edit2->setText(name2IfEmpty.left(NameLength));
+    if (name1Edit->text().isEmpty())
+        name1Edit->setText(name1Default.left(NameLength));
+    if (name2Edit->text().isEmpty())
+        name2Edit->setText(name2Default.left(NameLength));
     setFixedSize(NarrowWidth, height());
     RefreshMapList();
-    OKBtn->setFocus();
+    okButton->setFocus();
 }
 
-NewGameSettings TOKBottomDlg::Settings() const
+NewGameSettings NewGameDialog::Settings() const
 {
     NewGameSettings s;
-    s.kind = RadioButton5->isChecked()   ? NewGameSettings::Deathmatch
-             : RadioButton4->isChecked() ? NewGameSettings::Cooperative
+    s.kind = deathmatchRadio->isChecked()   ? NewGameSettings::Deathmatch
+             : cooperativeRadio->isChecked() ? NewGameSettings::Cooperative
                                          : NewGameSettings::OnePlayer;
-    s.ownLevel = CheckBox1->isChecked();
-    s.mapLabel = ToUtf8(Label3->text());
-    s.name1 = ToUtf8(Edit1->text().left(NameLength));
-    s.name2 = ToUtf8(Edit2->text().left(NameLength));
-    s.krieger1 = RadioButton1->isChecked();
-    s.krieger2 = RadioButton6->isChecked();
+    s.ownLevel = ownLevelCheck->isChecked();
+    s.mapLabel = ToUtf8(mapNameLabel->text());
+    s.name1 = ToUtf8(name1Edit->text().left(NameLength));
+    s.name2 = ToUtf8(name2Edit->text().left(NameLength));
+    s.maleHero1 = male1Radio->isChecked();
+    s.maleHero2 = male2Radio->isChecked();
     return s;
 }
 
-void TOKBottomDlg::keyPressEvent(QKeyEvent* e)
+void NewGameDialog::keyPressEvent(QKeyEvent* e)
 {
     // Escape is the cancel button's key and clicks it, sound included.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        CancelBtn->click();
+        cancelButton->click();
         return;
     }
     QDialog::keyPressEvent(e);
 }
 
-void TOKBottomDlg::RefreshMapList()
+void NewGameDialog::RefreshMapList()
 {
-    // Keep the choice across readings of the directory; the chosen name itself lives in Label3.
-    const QString chosen = FileListBox1->currentItem() ? FileListBox1->currentItem()->text() : QString();
+    // Keep the choice across readings of the directory; the chosen name itself lives in mapNameLabel.
+    const QString chosen = mapList->currentItem() ? mapList->currentItem()->text() : QString();
     const QStringList maps = QDir::current().entryList({QStringLiteral("*.map")}, QDir::Files, QDir::Name);
-    const QSignalBlocker quiet(FileListBox1);
-    FileListBox1->clear();
-    FileListBox1->addItems(maps);
-    const QList<QListWidgetItem*> again = FileListBox1->findItems(chosen, Qt::MatchExactly);
+    const QSignalBlocker quiet(mapList);
+    mapList->clear();
+    mapList->addItems(maps);
+    const QList<QListWidgetItem*> again = mapList->findItems(chosen, Qt::MatchExactly);
     if (!chosen.isEmpty() && !again.isEmpty())
-        FileListBox1->setCurrentItem(again.first());
+        mapList->setCurrentItem(again.first());
 }
 
-void TOKBottomDlg::RadioButton3Click()
+void NewGameDialog::UpdatePlayer2Group()
 {
-    GroupBox3->setEnabled(!RadioButton3->isChecked());
+    player2Group->setEnabled(!onePlayerRadio->isChecked());
 }
 
-void TOKBottomDlg::CheckBox1Click()
+void NewGameDialog::UpdateOwnLevelControls()
 {
-    const bool on = CheckBox1->isChecked();
-    Label3->setEnabled(on);
-    Button1->setEnabled(on);
+    const bool on = ownLevelCheck->isChecked();
+    mapNameLabel->setEnabled(on);
+    chooseMapButton->setEnabled(on);
 }
 
-void TOKBottomDlg::Button1Click()
+void NewGameDialog::ShowMapChooser()
 {
     setFixedSize(width() == WideWidth ? NarrowWidth : WideWidth, height());
 }
 
-void TOKBottomDlg::FileListBox1Change()
+void NewGameDialog::TakeChosenMap()
 {
-    const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
+    const QList<QListWidgetItem*> selected = mapList->selectedItems();
     if (!selected.isEmpty())
-        Label3->setText(BareFileName(selected.first()->text()));
+        mapNameLabel->setText(BareFileName(selected.first()->text()));
 }
 
-void TOKBottomDlg::CloseWithSound(bool ok)
+void NewGameDialog::CloseWithSound(bool ok)
 {
     if (g_.audio)
         PlaySelectNow(*g_.audio);

@@ -20,7 +20,7 @@ namespace ek {
 bool QtPlatform::AskYesNo(std::string_view text, std::string_view caption)
 {
     QMessageBox box(QMessageBox::Question, ToQString(caption), ToQString(text), QMessageBox::Yes | QMessageBox::No,
-                    form1_);
+                    mainWindow_);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
     box.setDefaultButton(QMessageBox::Yes);
@@ -32,7 +32,7 @@ bool QtPlatform::AskYesNo(std::string_view text, std::string_view caption)
 
 void QtPlatform::ShowMessage(std::string_view text, std::string_view caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), QMessageBox::Ok, form1_);
+    QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), QMessageBox::Ok, mainWindow_);
     box.exec();
     Reactivate();
 }
@@ -44,7 +44,7 @@ void QtPlatform::ShowError(std::string_view text)
     // No tick may run under the box: a tick that fails every time would pile up boxes.
     const bool running = TimerRunning();
     StopTimer();
-    QMessageBox::critical(form1_, QStringLiteral("Emberkeep"), ToQString(text));
+    QMessageBox::critical(mainWindow_, QStringLiteral("Emberkeep"), ToQString(text));
     if (running)
         StartTimer();
     Reactivate();
@@ -53,7 +53,7 @@ void QtPlatform::ShowError(std::string_view text)
 std::string QtPlatform::ChooseFile(bool save, std::string_view title, std::string_view filter,
                                    std::string_view defaultExt)
 {
-    QFileDialog dialog(form1_, ToQString(title), QString(), QtFileFilter(filter));
+    QFileDialog dialog(mainWindow_, ToQString(title), QString(), QtFileFilter(filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(DefaultSuffix(defaultExt));
@@ -77,12 +77,12 @@ std::string QtPlatform::ChooseSaveFile(std::string_view title, std::string_view 
     return ChooseFile(true, title, filter, defaultExt);
 }
 
-bool QtPlatform::RunNewGameDialog(const std::string& name1IfEmpty, const std::string& name2IfEmpty,
+bool QtPlatform::RunNewGameDialog(const std::string& name1Default, const std::string& name2Default,
                                   NewGameSettings& out)
 {
     if (!newGame_)
         return false;
-    newGame_->PrepareToShow(ToQString(name1IfEmpty), ToQString(name2IfEmpty));
+    newGame_->PrepareToShow(ToQString(name1Default), ToQString(name2Default));
     const bool ok = newGame_->exec() == QDialog::Accepted;
     if (ok)
         out = newGame_->Settings();
@@ -92,9 +92,9 @@ bool QtPlatform::RunNewGameDialog(const std::string& name1IfEmpty, const std::st
 
 void QtPlatform::ShowAbout()
 {
-    if (!form2_)
+    if (!aboutWindow_)
         return;
-    form2_->exec();
+    aboutWindow_->exec();
     Reactivate();
 }
 
@@ -109,8 +109,8 @@ void QtPlatform::ShowHelp(const std::vector<std::string>& lines)
 
 void QtPlatform::SetCaption(std::string_view utf8)
 {
-    if (form1_)
-        form1_->setWindowTitle(ToQString(utf8));
+    if (mainWindow_)
+        mainWindow_->setWindowTitle(ToQString(utf8));
 }
 
 void QtPlatform::SetAppTitle(std::string_view utf8)
@@ -122,12 +122,12 @@ void QtPlatform::SetAppTitle(std::string_view utf8)
 
 int32_t QtPlatform::PaintWidth()
 {
-    return form1_ ? form1_->Bild()->width() : 0;
+    return mainWindow_ ? mainWindow_->PaintArea()->width() : 0;
 }
 
 int32_t QtPlatform::PaintHeight()
 {
-    return form1_ ? form1_->Bild()->height() : 0;
+    return mainWindow_ ? mainWindow_->PaintArea()->height() : 0;
 }
 
 int32_t QtPlatform::ScreenWidth()
@@ -144,55 +144,55 @@ int32_t QtPlatform::ScreenHeight()
 
 void QtPlatform::ShowMenuChecks(const MenuChecks& checks)
 {
-    if (form1_)
-        ShowChecks(form1_->Checks(), checks);
+    if (mainWindow_)
+        ShowChecks(mainWindow_->Checks(), checks);
 }
 
 bool QtPlatform::IsFullScreen()
 {
-    return form1_ && form1_->IsFullScreen();
+    return mainWindow_ && mainWindow_->IsFullScreen();
 }
 
 void QtPlatform::SetFullScreen(bool on)
 {
-    if (form1_)
-        form1_->SetFullScreen(on);
+    if (mainWindow_)
+        mainWindow_->SetFullScreen(on);
 }
 
 void QtPlatform::CloseMainWindow()
 {
-    if (form1_)
-        form1_->close();
+    if (mainWindow_)
+        mainWindow_->close();
 }
 
 void QtPlatform::ProcessPendingEvents()
 {
-    if (form1_)
-        form1_->Bild()->repaint();
+    if (mainWindow_)
+        mainWindow_->PaintArea()->repaint();
     QCoreApplication::processEvents();
 }
 
 void QtPlatform::StopTimer()
 {
-    if (form1_)
-        form1_->Timer1().stop();
+    if (mainWindow_)
+        mainWindow_->GameTimer().stop();
 }
 
 void QtPlatform::StartTimer()
 {
-    if (form1_)
-        form1_->Timer1().start(100);
+    if (mainWindow_)
+        mainWindow_->GameTimer().start(100);
 }
 
 bool QtPlatform::TimerRunning()
 {
-    return form1_ && form1_->Timer1().isActive();
+    return mainWindow_ && mainWindow_->GameTimer().isActive();
 }
 
 void QtPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY)
 {
-    if (form1_)
-        form1_->Bild()->Present(f, width, height, dstX, dstY);
+    if (mainWindow_)
+        mainWindow_->PaintArea()->Present(f, width, height, dstX, dstY);
 }
 
 uint64_t QtPlatform::ClockSeed()
@@ -202,8 +202,8 @@ uint64_t QtPlatform::ClockSeed()
 
 void QtPlatform::Reactivate()
 {
-    if (form1_)
-        form1_->Reactivate();
+    if (mainWindow_)
+        mainWindow_->Reactivate();
 }
 
 } // namespace ek

@@ -9,24 +9,24 @@
 
 namespace ek {
 
-class TForm1;
-class TForm2;
-class TOKBottomDlg;
-class THelpdlg;
+class MainWindow;
+class AboutWindow;
+class NewGameDialog;
+class HelpWindow;
 
 class QtPlatform : public Platform {
 public:
-    void AttachMainWindow(TForm1* form) { form1_ = form; }
-    void AttachAbout(TForm2* form) { form2_ = form; }
-    void AttachNewGameDialog(TOKBottomDlg* dialog) { newGame_ = dialog; }
-    void AttachHelp(THelpdlg* dialog) { help_ = dialog; }
+    void AttachMainWindow(MainWindow* form) { mainWindow_ = form; }
+    void AttachAbout(AboutWindow* form) { aboutWindow_ = form; }
+    void AttachNewGameDialog(NewGameDialog* dialog) { newGame_ = dialog; }
+    void AttachHelp(HelpWindow* dialog) { help_ = dialog; }
 
     bool AskYesNo(std::string_view text, std::string_view caption) override;
     void ShowMessage(std::string_view text, std::string_view caption) override;
     void ShowError(std::string_view text) override;
     std::string ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
     std::string ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
-    bool RunNewGameDialog(const std::string& name1IfEmpty, const std::string& name2IfEmpty, NewGameSettings& out) override;
+    bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default, NewGameSettings& out) override;
     void ShowAbout() override;
     void ShowHelp(const std::vector<std::string>& lines) override;
 
@@ -59,10 +59,10 @@ private:
     std::string ChooseFile(bool save, std::string_view title, std::string_view filter, std::string_view defaultExt);
     void Reactivate();
 
-    TForm1* form1_ = nullptr;
-    TForm2* form2_ = nullptr;
-    TOKBottomDlg* newGame_ = nullptr;
-    THelpdlg* help_ = nullptr;
+    MainWindow* mainWindow_ = nullptr;
+    AboutWindow* aboutWindow_ = nullptr;
+    NewGameDialog* newGame_ = nullptr;
+    HelpWindow* help_ = nullptr;
     std::string lastError_;
     int errorCount_ = 0;
     QString appTitle_;

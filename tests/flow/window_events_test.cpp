@@ -4,17 +4,17 @@
 #include <string>
 
 #include "flow/flow_world.h"
-#include "shell/form.h"
+#include "shell/window_events.h"
 
 namespace ek::test {
 namespace {
 
-using FormTest = FlowTest;
+using WindowEventsTest = FlowTest;
 
-TEST_F(FormTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
+TEST_F(WindowEventsTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
 {
     w.ViewX = w.ViewY = 7;
-    FormCreate(g);
+    OnWindowCreate(g);
     EXPECT_EQ(platform.appTitle, "Emberkeep");
     EXPECT_EQ(platform.caption, "Emberkeep");
     EXPECT_EQ(platform.presents, 1);
@@ -30,8 +30,8 @@ TEST_F(FormTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
     EXPECT_EQ(audio.OpenTrack(), "sound/intro.mid");
     EXPECT_TRUE(platform.windows.empty());
 
-    FormShow(g);
-    FormShow(g);
+    OnWindowShow(g);
+    OnWindowShow(g);
     EXPECT_EQ(platform.aboutShown, 1);
     EXPECT_EQ(w.AboutPending, 0);
     ASSERT_EQ(platform.TimerDuringModal().size(), 1u);
@@ -41,7 +41,7 @@ TEST_F(FormTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
     // A resize gives the view the new size and the scroll bars' origin again.
     w.ViewX = w.ViewY = 7;
     platform.Resize(320, 200);
-    FormResize(g);
+    OnWindowResize(g);
     EXPECT_EQ(w.ViewWidth, 320);
     EXPECT_EQ(w.ViewHeight, 200);
     EXPECT_EQ(w.ViewX, 4000);
@@ -49,7 +49,7 @@ TEST_F(FormTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
 }
 
 // The error is shown and the start goes on with the default table, the about window and the music.
-TEST_F(FormTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
+TEST_F(WindowEventsTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
 {
     // A regular file whose first byte cannot be read, even by root.
     if (!std::filesystem::exists("/proc/self/mem"))
@@ -60,7 +60,7 @@ TEST_F(FormTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
     std::filesystem::create_symlink("/proc/self/mem", dir.File("hiscore.ek"));
     WorkingDirectory cwd(dir.File(""));
 
-    FormCreate(g);
+    OnWindowCreate(g);
     ASSERT_EQ(platform.windows.size(), 1u);
     EXPECT_EQ(platform.windows[0].kind, WindowKind::Error);
     EXPECT_NE(platform.windows[0].text.find("hiscore.ek"), std::string::npos) << platform.windows[0].text;

@@ -1,4 +1,4 @@
-#include "shell/form.h"
+#include "shell/window_events.h"
 
 #include "audio/music.h"
 #include "shell/modal_pause.h"
@@ -17,8 +17,8 @@ void FitViewToPaintBox(Game& g)
     g.w.ViewWidth = g.platform->PaintWidth();
     // The scroll bars sit on hidden panels and never move, so fitting them changes nothing but the
     // origin they give.
-    g.w.ViewY = 2 * ScrollBar2Position;
-    g.w.ViewX = 2 * ScrollBar1Position;
+    g.w.ViewY = 2 * VerticalScrollPosition;
+    g.w.ViewX = 2 * HorizontalScrollPosition;
 }
 
 // A missing or broken sheet is reported, and the window opens all the same: the game draws what it has.
@@ -39,7 +39,7 @@ void FinishLoadingSheets(Game& g)
         LoadSheets(g);
 }
 
-void FormCreate(Game& g)
+void OnWindowCreate(Game& g)
 {
     g.platform->SetAppTitle("Loading...");
     CreateFrame(g.frame, g.platform->ScreenWidth(), g.platform->ScreenHeight(), DrawingThreadsForThisMachine());
@@ -67,7 +67,7 @@ void FormCreate(Game& g)
     PlayMusic(g.w, *g.audio, g.checks, "intro.mid");
 }
 
-void FormShow(Game& g)
+void OnWindowShow(Game& g)
 {
     if (g.w.AboutPending != 1)
         return;
@@ -76,12 +76,12 @@ void FormShow(Game& g)
     g.platform->ShowAbout();
 }
 
-void FormResize(Game& g)
+void OnWindowResize(Game& g)
 {
     FitViewToPaintBox(g);
 }
 
-void FormClose(Game& g)
+void OnWindowClose(Game& g)
 {
     WriteHiscores(g.w);
 }
