@@ -57,10 +57,8 @@ void PlaceNear(WorldState& w, GameObject& o, const GameObject& p, int n)
 } // namespace
 
 BenchGame::BenchGame(int32_t width, int32_t height)
-    : platform(BenchSeed, width, height, width, height), audio(true)
+    : HeadlessGame(HeadlessOptions{BenchSeed, width, height, width, height, true})
 {
-    game.platform = &platform;
-    game.audio = &audio;
 }
 
 LevelChoice BusiestLevel()
@@ -104,8 +102,7 @@ std::unique_ptr<BenchGame> StartBenchGame(const LevelChoice& level, bool twoPlay
 
 void RunBenchTick(BenchGame& b)
 {
-    b.platform.SetTick(b.tick);
-    b.audio.SetTick(b.tick);
+    SetHeadlessTick(b, b.tick);
     ++b.tick;
     RunGuarded(b.game, [&] { OnTimer(b.game); });
 }

@@ -6,20 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "shell/game.h"
-#include "shell/headless/scripted_audio.h"
-#include "shell/headless/scripted_platform.h"
+#include "shell/headless/headless_game.h"
 
 namespace ek {
 
-struct BenchGame {
+struct BenchGame : HeadlessGame {
     BenchGame(int32_t width, int32_t height);
-    BenchGame(const BenchGame&) = delete;
-    BenchGame& operator=(const BenchGame&) = delete;
-
-    ScriptedPlatform platform;
-    ScriptedAudio audio;
-    Game game;
     int32_t tick = 0;
 };
 

@@ -60,10 +60,8 @@ void CheckAfterTick(const WorldState& w, int tick)
 
 } // namespace
 
-FuzzGame::FuzzGame() : platform(1, FuzzWidth, FuzzHeight, FuzzWidth, FuzzHeight), audio(true)
+FuzzGame::FuzzGame() : HeadlessGame(HeadlessOptions{1, FuzzWidth, FuzzHeight, FuzzWidth, FuzzHeight, true})
 {
-    game.platform = &platform;
-    game.audio = &audio;
     std::swap(game.sheets, Session().sheets);
     CreateFrame(game.frame, FuzzWidth, FuzzHeight);
     SeedRandom(game.w.Random, 1);
@@ -98,8 +96,7 @@ void PlayFuzzTicks(FuzzGame& f, const uint8_t* actions, size_t actionBytes, int 
     Game& g = f.game;
     size_t next = 0;
     for (int t = 0; t < ticks; ++t) {
-        f.platform.SetTick(f.tick);
-        f.audio.SetTick(f.tick);
+        SetHeadlessTick(f, f.tick);
         ++f.tick;
         // Failures the game reports in its error box (a level jump to a missing file) are part of play;
         // anything else that escapes is a finding.

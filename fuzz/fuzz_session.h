@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/game.h"
-#include "shell/headless/scripted_audio.h"
-#include "shell/headless/scripted_platform.h"
+#include "shell/headless/headless_game.h"
 
 namespace ek {
 
@@ -19,15 +17,9 @@ constexpr int32_t FuzzHeight = 120;
 constexpr int FuzzTicks = 200;
 
 // One input's game: window parts without a window, the session's sheets lent to it for its lifetime.
-struct FuzzGame {
+struct FuzzGame : HeadlessGame {
     FuzzGame();
     ~FuzzGame();
-    FuzzGame(const FuzzGame&) = delete;
-    FuzzGame& operator=(const FuzzGame&) = delete;
-
-    ScriptedPlatform platform;
-    ScriptedAudio audio;
-    Game game;
     int32_t tick = 0;
 };
 

@@ -17,8 +17,7 @@
 #include "shell/input.h"
 #include "shell/load_level.h"
 #include "shell/save_game.h"
-#include "shell/headless/scripted_audio.h"
-#include "shell/headless/scripted_platform.h"
+#include "shell/headless/headless_game.h"
 #include "shell/timer_tick.h"
 #include "world/hiscores.h"
 #include "world/io_error.h"
@@ -54,11 +53,8 @@ void WriteSeed(const fs::path& dir, const std::string& name, std::vector<uint8_t
 // A save game as the menu would write it: the level played for a few seconds with keys held.
 std::vector<uint8_t> PlayedSave(int level, bool twoPlayers)
 {
-    ek::ScriptedPlatform platform(uint64_t(level), 320, 240, 320, 240);
-    ek::ScriptedAudio audio(true);
-    auto g = std::make_unique<ek::Game>();
-    g->platform = &platform;
-    g->audio = &audio;
+    const auto h = ek::MakeHeadlessGame(ek::HeadlessOptions{uint64_t(level), 320, 240, 320, 240, true});
+    ek::Game* g = &h->game;
     ek::SeedRandom(g->w.Random, uint64_t(level));
     ek::CreateFrame(g->frame, 320, 240);
     ek::LoadSpriteSheets(g->sheets);
@@ -72,7 +68,7 @@ std::vector<uint8_t> PlayedSave(int level, bool twoPlayers)
     ek::OnKeyDown(*g, 38);
     ek::OnKeyDown(*g, 18);
     for (int t = 0; t < SaveAfterTicks; ++t) {
-        platform.SetTick(t);
+        h->platform.SetTick(t);
         ek::RunGuarded(*g, [&] { ek::OnTimer(*g); });
     }
     return ek::EncodeSaveGame(g->w);

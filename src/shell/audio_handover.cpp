@@ -6,16 +6,20 @@
 
 namespace ek {
 
-void ResumeMusicOn(Game& g, SilentAudio& before)
+void AudioHandover::HandOver(Game& g, std::unique_ptr<AudioDevice> real)
 {
-    if (!g.audio || before.GetMusicMode() != MusicMode::Playing)
+    if (!real)
         return;
-    std::string_view track = before.OpenedMusic();
+    real_ = std::move(real);
+    current_ = real_.get();
+    if (start_.GetMusicMode() != MusicMode::Playing)
+        return;
+    std::string_view track = start_.OpenedMusic();
     constexpr std::string_view folder = "sound/";
     if (track.substr(0, folder.size()) == folder)
         track.remove_prefix(folder.size());
     if (!track.empty())
-        PlayMusic(g.w, *g.audio, g.checks, track);
+        PlayMusic(g.w, g.audio, g.checks, track);
 }
 
 } // namespace ek

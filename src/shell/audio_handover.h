@@ -1,12 +1,33 @@
-// Handing the game over from the silent device that stands in during start-up to the real one: the
-// track that start-up asked for plays on the real device. Called once by main after the window is up.
+// The sound device the game holds for the whole run: the silent device stands in during start-up, and
+// once the window is up the real one takes over, playing the track that start-up asked for. Made by
+// main; the Game holds it from the start, so it never has to change devices.
 #pragma once
+#include <memory>
+
+#include "audio/audio_device.h"
 #include "audio/silent_audio.h"
 #include "shell/game.h"
 
 namespace ek {
 
-// g.audio must already be the real device.
-void ResumeMusicOn(Game& g, SilentAudio& before);
+class AudioHandover : public AudioDevice {
+public:
+    // From now on every call goes to the real device; the track the silent device was playing starts
+    // on it. g must hold this device.
+    void HandOver(Game& g, std::unique_ptr<AudioDevice> real);
+
+    void PlayEffect(std::string_view path) override { current_->PlayEffect(path); }
+    MusicMode GetMusicMode() override { return current_->GetMusicMode(); }
+    void StopMusic() override { current_->StopMusic(); }
+    void OpenMusic(const std::string& path) override { current_->OpenMusic(path); }
+    void PlayMusicFile() override { current_->PlayMusicFile(); }
+    void Pause(int milliseconds) override { current_->Pause(milliseconds); }
+    int64_t Milliseconds() override { return current_->Milliseconds(); }
+
+private:
+    SilentAudio start_;
+    std::unique_ptr<AudioDevice> real_;
+    AudioDevice* current_ = &start_;
+};
 
 } // namespace ek

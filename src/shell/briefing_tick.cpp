@@ -76,7 +76,7 @@ void DrawBriefing(Game& g)
 {
     WorldState& w = g.w;
     OffscreenFrame& f = g.frame;
-    w.ViewWidth = g.platform->PaintWidth();
+    w.ViewWidth = g.platform.PaintWidth();
     CentreView(w, 0);
     LightBriefing(w);
     RenderMap(w, f, g.sheets, g.checks.manyDetails);

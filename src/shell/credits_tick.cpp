@@ -25,7 +25,7 @@ bool IsCandidate(const GameObject& o, int excludedType)
 
 void StartDemoDungeon(Game& g)
 {
-    GenerateDungeon(g.w, DemoDungeonSize, DemoTorches, g.platform->ClockSeed(), g.platform->PaintWidth());
+    GenerateDungeon(g.w, DemoDungeonSize, DemoTorches, g.platform.ClockSeed(), g.platform.PaintWidth());
     g.w.ObjectTable[0].active = 0;
     ChooseFollowedCreature(g.w);
 }
@@ -82,8 +82,7 @@ void ChooseFollowedCreature(WorldState& w)
 void CreditsTick(Game& g)
 {
     WorldState& w = g.w;
-    if (g.audio)
-        KeepMusicAlive(w, *g.audio, g.checks, "intro.mid");
+    KeepMusicAlive(w, g.audio, g.checks, "intro.mid");
     if (w.FrameCounter == 0)
         StartDemoDungeon(g);
     LightFollowed(w, WakeZone);

@@ -11,8 +11,7 @@ namespace ek {
 void EndingTick(Game& g)
 {
     WorldState& w = g.w;
-    if (g.audio)
-        KeepMusicAlive(w, *g.audio, g.checks, "intro.mid");
+    KeepMusicAlive(w, g.audio, g.checks, "intro.mid");
     w.TextScrollY -= 2;
     DrawPicture(g.frame, g.sheets, w.ViewWidth / 2 - 75, w.ViewHeight / 2 - 75, Picture::Picture1);
     DrawScreenLines(w, g.frame, w.TextScrollY, EndingLines());

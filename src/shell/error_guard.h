@@ -15,9 +15,9 @@ void RunGuarded(Game& g, Handler&& handler)
     try {
         handler();
     } catch (const IoError& e) {
-        g.platform->ShowError(e.what());
+        g.platform.ShowError(e.what());
     } catch (const std::exception& e) {
-        g.platform->ShowError(e.what());
+        g.platform.ShowError(e.what());
     }
     // A handler that failed inside a modal pause has already restarted the timer (ModalPause is RAII).
 }

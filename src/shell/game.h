@@ -13,12 +13,16 @@ class AudioDevice;
 class Platform;
 
 struct Game {
+    Game(Platform& p, AudioDevice& a) : platform(p), audio(a) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
     WorldState w;
     OffscreenFrame frame;
     SpriteSheets sheets;
     MenuChecks checks;
-    AudioDevice* audio = nullptr;
-    Platform* platform = nullptr;
+    Platform& platform;
+    AudioDevice& audio;
 };
 
 } // namespace ek

@@ -23,8 +23,7 @@ void LeaveBriefing(Game& g)
     WorldState& w = g.w;
     QueueSound(w, 5, "select.wav");
     ClearKeyState(w);
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "dungeon.mid");
+    PlayMusic(w, g.audio, g.checks, "dungeon.mid");
     w.GameState = PlayStateForPlayers(w);
 }
 

@@ -42,8 +42,7 @@ void AnnounceLevel(Game& g)
     AddMessage(g.w, "\"" + name + "\" geladen.");
     if (g.w.Deathmatch == 1)
         AddMessage(g.w, "Deathmatch started...");
-    if (g.platform)
-        g.platform->SetCaption("Emberkeep [" + name + "]");
+    g.platform.SetCaption("Emberkeep [" + name + "]");
 }
 
 // Health comes over from the level before; everything else about the players' objects comes from the file.
@@ -98,10 +97,8 @@ void LoadLevel(Game& g, uint8_t number, const std::string& path)
     WorldState& w = g.w;
     const LevelImage image = ReadRequestedLevel(number, path);
 
-    if (g.platform) {
-        w.ViewHeight = g.platform->PaintHeight();
-        w.ViewWidth = g.platform->PaintWidth();
-    }
+    w.ViewHeight = g.platform.PaintHeight();
+    w.ViewWidth = g.platform.PaintWidth();
     ClearMessages(w);
     const int32_t health[2] = {w.ObjectTable[0].health, w.ObjectTable[1].health};
     TakeLevelImage(w, image);
@@ -112,10 +109,8 @@ void LoadLevel(Game& g, uint8_t number, const std::string& path)
     w.LevelNumber = number;
     w.GameOverTimer = 0;
     w.GameState = StateBriefing;
-    if (!g.audio)
-        return;
     try {
-        PlayMusic(w, *g.audio, g.checks, "brief.mid");
+        PlayMusic(w, g.audio, g.checks, "brief.mid");
     } catch (const IoError& e) {
         throw LevelMusicError(e.what());
     }

@@ -19,7 +19,7 @@ bool ConfirmLeaving(Game& g, const char* text, const char* caption)
 {
     if (g.w.GameState == StateCredits)
         return true;
-    return g.platform->AskYesNo(text, caption);
+    return g.platform.AskYesNo(text, caption);
 }
 
 void ShowHelpLines(Game& g, std::span<const char* const> source)
@@ -29,7 +29,7 @@ void ShowHelpLines(Game& g, std::span<const char* const> source)
     for (const char* line : source)
         lines.emplace_back(line);
     ModalPause pause(g);
-    g.platform->ShowHelp(lines);
+    g.platform.ShowHelp(lines);
 }
 
 } // namespace
@@ -46,9 +46,8 @@ void AbortToTitle(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zum Intro abbrechen?", "Intro"))
         return;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "intro.mid");
-    w.ViewWidth = g.platform->PaintWidth();
+    PlayMusic(w, g.audio, g.checks, "intro.mid");
+    w.ViewWidth = g.platform.PaintWidth();
     w.FrameCounter = 0;
     w.TextScrollY = w.ViewHeight + 200;
     w.StoryScrollY = w.ViewHeight;
@@ -62,27 +61,26 @@ void ShowHiscores(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zu Hiscores abbrechen?", "Hiscores"))
         return;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "hiscore.mid");
+    PlayMusic(w, g.audio, g.checks, "hiscore.mid");
     ClearKeyState(w);
-    w.ViewWidth = g.platform->PaintWidth();
+    w.ViewWidth = g.platform.PaintWidth();
     w.GameState = StateHiscores;
     w.FrameCounter = 0;
 }
 
 // Closing the window writes the hiscores (OnWindowClose) and ends the program.
-void QuitGame(Game& g) { g.platform->CloseMainWindow(); }
+void QuitGame(Game& g) { g.platform.CloseMainWindow(); }
 
 // Full screen is a window without border and caption; leaving it gives both back and keeps the
 // window maximised.
 void ToggleFullScreen(Game& g)
 {
-    if (g.platform->IsFullScreen()) {
-        g.platform->SetFullScreen(false);
-        g.platform->SetCaption("Emberkeep");
+    if (g.platform.IsFullScreen()) {
+        g.platform.SetFullScreen(false);
+        g.platform.SetCaption("Emberkeep");
     } else {
-        g.platform->SetCaption("");
-        g.platform->SetFullScreen(true);
+        g.platform.SetCaption("");
+        g.platform.SetFullScreen(true);
     }
 }
 
@@ -90,29 +88,26 @@ void ChooseManyDetails(Game& g)
 {
     g.checks.manyDetails = true;
     g.checks.fewDetails = false;
-    g.platform->ShowMenuChecks(g.checks);
+    g.platform.ShowMenuChecks(g.checks);
 }
 
 void ChooseFewDetails(Game& g)
 {
     g.checks.manyDetails = false;
     g.checks.fewDetails = true;
-    g.platform->ShowMenuChecks(g.checks);
+    g.platform.ShowMenuChecks(g.checks);
 }
 
 void ToggleSound(Game& g)
 {
     ToggleSound(g.checks);
-    g.platform->ShowMenuChecks(g.checks);
+    g.platform.ShowMenuChecks(g.checks);
 }
 
 void ToggleMusic(Game& g)
 {
-    if (g.audio)
-        ToggleMusic(g.checks, *g.audio);
-    else
-        g.checks.music = !g.checks.music;
-    g.platform->ShowMenuChecks(g.checks);
+    ToggleMusic(g.checks, g.audio);
+    g.platform.ShowMenuChecks(g.checks);
 }
 
 void ShowControlsHelp(Game& g) { ShowHelpLines(g, ControlsHelpLines()); }
@@ -126,7 +121,7 @@ void ShowAuthorHelp(Game& g) { ShowHelpLines(g, AuthorHelpLines()); }
 void ShowAboutWindow(Game& g)
 {
     ModalPause pause(g);
-    g.platform->ShowAbout();
+    g.platform.ShowAbout();
 }
 
 } // namespace ek

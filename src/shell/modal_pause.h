@@ -10,11 +10,11 @@ namespace ek {
 // worked off before a file dialog may pause as well, and must not let ticks into that dialog.
 class ModalPause {
 public:
-    explicit ModalPause(Game& g) : g_(g), restart_(g.platform->TimerRunning()) { g_.platform->StopTimer(); }
+    explicit ModalPause(Game& g) : g_(g), restart_(g.platform.TimerRunning()) { g_.platform.StopTimer(); }
     ~ModalPause()
     {
         if (restart_)
-            g_.platform->StartTimer();
+            g_.platform.StartTimer();
     }
     ModalPause(const ModalPause&) = delete;
     ModalPause& operator=(const ModalPause&) = delete;

@@ -62,19 +62,17 @@ void BeginChosenGame(Game& g, const NewGameSettings& s)
 void StartNewGame(Game& g)
 {
     WorldState& w = g.w;
-    if (g.audio)
-        PlaySelectNow(*g.audio);
-    w.ViewHeight = g.platform->PaintHeight();
-    w.ViewWidth = g.platform->PaintWidth();
+    PlaySelectNow(g.audio);
+    w.ViewHeight = g.platform.PaintHeight();
+    w.ViewWidth = g.platform.PaintWidth();
     ModalPause pause(g);
     NewGameSettings settings;
-    const bool ok = g.platform->RunNewGameDialog(Cp1252ToUtf8(w.Players[0].name.View()),
+    const bool ok = g.platform.RunNewGameDialog(Cp1252ToUtf8(w.Players[0].name.View()),
                                                  Cp1252ToUtf8(w.Players[1].name.View()), settings);
     if (!ok)
         return;
     BeginChosenGame(g, settings);
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "brief.mid");
+    PlayMusic(w, g.audio, g.checks, "brief.mid");
     ClearKeyState(w);
     w.FollowedSlot = 0;
     QueueSound(w, 2, "heal.wav");

@@ -43,7 +43,7 @@ void RelightForFrame(WorldState& w)
 void DrawPlayView(Game& g)
 {
     WorldState& w = g.w;
-    w.ViewWidth = g.platform->PaintWidth();
+    w.ViewWidth = g.platform.PaintWidth();
     w.FollowedSlot = 0;
     RenderMap(w, g.frame, g.sheets, g.checks.manyDetails);
     DrawStatusPanel(w, g.frame, g.sheets, 0);
@@ -59,8 +59,7 @@ void HandleDeath(Game& g)
     w.GameOverTimer = uint8_t(w.GameOverTimer + 1);
     if (w.GameOverTimer <= GameOverTicks)
         return;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "hiscore.mid");
+    PlayMusic(w, g.audio, g.checks, "hiscore.mid");
     InsertHiscore(w, 0);
     w.GameState = StateHiscores;
 }
@@ -88,8 +87,7 @@ void OnePlayerTick(Game& g)
     DrawMessages(w, g.frame);
     HandleDeath(g);
     PresentFrame(g);
-    if (g.audio)
-        PlayQueuedSound(w, *g.audio, g.checks);
+    PlayQueuedSound(w, g.audio, g.checks);
 }
 
 } // namespace ek

@@ -20,11 +20,9 @@ constexpr int LastLevel = 15;
 
 void KeepDungeonMusic(Game& g)
 {
-    if (g.audio == nullptr)
-        return;
     // The tune is drawn only when one is due, so a long track does not use up random numbers.
-    if (g.audio->GetMusicMode() == MusicMode::Stopped && g.w.MusicSwitching == 0 && g.checks.music)
-        PlayMusic(g.w, *g.audio, g.checks, RandomBelow(g.w, 2) == 0 ? "dungeon.mid" : "dungeon2.mid");
+    if (g.audio.GetMusicMode() == MusicMode::Stopped && g.w.MusicSwitching == 0 && g.checks.music)
+        PlayMusic(g.w, g.audio, g.checks, RandomBelow(g.w, 2) == 0 ? "dungeon.mid" : "dungeon2.mid");
 }
 
 void CountDownCheatBuffer(WorldState& w)
@@ -44,10 +42,9 @@ bool StandsBelowStairs(const WorldState& w, int player)
 void ShowEnding(Game& g)
 {
     WorldState& w = g.w;
-    w.ViewWidth = g.platform->PaintWidth();
+    w.ViewWidth = g.platform.PaintWidth();
     w.TextScrollY = w.ViewHeight - 200;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "intro.mid");
+    PlayMusic(w, g.audio, g.checks, "intro.mid");
     w.GameState = StateEnding;
 }
 
@@ -60,8 +57,7 @@ void EnterLevel(Game& g, int number, bool playSelectSound)
         LoadLevel(g, uint8_t(number));
     w.LevelNumber = uint8_t(number);
     w.GameState = StateBriefing;
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "brief.mid");
+    PlayMusic(w, g.audio, g.checks, "brief.mid");
     if (playSelectSound)
         QueueSound(w, 5, "select.wav");
     if (number > LastLevel)

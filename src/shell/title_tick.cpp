@@ -64,8 +64,7 @@ void HandOverToCredits(WorldState& w)
 void TitleTick(Game& g)
 {
     WorldState& w = g.w;
-    if (g.audio)
-        KeepMusicAlive(w, *g.audio, g.checks, "intro.mid");
+    KeepMusicAlive(w, g.audio, g.checks, "intro.mid");
     RaiseTitle(w);
     AdvanceScreenCounter(w);
     DrawTitlePicture(g);

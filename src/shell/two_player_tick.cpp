@@ -67,8 +67,7 @@ void HandleCooperativeEnd(Game& g)
         return;
     InsertHiscore(w, 0);
     InsertHiscore(w, 1);
-    if (g.audio)
-        PlayMusic(w, *g.audio, g.checks, "hiscore.mid");
+    PlayMusic(w, g.audio, g.checks, "hiscore.mid");
     w.GameState = StateHiscores;
 }
 
@@ -98,11 +97,10 @@ void TwoPlayerTick(Game& g)
     RelightForFrame(w);
     AgeMessages(w);
 
-    const int32_t width = g.platform->PaintWidth();
+    const int32_t width = g.platform.PaintWidth();
     DrawHalf(g, 0, width / 2, width / 2);
     DrawHalf(g, 1, width / 2, 0);
-    if (g.audio)
-        PlayQueuedSound(w, *g.audio, g.checks);
+    PlayQueuedSound(w, g.audio, g.checks);
 
     HandleCooperativeEnd(g);
     if (w.Deathmatch == 1) {

@@ -13,8 +13,8 @@ namespace {
 
 void FitViewToPaintBox(Game& g)
 {
-    g.w.ViewHeight = g.platform->PaintHeight();
-    g.w.ViewWidth = g.platform->PaintWidth();
+    g.w.ViewHeight = g.platform.PaintHeight();
+    g.w.ViewWidth = g.platform.PaintWidth();
     // The scroll bars sit on hidden panels and never move, so fitting them changes nothing but the
     // origin they give.
     g.w.ViewY = 2 * VerticalScrollPosition;
@@ -27,7 +27,7 @@ void LoadSheets(Game& g)
     try {
         LoadSpriteSheets(g.sheets);
     } catch (const IoError& e) {
-        g.platform->ShowError(e.what());
+        g.platform.ShowError(e.what());
     }
 }
 
@@ -41,8 +41,8 @@ void FinishLoadingSheets(Game& g)
 
 void OnWindowCreate(Game& g)
 {
-    g.platform->SetAppTitle("Loading...");
-    CreateFrame(g.frame, g.platform->ScreenWidth(), g.platform->ScreenHeight(), DrawingThreadsForThisMachine());
+    g.platform.SetAppTitle("Loading...");
+    CreateFrame(g.frame, g.platform.ScreenWidth(), g.platform.ScreenHeight(), DrawingThreadsForThisMachine());
     // Sheets already being read are left to finish while the window shows; a missing one is named now.
     if (!g.sheets.pending.valid() || !FileExists(SpriteSheetFile) || !FileExists(MaskSheetFile))
         LoadSheets(g);
@@ -52,7 +52,7 @@ void OnWindowCreate(Game& g)
         ReadHiscores(g.w);
     } catch (const IoError& e) {
         ResetHiscores(g.w);
-        g.platform->ShowError(e.what());
+        g.platform.ShowError(e.what());
     }
     PresentFrame(g);
     FitViewToPaintBox(g);
@@ -61,10 +61,10 @@ void OnWindowCreate(Game& g)
     g.w.StoryScrollY = g.w.ViewHeight;
     g.w.LevelNumber = 0;
     g.w.GameState = StateStart;
-    g.platform->SetCaption("Emberkeep");
-    g.platform->SetAppTitle("Emberkeep");
-    g.platform->ShowMenuChecks(g.checks);
-    PlayMusic(g.w, *g.audio, g.checks, "intro.mid");
+    g.platform.SetCaption("Emberkeep");
+    g.platform.SetAppTitle("Emberkeep");
+    g.platform.ShowMenuChecks(g.checks);
+    PlayMusic(g.w, g.audio, g.checks, "intro.mid");
 }
 
 void OnWindowShow(Game& g)
@@ -73,7 +73,7 @@ void OnWindowShow(Game& g)
         return;
     g.w.AboutPending = 0;
     ModalPause pause(g);
-    g.platform->ShowAbout();
+    g.platform.ShowAbout();
 }
 
 void OnWindowResize(Game& g)

@@ -17,8 +17,6 @@ namespace ek::test {
 
 FlowTest::FlowTest() : w(g.w)
 {
-    g.platform = &platform;
-    g.audio = &audio;
     CreateFrame(g.frame, FlowPlatform::Width, FlowPlatform::Height);
     LoadSpriteSheets(g.sheets);
     SeedRandom(w.Random, 99);

@@ -27,7 +27,7 @@ protected:
 
     FlowPlatform platform;
     ScriptedAudio audio{true};
-    Game g;
+    Game g{platform, audio};
     WorldState& w;
 };
 

@@ -152,8 +152,7 @@ TEST_F(MenuTest, NewGameWithoutBriefingMusicStillStarts)
     MakeLevel(false);
     ScratchDir dir;
     WorkingDirectory inside(dir.File(""));
-    ScriptedAudio strict(false);
-    g.audio = &strict;
+    audio.SetLenient(false);
     NewGameSettings s;
     s.ownLevel = true;
     s.mapLabel = dir.File("probe.map");
@@ -165,7 +164,6 @@ TEST_F(MenuTest, NewGameWithoutBriefingMusicStillStarts)
     EXPECT_EQ(w.LevelNumber, 15);
     EXPECT_EQ(w.GameState, StateBriefing);
     EXPECT_TRUE(platform.timerRunning);
-    g.audio = &audio;
 }
 
 // A key in the credits that waited while the load dialog was being opened brings up the new-game

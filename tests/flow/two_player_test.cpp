@@ -58,7 +58,7 @@ TEST_F(TwoPlayerTest, CooperativeGameEndsAfterFriendIsLost)
     w.Players[0].score = 50000;
     w.Players[1].score = 40000;
     RunTicks(1);
-    ASSERT_EQ(platform.presentXs.size(), 2u);
+    ASSERT_EQ(platform.presents, 2);
     EXPECT_EQ(platform.presentXs[0], FlowPlatform::Width / 2);
     EXPECT_EQ(platform.presentXs[1], 0);
     EXPECT_EQ(w.ViewWidth, FlowPlatform::Width / 2);

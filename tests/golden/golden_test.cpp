@@ -68,7 +68,7 @@ TEST_P(GoldenReplay, GivesTheRecordedDigestAfterEveryTick)
     o.width = r.width;
     o.height = r.height;
     o.lenientMusic = true;
-    const auto h = std::make_unique<HeadlessGame>(o);
+    const auto h = MakeHeadlessGame(o);
     std::vector<uint64_t> got;
     got.reserve(expected.size());
     StartHeadlessGame(*h);

@@ -20,7 +20,7 @@ TEST(WorldDump, ParsesBackWithEveryTableAndField)
 {
     HeadlessOptions o;
     o.lenientMusic = true;
-    const auto h = std::make_unique<HeadlessGame>(o);
+    const auto h = MakeHeadlessGame(o);
     WorldState& w = h->game.w;
     w.GameState = StateCredits;
     w.ViewX = -4500;

@@ -107,7 +107,7 @@ protected:
         HeadlessOptions o;
         o.seed = 9;
         o.lenientMusic = true;
-        h_ = std::make_unique<HeadlessGame>(o);
+        h_ = MakeHeadlessGame(o);
     }
 
     Script Parse(const char* text)

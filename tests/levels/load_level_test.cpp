@@ -7,8 +7,7 @@
 
 #include "levels/level_fixture.h"
 #include "shell/load_level.h"
-#include "shell/headless/scripted_audio.h"
-#include "shell/headless/scripted_platform.h"
+#include "shell/headless/headless_game.h"
 #include "world/cp1252.h"
 #include "world/field.h"
 #include "world/io_error.h"
@@ -20,8 +19,6 @@ class LoadLevelTest : public testing::Test {
 protected:
     LoadLevelTest()
     {
-        game->platform = &platform;
-        game->audio = &audio;
         WorldState& w = game->w;
         w.Players[0].present = 1;
         w.Players[0].heroClass = 1;
@@ -36,9 +33,11 @@ protected:
     std::string Message(int line) const { return Cp1252ToUtf8(game->w.MessageLine[line].View()); }
 
     test::TempGameDir dir;
-    ScriptedPlatform platform{1, 640, 480, 1024, 768};
-    ScriptedAudio audio{true};   // the temporary folder holds no music
-    std::unique_ptr<Game> game = std::make_unique<Game>();
+    // Lenient music: the temporary folder holds no music.
+    const std::unique_ptr<HeadlessGame> headless = MakeHeadlessGame(HeadlessOptions{1, 640, 480, 1024, 768, true});
+    Game* const game = &headless->game;
+    ScriptedPlatform& platform = headless->platform;
+    ScriptedAudio& audio = headless->audio;
 };
 
 TEST_F(LoadLevelTest, AllZeroFileLoadsWithEmptyName)

@@ -3,26 +3,22 @@
 #pragma once
 #include <memory>
 
-#include "shell/game.h"
-#include "shell/headless/scripted_audio.h"
-#include "shell/headless/scripted_platform.h"
+#include "shell/headless/headless_game.h"
 #include "synthetic_sheets.h"
 
 namespace ek::test {
 
 struct ScreenGame {
-    std::unique_ptr<Game> game = std::make_unique<Game>();
-    Game& g = *game;
+    std::unique_ptr<HeadlessGame> headless = MakeHeadlessGame(HeadlessOptions{12345, 640, 480, 640, 480, true});
+    Game& g = headless->game;
     WorldState& w = g.w;
-    ScriptedPlatform platform{12345, 640, 480, 640, 480};
-    ScriptedAudio audio{true};
+    ScriptedPlatform& platform = headless->platform;
+    ScriptedAudio& audio = headless->audio;
 
     ScreenGame()
     {
         CreateFrame(g.frame, 640, 480);
         BuildSyntheticSheets(g.sheets);
-        g.platform = &platform;
-        g.audio = &audio;
         w.ViewWidth = 640;
         w.ViewHeight = 480;
         for (int k = 0; k < MapFields; ++k) {

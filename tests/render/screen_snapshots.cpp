@@ -8,8 +8,7 @@
 #include "render/map_renderer.h"
 #include "render/panels.h"
 #include "shell/load_level.h"
-#include "shell/headless/scripted_audio.h"
-#include "shell/headless/scripted_platform.h"
+#include "shell/headless/headless_game.h"
 #include "shell/screen_ticks.h"
 #include "world/light_map.h"
 #include "world/messages.h"
@@ -31,13 +30,11 @@ void Save(const ScriptedPlatform& p, const std::string& dir, const char* name)
 }
 
 struct Session {
-    std::unique_ptr<Game> game = std::make_unique<Game>();
-    ScriptedPlatform platform{12345, Width, Height, Width, Height};
-    ScriptedAudio audio{true};
+    std::unique_ptr<HeadlessGame> headless = MakeHeadlessGame(HeadlessOptions{12345, Width, Height, Width, Height, true});
+    Game* game = &headless->game;
+    ScriptedPlatform& platform = headless->platform;
     Session()
     {
-        game->platform = &platform;
-        game->audio = &audio;
         CreateFrame(game->frame, Width, Height);
         LoadSpriteSheets(game->sheets);
         game->w.ViewWidth = Width;
@@ -107,7 +104,7 @@ int main(int argc, char** argv)
             AddMessage(g.w, "Du hast einen Heiltrank gefunden.");
             AddMessage(g.w, "Der Schlüssel gehört dir!");
             DrawMessages(g.w, g.frame);
-            g.platform->PresentFrame(g.frame, Width, Height, 0, 0);
+            g.platform.PresentFrame(g.frame, Width, Height, 0, 0);
             Save(s.platform, dir, "play");
         }
         {

@@ -25,17 +25,16 @@ T* Control(QWidget& dialog, const char* name)
     return c;
 }
 
-class NewGameDialog : public testing::Test {
+class NewGameDialogTest : public testing::Test {
 protected:
     GameFolderCopy folder{GameFiles()};
-    Game game;
+    QtPlatform platform;
     SilentAudio audio;
+    Game game{platform, audio};
     NewGameDialog dialog{game, nullptr};
-
-    void SetUp() override { game.audio = &audio; }
 };
 
-TEST_F(NewGameDialog, GameTypeEnablesThePlayerTwoGroup)
+TEST_F(NewGameDialogTest, GameTypeEnablesThePlayerTwoGroup)
 {
     auto* group2 = Control<QGroupBox>(dialog, "player2Group");
     auto* edit2 = Control<QLineEdit>(dialog, "name2Edit");
@@ -55,7 +54,7 @@ TEST_F(NewGameDialog, GameTypeEnablesThePlayerTwoGroup)
     EXPECT_FALSE(edit2->isEnabled());
 }
 
-TEST_F(NewGameDialog, OwnLevelAndTheMapChooser)
+TEST_F(NewGameDialogTest, OwnLevelAndTheMapChooser)
 {
     auto* label = Control<QLabel>(dialog, "mapNameLabel");
     auto* choose = Control<QPushButton>(dialog, "chooseMapButton");
@@ -81,7 +80,7 @@ TEST_F(NewGameDialog, OwnLevelAndTheMapChooser)
     EXPECT_FALSE(choose->isEnabled());
 }
 
-TEST_F(NewGameDialog, ChooserListsTheMapsOfTheCurrentFolder)
+TEST_F(NewGameDialogTest, ChooserListsTheMapsOfTheCurrentFolder)
 {
     for (const char* name : {"b.map", "a.map", "notes.txt"}) {
         QFile f(QString::fromLatin1(name));
@@ -100,7 +99,7 @@ TEST_F(NewGameDialog, ChooserListsTheMapsOfTheCurrentFolder)
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral("b.map"));
 }
 
-TEST_F(NewGameDialog, NamesHoldFifteenCharacters)
+TEST_F(NewGameDialogTest, NamesHoldFifteenCharacters)
 {
     auto* edit1 = Control<QLineEdit>(dialog, "name1Edit");
     edit1->setFocus();

@@ -71,23 +71,9 @@ void ModalCloser::Poll()
 
 Shell::Shell()
 {
-    game->audio = &audio;
-    game->platform = &platform;
-    form1 = std::make_unique<MainWindow>(*game, platform);
-    form2 = new AboutWindow(*game, form1.get());
-    newGame = new NewGameDialog(*game, form1.get());
-    help = new HelpWindow(form1.get());
-    platform.AttachAbout(form2);
-    platform.AttachNewGameDialog(newGame);
-    platform.AttachHelp(help);
-}
-
-Shell::~Shell()
-{
-    platform.AttachAbout(nullptr);
-    platform.AttachNewGameDialog(nullptr);
-    platform.AttachHelp(nullptr);
-    form1.reset();
+    windows = std::make_unique<QtShell>(*game, platform);
+    mainWindow = windows->mainWindow.get();
+    newGame = windows->newGame;
 }
 
 bool WaitFor(const std::function<bool()>& condition)

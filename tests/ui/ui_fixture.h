@@ -12,6 +12,7 @@
 #include "audio/silent_audio.h"
 #include "shell/game.h"
 #include "shell/qt/qt_platform.h"
+#include "shell/qt/qt_shell.h"
 
 namespace ek {
 
@@ -61,14 +62,12 @@ private:
 // The window shell as main builds it, with a silent audio device.
 struct Shell {
     Shell();
-    ~Shell();
-    std::unique_ptr<Game> game = std::make_unique<Game>();
     SilentAudio audio;
     QtPlatform platform;
-    std::unique_ptr<MainWindow> form1;
-    AboutWindow* form2 = nullptr;
+    std::unique_ptr<Game> game = std::make_unique<Game>(platform, audio);
+    std::unique_ptr<QtShell> windows;
+    MainWindow* mainWindow = nullptr;
     NewGameDialog* newGame = nullptr;
-    HelpWindow* help = nullptr;
 };
 
 // Lets the event loop run until the condition holds (or a generous limit passes).

@@ -182,7 +182,7 @@ int RunHeadlessCommand(const HeadlessCommand& command)
         return ExitBadInput;
     }
 
-    const auto h = std::make_unique<HeadlessGame>(c.options);
+    const auto h = MakeHeadlessGame(c.options);
     std::vector<uint64_t> digests;
     digests.reserve(size_t(c.ticks));
     StartHeadlessGame(*h);

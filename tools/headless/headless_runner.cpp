@@ -1,7 +1,5 @@
 #include "headless_runner.h"
 
-#include <algorithm>
-
 #include "menu_table.h"
 #include "shell/error_guard.h"
 #include "shell/window_events.h"
@@ -11,30 +9,6 @@
 
 namespace ek {
 namespace {
-
-constexpr int32_t LeastScreenWidth = 1024;
-constexpr int32_t LeastScreenHeight = 768;
-
-int32_t ScreenSide(int32_t asked, int32_t least, int32_t paint)
-{
-    return asked > 0 ? asked : std::max(least, paint);
-}
-
-void SetTick(HeadlessGame& h, int32_t tick)
-{
-    h.platform.SetTick(tick);
-    h.audio.SetTick(tick);
-}
-
-// The window closes when the game asked for it (menu "&Beenden" or the close box); closing writes the
-// hiscore file as the real window does.
-void CloseIfAsked(HeadlessGame& h)
-{
-    if (h.closed || !h.platform.closeRequested)
-        return;
-    h.closed = true;
-    RunGuarded(h.game, [&] { OnWindowClose(h.game); });
-}
 
 void HandleEvent(HeadlessGame& h, const ScriptEvent& e)
 {
@@ -66,25 +40,6 @@ void HandleEvent(HeadlessGame& h, const ScriptEvent& e)
 
 } // namespace
 
-HeadlessGame::HeadlessGame(const HeadlessOptions& o)
-    : seed(o.seed),
-      platform(o.seed, o.width, o.height, ScreenSide(o.screenWidth, LeastScreenWidth, o.width),
-               ScreenSide(o.screenHeight, LeastScreenHeight, o.height)),
-      audio(o.lenientMusic)
-{
-    game.platform = &platform;
-    game.audio = &audio;
-}
-
-void StartHeadlessGame(HeadlessGame& h)
-{
-    SetTick(h, 0);
-    SeedRandom(h.game.w.Random, h.seed);
-    RunGuarded(h.game, [&] { OnWindowCreate(h.game); });
-    RunGuarded(h.game, [&] { OnWindowShow(h.game); });
-    CloseIfAsked(h);
-}
-
 void DeliverScriptEvent(HeadlessGame& h, const ScriptEvent& e)
 {
     if (h.closed)
@@ -99,7 +54,7 @@ int32_t RunHeadlessScript(HeadlessGame& h, const Script& script, int32_t ticks,
     size_t next = 0;
     int32_t tick = 0;
     for (; tick < ticks && !h.closed; ++tick) {
-        SetTick(h, tick);
+        SetHeadlessTick(h, tick);
         for (; next < script.events.size() && script.events[next].tick <= tick && !h.closed; ++next)
             DeliverScriptEvent(h, script.events[next]);
         if (h.closed)

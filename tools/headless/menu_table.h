@@ -1,5 +1,5 @@
-// The menu items by their component names, as scripts name them. Used by the script parser (which
-// names are known) and the runner (what a menu event calls).
+// The menu items by their component names, as scripts name them, looked up in the main menu's table.
+// Used by the script parser (which names are known) and the runner (what a menu event calls).
 #pragma once
 #include <string_view>
 

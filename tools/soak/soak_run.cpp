@@ -7,8 +7,7 @@
 #include "shell/window_events.h"
 #include "shell/load_level.h"
 #include "shell/menu_commands.h"
-#include "shell/headless/scripted_audio.h"
-#include "shell/headless/scripted_platform.h"
+#include "shell/headless/headless_game.h"
 #include "shell/timer_tick.h"
 #include "world/dungeon_generator.h"
 #include "world/placement.h"
@@ -23,17 +22,10 @@ constexpr int OutsidePlayTicks = 30;   // the hiscore screen or ending is watche
 constexpr int BriefingTicks = 2;
 
 // The window's parts without a window; heap-made, the frame owns its font machinery.
-struct SoakGame {
-    explicit SoakGame(uint64_t seed)
-        : platform(seed, PaintWidth, PaintHeight, PaintWidth, PaintHeight), audio(true)
-    {
-        game.platform = &platform;
-        game.audio = &audio;
-    }
-    ScriptedPlatform platform;
-    ScriptedAudio audio;
-    Game game;
-};
+HeadlessOptions SoakOptions(uint64_t seed)
+{
+    return HeadlessOptions{seed, PaintWidth, PaintHeight, PaintWidth, PaintHeight, true};
+}
 
 NewGameSettings SettingsFor(const SoakScenario& s)
 {
@@ -66,7 +58,7 @@ void EnterDungeon(Game& g, uint64_t seed)
 }
 
 // A new game through the new-game command, then the scenario's own level or dungeon.
-void StartScenario(SoakGame& sg, const SoakScenario& s)
+void StartScenario(HeadlessGame& sg, const SoakScenario& s)
 {
     Game& g = sg.game;
     g.w.GameState = StateCredits;
@@ -115,7 +107,7 @@ std::string ScenarioLabel(const SoakScenario& s)
 SoakResult RunSoakScenario(const SoakScenario& s, int64_t ticks)
 {
     const uint64_t seed = s.dungeonSeed * 1000003u + uint64_t(s.level) * 7919u + uint64_t(s.mode) + s.ownMap.size();
-    auto sg = std::make_unique<SoakGame>(seed);
+    const auto sg = MakeHeadlessGame(SoakOptions(seed));
     Game& g = sg->game;
     SeedRandom(g.w.Random, seed);
     RandomState keys;

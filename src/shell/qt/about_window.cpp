@@ -10,7 +10,7 @@ namespace ek {
 
 AboutWindow::AboutWindow(Game& g, QWidget* parent) : QDialog(parent), g_(g)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(QStringLiteral("Emberkeep"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(440, 237);
@@ -24,7 +24,7 @@ AboutWindow::AboutWindow(Game& g, QWidget* parent) : QDialog(parent), g_(g)
         logo_[i] = LoadPicture(path);
     }
     logoLabel = new QLabel(this);
-    logoLabel->setObjectName(QStringLiteral("Image1"));
+    logoLabel->setObjectName(QStringLiteral("logoLabel"));
     logoLabel->setGeometry(32, 32, 50, 50);
     logoLabel->setPixmap(logo_[0]);
 
@@ -44,7 +44,7 @@ AboutWindow::AboutWindow(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     MakeLabel(this, QStringLiteral("Die Anschrift des Autors steht unter Hilfe / Autor..."), 24, 192);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Button2"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(384, 8, 49, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { CloseWithOk(); });
@@ -64,8 +64,7 @@ void AboutWindow::OnTimer()
 
 void AboutWindow::CloseWithOk()
 {
-    if (g_.audio)
-        PlaySelectNow(*g_.audio);
+    PlaySelectNow(g_.audio);
     accept();
 }
 

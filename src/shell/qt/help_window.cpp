@@ -9,7 +9,7 @@ namespace ek {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Helpdlg"));
+    setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Hilfe"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(470, 271);

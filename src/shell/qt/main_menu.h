@@ -1,21 +1,24 @@
-// The main window's menu bar MainMenu1: the "&Spiel", "&Optionen" and "&Hilfe" menus with their access
-// letters, shortcut keys and check marks, each item running its command inside the error guard.
-// Built once by MainWindow.
+// The main window's menu bar, built from the game's menu table: the "&Spiel", "&Optionen" and
+// "&Hilfe" menus with their access letters, shortcut keys and check marks, each item running its
+// command inside the error guard. Built once by MainWindow.
 #pragma once
 #include <QAction>
 #include <QMenuBar>
+#include <array>
+#include <string_view>
 
 #include "shell/game.h"
+#include "shell/menu_items.h"
 #include "world/menu_checks.h"
 
 namespace ek {
 
-// The four items with check marks, kept so the marks can follow the game's MenuChecks.
+// The menu's actions by their place in the table (nullptr for menus and separators), kept so the
+// marks can follow the game's MenuChecks.
 struct CheckedItems {
-    QAction* VieleDetails1 = nullptr;
-    QAction* WenigeDetails1 = nullptr;
-    QAction* Sound1 = nullptr;
-    QAction* Musik1 = nullptr;
+    std::array<QAction*, MainMenuEntries.size()> actions{};
+    // The item of that component name ("Sound1"); nullptr for none.
+    QAction* Item(std::string_view name) const;
 };
 
 CheckedItems BuildMainMenu(Game& g, QMenuBar* bar);

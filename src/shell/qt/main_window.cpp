@@ -17,7 +17,7 @@ namespace ek {
 
 MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_(g), platform_(platform)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Emberkeep"));
     const QPixmap icon = LoadPicture("pictures/icon.bmp");
     if (!icon.isNull())

@@ -1,4 +1,4 @@
-// MainWindow, the main window: the menu bar, the paint box Bild, the 100 ms game timer Timer1, the keys
+// MainWindow: the menu bar, the paint box, the 100 ms game timer, the keys
 // and the window's own events (creation, first showing, resizing, closing). Made once by main; the
 // game reaches it through QtPlatform.
 #pragma once

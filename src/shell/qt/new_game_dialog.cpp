@@ -40,7 +40,7 @@ QString BareFileName(const QString& path)
 
 NewGameDialog::NewGameDialog(Game& g, QWidget* parent) : QDialog(parent), g_(g)
 {
-    setObjectName(QStringLiteral("OKBottomDlg"));
+    setObjectName(QStringLiteral("NewGameDialog"));
     setWindowTitle(QStringLiteral("Neues Spiel"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(NarrowWidth, 337);
@@ -101,7 +101,7 @@ NewGameDialog::NewGameDialog(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     connect(cancelButton, &QPushButton::clicked, this, [this] { CloseWithSound(false); });
 }
 
-QGroupBox* NewGameDialog::MakePlayerGroup(const QString& title, int x, const char* suffix, bool krieger,
+QGroupBox* NewGameDialog::MakePlayerGroup(const QString& title, int x, const char* suffix, bool male,
                                          QLineEdit*& edit, QLabel*& image, QRadioButton*& maleRadio,
                                          QRadioButton*& femaleRadio)
 {
@@ -109,16 +109,16 @@ QGroupBox* NewGameDialog::MakePlayerGroup(const QString& title, int x, const cha
     group->setGeometry(x, 128, 137, 153);
     MakeLabel(group, QStringLiteral("Name:"), 8, 24);
     edit = new QLineEdit(group);
-    edit->setObjectName(QStringLiteral("Edit") + QLatin1String(suffix));
+    edit->setObjectName(QStringLiteral("name") + QLatin1String(suffix) + QStringLiteral("Edit"));
     edit->setGeometry(8, 40, 121, 21);
     edit->setMaxLength(NameLength);
     MakeLabel(group, QStringLiteral("Typ:"), 8, 80);
     image = new QLabel(group);
     image->setGeometry(75, 72, 46, 73);
-    image->setPixmap(krieger ? malePicture : femalePicture);
+    image->setPixmap(male ? malePicture : femalePicture);
     maleRadio = MakeRadio(group, "", QStringLiteral("Krieger"), 8, 104, 66);
     femaleRadio = MakeRadio(group, "", QStringLiteral("Kriegerin"), 8, 120, 66);
-    (krieger ? maleRadio : femaleRadio)->setChecked(true);
+    (male ? maleRadio : femaleRadio)->setChecked(true);
     QLabel* picture = image;
     connect(maleRadio, &QRadioButton::toggled, this, [this, picture](bool on) {
         picture->setPixmap(on ? malePicture : femalePicture);
@@ -201,8 +201,7 @@ void NewGameDialog::TakeChosenMap()
 
 void NewGameDialog::CloseWithSound(bool ok)
 {
-    if (g_.audio)
-        PlaySelectNow(*g_.audio);
+    PlaySelectNow(g_.audio);
     if (ok)
         accept();
     else

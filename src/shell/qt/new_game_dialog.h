@@ -35,7 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    QGroupBox* MakePlayerGroup(const QString& title, int x, const char* suffix, bool krieger,
+    QGroupBox* MakePlayerGroup(const QString& title, int x, const char* suffix, bool male,
                                QLineEdit*& edit, QLabel*& image, QRadioButton*& maleRadio,
                                QRadioButton*& femaleRadio);
     void RefreshMapList();

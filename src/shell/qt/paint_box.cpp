@@ -15,7 +15,7 @@ namespace ek {
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Bild"));
+    setObjectName(QStringLiteral("PaintBox"));
     // Every pixel comes from the picture, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette black = palette();

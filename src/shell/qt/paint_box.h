@@ -1,4 +1,4 @@
-// Bild, the paint box that fills the main window's client area: it keeps the last presented pieces of
+// PaintBox, the paint box that fills the main window's client area: it keeps the last presented pieces of
 // the frame in one picture of its own size and paints that picture. Owned by MainWindow.
 #pragma once
 #include <QImage>

@@ -1,6 +1,7 @@
 #include "shell/headless/scripted_platform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ek {
 namespace {
@@ -152,6 +153,8 @@ void ScriptedPlatform::StopTimer()
 
 void ScriptedPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY)
 {
+    if (size_t(presents) < presentXs.size())
+        presentXs[size_t(presents)] = dstX;
     ++presents;
     // Clipped to the frame and to the paint box; nothing outside either is read or written.
     const int32_t x0 = std::max(dstX, 0);
@@ -167,6 +170,31 @@ void ScriptedPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int3
 uint64_t ScriptedPlatform::ClockSeed()
 {
     return MixSeed(seed_ ^ MixSeed(uint64_t(clockReads++)));
+}
+
+std::vector<std::string> ScriptedPlatform::Shown(WindowKind kind) const
+{
+    std::vector<std::string> out;
+    for (const ShownWindow& s : windows)
+        if (s.kind == kind)
+            out.push_back(s.caption + ": " + s.text);
+    return out;
+}
+
+std::vector<bool> ScriptedPlatform::TimerDuringModal() const
+{
+    std::vector<bool> out;
+    for (const ShownWindow& s : windows)
+        if (s.kind != WindowKind::Error)
+            out.push_back(s.timerRunning);
+    return out;
+}
+
+void ScriptedPlatform::ProcessPendingEvents()
+{
+    ++pendingEventRuns;
+    if (std::function<void()> events = std::exchange(pendingEvents, nullptr))
+        events();
 }
 
 } // namespace ek

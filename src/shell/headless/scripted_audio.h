@@ -43,6 +43,7 @@ public:
     // The runner's tick: playing tracks run out as it advances.
     void SetTick(int32_t tick) { tick_ = tick; }
     static int32_t TrackTicks(std::string_view path);
+    void SetLenient(bool lenient) { lenient_ = lenient; }
 
     void PlayEffect(std::string_view path) override;
     MusicMode GetMusicMode() override;

@@ -3,7 +3,9 @@
 // runner and by the scenario tests.
 #pragma once
 #include <cstdint>
+#include <array>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,12 @@ public:
     const std::vector<uint32_t>& PaintPixels() const { return paint_; }
     uint32_t PaintPixel(int32_t x, int32_t y) const;
 
+    // "caption: text" of every window of that kind shown so far.
+    std::vector<std::string> Shown(WindowKind kind) const;
+    // For every modal window shown so far (error boxes are no part of the game's modal pause): was the
+    // timer running while it was up?
+    std::vector<bool> TimerDuringModal() const;
+
     // Platform
     bool AskYesNo(std::string_view text, std::string_view caption) override;
     void ShowMessage(std::string_view text, std::string_view caption) override;
@@ -70,7 +78,7 @@ public:
     bool IsFullScreen() override { return fullScreen; }
     void SetFullScreen(bool on) override { fullScreen = on; }
     void CloseMainWindow() override { closeRequested = true; }
-    void ProcessPendingEvents() override { ++pendingEventRuns; }
+    void ProcessPendingEvents() override;
     void StopTimer() override;
     void StartTimer() override { timerRunning = true; }
     bool TimerRunning() override { return timerRunning; }
@@ -91,6 +99,11 @@ public:
     std::vector<std::string> helpLines;   // the lines of the last help window
     int aboutShown = 0;
     int presents = 0;
+    // Where the first presents put their pictures in the paint box (x), fixed room so that a tick
+    // allocates nothing.
+    std::array<int32_t, 8> presentXs{};
+    // Runs (once) when the game lets pending window messages be handled.
+    std::function<void()> pendingEvents;
     int clockReads = 0;
 
 private:

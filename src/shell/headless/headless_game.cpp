@@ -1,0 +1,59 @@
+#include "shell/headless/headless_game.h"
+
+#include <algorithm>
+
+#include "shell/error_guard.h"
+#include "shell/window_events.h"
+#include "world/random.h"
+
+namespace ek {
+namespace {
+
+constexpr int32_t LeastScreenWidth = 1024;
+constexpr int32_t LeastScreenHeight = 768;
+
+int32_t ScreenSide(int32_t asked, int32_t least, int32_t paint)
+{
+    return asked > 0 ? asked : std::max(least, paint);
+}
+
+} // namespace
+
+HeadlessGame::HeadlessGame(const HeadlessOptions& o)
+    : seed(o.seed),
+      platform(o.seed, o.width, o.height, ScreenSide(o.screenWidth, LeastScreenWidth, o.width),
+               ScreenSide(o.screenHeight, LeastScreenHeight, o.height)),
+      audio(o.lenientMusic),
+      game(platform, audio)
+{
+}
+
+std::unique_ptr<HeadlessGame> MakeHeadlessGame(const HeadlessOptions& o)
+{
+    return std::make_unique<HeadlessGame>(o);
+}
+
+void SetHeadlessTick(HeadlessGame& h, int32_t tick)
+{
+    h.platform.SetTick(tick);
+    h.audio.SetTick(tick);
+}
+
+void StartHeadlessGame(HeadlessGame& h)
+{
+    SetHeadlessTick(h, 0);
+    SeedRandom(h.game.w.Random, h.seed);
+    RunGuarded(h.game, [&] { OnWindowCreate(h.game); });
+    RunGuarded(h.game, [&] { OnWindowShow(h.game); });
+    CloseIfAsked(h);
+}
+
+void CloseIfAsked(HeadlessGame& h)
+{
+    if (h.closed || !h.platform.closeRequested)
+        return;
+    h.closed = true;
+    RunGuarded(h.game, [&] { OnWindowClose(h.game); });
+}
+
+} // namespace ek

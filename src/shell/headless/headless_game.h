@@ -1,0 +1,51 @@
+// The one way to build a Game without a window: the scripted platform and sound device wired in, the
+// random generator seeded. Used by emberkeep-headless and the golden replays, the tests, the benchmarks,
+// the fuzzers and the soak.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "shell/game.h"
+#include "shell/headless/scripted_audio.h"
+#include "shell/headless/scripted_platform.h"
+
+namespace ek {
+
+struct HeadlessOptions {
+    uint64_t seed = 0;
+    int32_t width = 640;
+    int32_t height = 480;
+    // The frame is the screen's size; 0 makes the screen 1024 × 768, or the paint box's size where that
+    // is bigger. A script that resizes beyond the screen sees the rest of the paint box stay black.
+    int32_t screenWidth = 0;
+    int32_t screenHeight = 0;
+    // Tracks end after a fixed length instead of failing on a missing file.
+    bool lenientMusic = false;
+};
+
+// Too big for the stack and not movable (the frame owns its font machinery): made by MakeHeadlessGame,
+// or on the heap as the base of a driver's own record (the benchmarks', the fuzzers', the soak's).
+struct HeadlessGame {
+    explicit HeadlessGame(const HeadlessOptions& o);
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    uint64_t seed;
+    ScriptedPlatform platform;
+    ScriptedAudio audio;
+    Game game;
+    bool closed = false;   // the main window has closed; nothing more is delivered
+};
+
+// A fresh game on the scripted platform; no window event has run yet and the random generator is
+// not seeded (StartHeadlessGame does both).
+std::unique_ptr<HeadlessGame> MakeHeadlessGame(const HeadlessOptions& o);
+// The main window's creation and first showing, as the real window runs them, at tick 0.
+void StartHeadlessGame(HeadlessGame& h);
+// The platform's and the sound device's idea of the current tick.
+void SetHeadlessTick(HeadlessGame& h, int32_t tick);
+// The window closes when the game asked for it (menu "&Beenden" or the close box); closing writes the
+// hiscore file as the real window does.
+void CloseIfAsked(HeadlessGame& h);
+
+} // namespace ek

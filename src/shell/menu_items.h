@@ -1,0 +1,33 @@
+// The main window's menu as one table: each menu, item and separator in the order shown, with its
+// component name, caption (with its access letter), shortcut, command and check mark. The Qt menu bar
+// is built from it, and the headless runner finds its `menu Neu1` events in it.
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "shell/game.h"
+#include "world/menu_checks.h"
+
+namespace ek {
+
+using MenuCommand = void (*)(Game&);
+
+enum class MenuEntryKind { Menu, Item, Separator };
+
+struct MenuEntry {
+    MenuEntryKind kind;
+    std::string_view name;       // the component name ("Neu1"), as scripts name it
+    std::string_view caption;    // UTF-8, '&' before the access letter
+    std::string_view shortcut;   // portable key text ("F2", "Ctrl+S"); empty for none
+    MenuCommand command;         // nullptr for menus and separators
+    bool MenuChecks::*check;     // the check mark an item shows; nullptr for none
+    bool radio;                  // one of a pair of radio choices ("Viele Details", "Wenige Details")
+};
+
+constexpr size_t MainMenuSize = 24;
+extern const std::array<MenuEntry, MainMenuSize> MainMenuEntries;
+
+// The item of that component name; nullptr for a name the menu does not have (or a menu's name).
+const MenuEntry* FindMenuItem(std::string_view name);
+
+} // namespace ek

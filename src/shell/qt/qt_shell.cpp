@@ -1,0 +1,23 @@
+#include "shell/qt/qt_shell.h"
+
+namespace ek {
+
+QtShell::QtShell(Game& g, QtPlatform& p) : platform(p), mainWindow(std::make_unique<MainWindow>(g, p))
+{
+    aboutWindow = new AboutWindow(g, mainWindow.get());
+    newGame = new NewGameDialog(g, mainWindow.get());
+    help = new HelpWindow(mainWindow.get());
+    platform.AttachAbout(aboutWindow);
+    platform.AttachNewGameDialog(newGame);
+    platform.AttachHelp(help);
+}
+
+QtShell::~QtShell()
+{
+    platform.AttachAbout(nullptr);
+    platform.AttachNewGameDialog(nullptr);
+    platform.AttachHelp(nullptr);
+    mainWindow.reset();
+}
+
+} // namespace ek
