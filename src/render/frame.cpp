@@ -29,7 +29,8 @@ void ClearBand(void* context, int band, int bands)
     OffscreenFrame& f = *job.f;
     const int64_t total = int64_t(f.pixels.size());
     const int64_t first = total * band / bands, last = total * (band + 1) / bands;
-    f.kernels.fillRow(f.pixels.data() + first, job.pixel, last - first);
+    f.kernels.streamFill(f.pixels.data() + first, job.pixel, last - first);
+    FinishStreaming();
 }
 
 struct CopyJob {
@@ -45,8 +46,8 @@ void CopyBand(void* context, int band, int bands)
     const int32_t first = int32_t(int64_t(job.height) * band / bands);
     const int32_t last = int32_t(int64_t(job.height) * (band + 1) / bands);
     for (int32_t y = first; y < last; ++y)
-        std::memcpy(job.out + size_t(y) * job.outStride, job.f->Row(job.srcY + y) + job.srcX,
-                    size_t(job.width) * sizeof(uint32_t));
+        job.f->kernels.streamCopy(job.out + size_t(y) * job.outStride, job.f->Row(job.srcY + y) + job.srcX, job.width);
+    FinishStreaming();
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The map drawn in bands by several threads, with the sheets' opaque runs copied, must show exactly what
-// one thread drawing every blit through the mask shows: whole runs of play, the two halves, the few
+// The map drawn in bands by several threads, with the sheets' opaque runs copied and the row loops of
+// either processor kind, must show exactly what one thread drawing every blit through the mask shows: whole runs of play, the two halves, the few
 // details, the credits, the debug overlay, and frames cut off by the paint box and by their own edges.
 #include <gtest/gtest.h>
 
@@ -61,9 +61,16 @@ void PrintTo(const Scene& s, std::ostream* os)
     *os << s.name;
 }
 
-// A game whose frame draws with `threads` threads; `plainBlits` takes the sheets' runs away, so that
-// every blit goes through mask and colour pixel by pixel, as the game drew before it had them.
-std::unique_ptr<HeadlessGame> StartScene(const Scene& s, int threads, bool plainBlits)
+// How a game's frame draws: with how many threads, through the mask alone (the sheets' runs taken away,
+// so that every blit goes through mask and colour pixel by pixel, as the game drew before it had
+// them), and with the SSE2 loops even where the processor has better.
+struct Drawing {
+    int threads;
+    bool plainBlits;
+    bool sse2Only;
+};
+
+std::unique_ptr<HeadlessGame> StartScene(const Scene& s, const Drawing& d)
 {
     HeadlessOptions o;
     o.seed = 77;
@@ -74,9 +81,11 @@ std::unique_ptr<HeadlessGame> StartScene(const Scene& s, int threads, bool plain
     o.lenientMusic = true;
     auto h = std::make_unique<HeadlessGame>(o);
     StartHeadlessGame(*h);
-    CreateFrame(h->game.frame, h->platform.ScreenWidth(), h->platform.ScreenHeight(), threads);
-    if (plainBlits)
+    CreateFrame(h->game.frame, h->platform.ScreenWidth(), h->platform.ScreenHeight(), d.threads);
+    if (d.plainBlits)
         h->game.sheets.spans.prepared = false;
+    if (d.sse2Only)
+        h->game.frame.kernels = Sse2RowKernels();
     return h;
 }
 
@@ -93,9 +102,9 @@ struct SceneRun {
     bool reached = false;             // the scene showed what it is about at least once
 };
 
-SceneRun RunScene(const Scene& s, const Script& script, int threads, bool plainBlits)
+SceneRun RunScene(const Scene& s, const Script& script, const Drawing& d)
 {
-    const auto h = StartScene(s, threads, plainBlits);
+    const auto h = StartScene(s, d);
     SceneRun r;
     RunHeadlessScript(*h, script, s.ticks, [&](int32_t) {
         r.pictures.push_back(PictureDigest(h->platform.PaintPixels()));
@@ -112,14 +121,18 @@ TEST_P(BandDrawing, ShowsWhatOneThreadShows)
     Script script;
     std::string error;
     ASSERT_TRUE(ParseScript(s.script, script, error)) << error;
-    const SceneRun one = RunScene(s, script, 1, true);
-    const SceneRun bands = RunScene(s, script, 4, false);
+    const SceneRun one = RunScene(s, script, {1, true, false});
     EXPECT_TRUE(one.reached) << s.name << " never showed what it is about";
-    ASSERT_EQ(one.pictures.size(), bands.pictures.size());
-    size_t first = 0;
-    while (first < one.pictures.size() && one.pictures[first] == bands.pictures[first])
-        ++first;
-    EXPECT_EQ(first, one.pictures.size()) << s.name << ": the pictures differ first after timer event " << first;
+    for (const Drawing& d : {Drawing{4, false, false}, Drawing{3, false, true}}) {
+        const SceneRun bands = RunScene(s, script, d);
+        ASSERT_EQ(one.pictures.size(), bands.pictures.size());
+        size_t first = 0;
+        while (first < one.pictures.size() && one.pictures[first] == bands.pictures[first])
+            ++first;
+        EXPECT_EQ(first, one.pictures.size()) << s.name << " with " << d.threads << " threads"
+                                              << (d.sse2Only ? " and SSE2" : "")
+                                              << ": the pictures differ first after timer event " << first;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BandDrawing, testing::ValuesIn(Scenes),
