@@ -1,21 +1,48 @@
-# The two commands a new player or developer needs: `make play` and `make test`.
+# The commands a new player or developer needs: `make play` and `make test`; `make install` and
+# `make deb` put the game on the system.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: deps configure build play test bench fuzz soak clean
+.PHONY: deps play-deps configure configure-play build build-play play install deb screenshots test bench fuzz soak playtest clean
 
+# Everything building, playing and testing need.
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh test
+
+# Only what building and playing need.
+play-deps:
+	@bash scripts/install-deps.sh play
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DEK_BUILD_TESTS=ON $(CMAKE_FLAGS) >/dev/null
+
+# A fresh build tree for playing leaves out the tests; one made for testing keeps them.
+configure-play: play-deps
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null; \
+	else cmake -S . -B $(BUILD) -G Ninja -DEK_BUILD_TESTS=OFF $(CMAKE_FLAGS) >/dev/null; fi
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
-	cd $(BUILD)/game && ../emberkeep
+build-play: configure-play
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# The game finds its data beside itself and writes only into the player's folders, as installed.
+play: build-play
+	$(BUILD)/emberkeep
+
+install: build-play
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+deb: build-play
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/emberkeep_*.deb
+
+# The README's pictures, made by the headless runner.
+screenshots: build-play
+	bash docs/make_screenshots.sh $(BUILD) docs
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -37,5 +64,14 @@ soak: deps
 	@cmake --build build-soak --target ek-soak -j $(JOBS)
 	cd build-soak && ASAN_OPTIONS=detect_leaks=0 ./ek-soak --jobs $(JOBS)
 
+PLAYTEST_SEEDS ?= 8
+
+# The play bot on every shipped level and the user map, each with PLAYTEST_SEEDS seeds: the full table,
+# also as build/playtest.json.
+playtest: build
+	cd $(BUILD) && XDG_RUNTIME_DIR=$$PWD/xdg QT_QPA_PLATFORM=offscreen ./ek-playbot --seeds $(PLAYTEST_SEEDS) --json playtest.json \
+		1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 game/Rivaver.map
+
+# Only the build trees: hiscores, save games and own levels live in the player's folders.
 clean:
 	rm -rf $(BUILD)

@@ -11,6 +11,7 @@
 #include "world/io_error.h"
 #include "world/level_file.h"
 #include "world/random.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -28,7 +29,7 @@ int ActiveObjects(const LevelImage& image)
 
 bool IsOpenFloorAt(const WorldState& w, int32_t row, int32_t col)
 {
-    return TileAt(w, row, col) < 4;
+    return IsPlainFloor(TileAt(w, row, col));
 }
 
 void PlaceNear(WorldState& w, GameObject& o, const GameObject& p, int n)

@@ -15,10 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "audio/audio_device.h"
-#include "audio/open_audio_device.h"
+#include "audio/sdl/open_audio_device.h"
 #include "world/io_error.h"
 
 namespace {

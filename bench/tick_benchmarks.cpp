@@ -8,10 +8,13 @@
 #include "render/map_renderer.h"
 #include "shell/play_steps.h"
 #include "shell/play_ticks.h"
+#include "sim/cheats.h"
 #include "sim/creature_ai.h"
 #include "sim/movement.h"
 #include "sim/pickups.h"
 #include "sim/spells.h"
+#include "sim/stairs.h"
+#include "sim/tick_steps.h"
 #include "world/dungeon_generator.h"
 #include "world/light_map.h"
 #include "world/messages.h"
@@ -135,18 +138,13 @@ void SimulateOnePlayerTick(Game& g)
     PlayerControls(w);
     PlayerWalk(w, 0);
     LowerStairsDelay(w, 0);
-    AddLight(w, w.ObjectTable[0].row, w.ObjectTable[0].col, WakeZone);
-    UpdateDoors(w);
+    WakeAroundPlayers(w, 1);
     UpdateCreatures(w);
     CountDownCooldown(w, 0);
     CollectItems(w);
     CentreView(w, 0);
     AdvancePlayFrameCounter(w);
-    ResetLightMap(w);
-    UpdateTileLights(w);
-    UpdateProjectiles(w);
-    AddLight(w, w.ObjectTable[0].row, w.ObjectTable[0].col, CarriedLight);
-    UpdateDoors(w);
+    RelightForFrame(w, 1);
     AgeMessages(w);
 }
 

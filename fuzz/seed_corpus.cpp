@@ -24,6 +24,7 @@
 #include "world/level_file.h"
 #include "world/random.h"
 #include "world/safe_file.h"
+#include "world/save_file.h"
 
 namespace fs = std::filesystem;
 

@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Emberkeep need, when they are missing.
-# As root it uses apt-get directly, otherwise sudo.
+# Installs the Debian packages Emberkeep needs, when they are missing. As root it uses apt-get directly,
+# otherwise sudo.
+#   install-deps.sh play   what building and playing need (make play, make install, make deb)
+#   install-deps.sh test   that and the tools of the tests, benchmarks and fuzzers (make test); the default
 set -euo pipefail
 
-packages=(
+play_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   libfluidsynth-dev fluidsynth
   fonts-liberation2
+  qt6-translations-l10n qt6-wayland
+  dpkg-dev file
+)
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   clang libclang-rt-14-dev
+  lintian appstream desktop-file-utils
 )
+
+case "${1:-test}" in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

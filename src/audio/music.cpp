@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "audio/sounds.h"
+
 namespace ek {
 
 namespace {
@@ -39,9 +41,14 @@ void PlayMusic(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_v
     w.MusicSwitching = 0;
 }
 
+bool MusicHasEnded(const WorldState& w, AudioDevice& a, const MenuChecks& c)
+{
+    return a.GetMusicMode() == MusicMode::Stopped && w.MusicSwitching == 0 && c.music;
+}
+
 void KeepMusicAlive(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name)
 {
-    if (a.GetMusicMode() == MusicMode::Stopped && w.MusicSwitching == 0 && c.music)
+    if (MusicHasEnded(w, a, c))
         PlayMusic(w, a, c, name);
 }
 
@@ -61,7 +68,7 @@ void ToggleMusic(MenuChecks& c, AudioDevice& a)
 
 void PlaySelectNow(AudioDevice& a)
 {
-    a.PlayEffect("sound/select.wav");
+    a.PlayEffect(ClickSoundPath);
 }
 
 } // namespace ek

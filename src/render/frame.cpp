@@ -69,7 +69,7 @@ void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height, int drawingTh
     f.brushClear = false;
     f.penColour = Black;
     f.penClear = false;
-    f.text = std::make_unique<TextPainter>(f.pixels.data(), f.width, f.height);
+    f.text = MakeTextPainter(f.pixels.data(), f.width, f.height);
 }
 
 void ClearFrame(OffscreenFrame& f)

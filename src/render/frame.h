@@ -14,7 +14,7 @@
 
 namespace ek {
 
-class TextPainter;   // the font machinery (Qt), hidden from the rest of the game
+class TextPainter;   // the font machinery of the window toolkit, behind render/text_painter.h
 
 struct OffscreenFrame {
     int32_t width = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -98,7 +99,7 @@ struct ViewCulling {
 
 int32_t LiftOn(uint8_t tile)
 {
-    return (tile == 14 || tile == 15) ? RaisedSpriteLift : SpriteLift;
+    return IsRaisedFloor(tile) ? RaisedSpriteLift : SpriteLift;
 }
 
 // Every blit of the view in painter's order: each drawn field's tile, then the objects on it, each with

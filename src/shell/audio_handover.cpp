@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "audio/music.h"
+#include "shell/game_music.h"
 
 namespace ek {
 
@@ -19,7 +19,7 @@ void AudioHandover::HandOver(Game& g, std::unique_ptr<AudioDevice> real)
     if (track.substr(0, folder.size()) == folder)
         track.remove_prefix(folder.size());
     if (!track.empty())
-        PlayMusic(g.w, g.audio, g.checks, track);
+        PlayMusic(g, track);
 }
 
 } // namespace ek

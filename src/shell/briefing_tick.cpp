@@ -2,7 +2,7 @@
 #include "render/map_renderer.h"
 #include "render/panels.h"
 #include "render/screen_parts.h"
-#include "shell/deathmatch.h"
+#include "sim/deathmatch.h"
 #include "shell/platform.h"
 #include "shell/present.h"
 #include "shell/screen_texts.h"

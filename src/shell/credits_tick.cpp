@@ -1,6 +1,7 @@
-#include "audio/music.h"
+#include "audio/sounds.h"
 #include "render/map_renderer.h"
 #include "render/screen_parts.h"
+#include "shell/game_music.h"
 #include "shell/platform.h"
 #include "shell/present.h"
 #include "shell/screen_texts.h"
@@ -82,7 +83,7 @@ void ChooseFollowedCreature(WorldState& w)
 void CreditsTick(Game& g)
 {
     WorldState& w = g.w;
-    KeepMusicAlive(w, g.audio, g.checks, "intro.mid");
+    KeepMusicAlive(g, IntroMusic);
     if (w.FrameCounter == 0)
         StartDemoDungeon(g);
     LightFollowed(w, WakeZone);

@@ -1,5 +1,6 @@
-#include "audio/music.h"
+#include "audio/sounds.h"
 #include "render/screen_parts.h"
+#include "shell/game_music.h"
 #include "shell/present.h"
 #include "shell/screen_texts.h"
 #include "shell/screen_ticks.h"
@@ -11,7 +12,7 @@ namespace ek {
 void EndingTick(Game& g)
 {
     WorldState& w = g.w;
-    KeepMusicAlive(w, g.audio, g.checks, "intro.mid");
+    KeepMusicAlive(g, IntroMusic);
     w.TextScrollY -= 2;
     DrawPicture(g.frame, g.sheets, w.ViewWidth / 2 - 75, w.ViewHeight / 2 - 75, Picture::Picture1);
     DrawScreenLines(w, g.frame, w.TextScrollY, EndingLines());

@@ -1,9 +1,11 @@
 // The bundle every procedure of the flow works on: the world, the frame and sheets, the menu's check
-// marks, the audio device and the platform. Exactly one exists in the program, owned by main; tests make
-// as many fresh ones as they like.
+// marks, where the player's files go, the audio device and the platform. Exactly one exists in the
+// program, owned by main; tests make as many fresh ones as they like.
 #pragma once
 #include "render/frame.h"
 #include "render/sheets.h"
+#include "shell/music_record.h"
+#include "shell/player_files.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 
@@ -20,7 +22,9 @@ struct Game {
     WorldState w;
     OffscreenFrame frame;
     SpriteSheets sheets;
+    MusicRecord musicRecord;
     MenuChecks checks;
+    PlayerFiles files;
     Platform& platform;
     AudioDevice& audio;
 };

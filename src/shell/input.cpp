@@ -2,11 +2,12 @@
 
 #include <cstring>
 
-#include "audio/music.h"
 #include "audio/sound_queue.h"
-#include "shell/cheats.h"
+#include "shell/game_music.h"
+#include "shell/play_steps.h"
 #include "shell/menu_commands.h"
 #include "shell/timer_tick.h"
+#include "sim/cheats.h"
 
 namespace ek {
 namespace {
@@ -21,15 +22,15 @@ bool IsPlayState(uint8_t state) { return state == StatePlaying || state == State
 void LeaveBriefing(Game& g)
 {
     WorldState& w = g.w;
-    QueueSound(w, 5, "select.wav");
+    QueueSound(w, ConfirmSound);
     ClearKeyState(w);
-    PlayMusic(w, g.audio, g.checks, "dungeon.mid");
+    PlayMusic(g, DungeonMusic[0]);
     w.GameState = PlayStateForPlayers(w);
 }
 
 void NextSpell(WorldState& w, int player)
 {
-    QueueSound(w, 2, "select.wav");
+    QueueSound(w, SpellChosenSound);
     PlayerState& ps = w.Players[player];
     ps.spell = uint8_t(ps.spell + 1);
     if (ps.spell >= SpellCount)
@@ -38,10 +39,17 @@ void NextSpell(WorldState& w, int player)
 
 } // namespace
 
+// Every key leaves the briefing, also those that type nothing (cursor keys, Ctrl, Alt), and is not
+// held in the play it starts; a character it types follows in OnCharacter.
 void OnKeyDown(Game& g, int32_t key)
 {
-    if (key >= 0 && key < 255)
-        g.w.KeyState[key] = 1;
+    if (key < 0 || key >= 255)
+        return;
+    if (g.w.GameState == StateBriefing) {
+        LeaveBriefing(g);
+        return;
+    }
+    g.w.KeyState[key] = 1;
 }
 
 void OnKeyUp(Game& g, int32_t key)
@@ -66,7 +74,8 @@ void OnCharacter(Game& g, char32_t character)
     if (!IsPlayState(w.GameState))
         return;
     AppendCheatCharacter(w, character);
-    TestCheatCodes(g);
+    ApplyCheatCodes(w);
+    TestLevelJump(g);
 }
 
 // The credits are tested first: a new game confirmed by a click goes straight into play.

@@ -1,5 +1,5 @@
-// Keyboard and mouse: the held-key table, character keys that leave the briefing, change spells and feed
-// the cheat buffer, and clicks on the paint box. Called by the window shell on its events.
+// Keyboard and mouse: the held-key table, the keys that leave the briefing, the characters that change
+// spells and feed the cheat buffer, and clicks on the paint box. Called by the window shell on its events.
 #pragma once
 #include <cstdint>
 

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "audio/music.h"
+#include "audio/sounds.h"
+#include "shell/game_music.h"
 #include "shell/platform.h"
 #include "world/cp1252.h"
 #include "world/io_error.h"
@@ -109,11 +110,7 @@ void LoadLevel(Game& g, uint8_t number, const std::string& path)
     w.LevelNumber = number;
     w.GameOverTimer = 0;
     w.GameState = StateBriefing;
-    try {
-        PlayMusic(w, g.audio, g.checks, "brief.mid");
-    } catch (const IoError& e) {
-        throw LevelMusicError(e.what());
-    }
+    PlayMusic(g, BriefingMusic);
 }
 
 } // namespace ek

@@ -10,13 +10,6 @@
 
 namespace ek {
 
-// Thrown when the level has loaded and only its briefing music could not be started, so that callers
-// undo nothing.
-class LevelMusicError : public IoError {
-public:
-    using IoError::IoError;
-};
-
 // path empty: the level file of `number`. A failed load leaves the world untouched and throws IoError.
 void LoadLevel(Game& g, uint8_t number, const std::string& path = {});
 

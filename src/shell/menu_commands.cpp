@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "audio/music.h"
+#include "audio/sounds.h"
+#include "shell/game_music.h"
 #include "shell/help_texts.h"
 #include "shell/input.h"
 #include "shell/modal_pause.h"
@@ -46,7 +48,7 @@ void AbortToTitle(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zum Intro abbrechen?", "Intro"))
         return;
-    PlayMusic(w, g.audio, g.checks, "intro.mid");
+    PlayMusic(g, IntroMusic);
     w.ViewWidth = g.platform.PaintWidth();
     w.FrameCounter = 0;
     w.TextScrollY = w.ViewHeight + 200;
@@ -61,7 +63,7 @@ void ShowHiscores(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zu Hiscores abbrechen?", "Hiscores"))
         return;
-    PlayMusic(w, g.audio, g.checks, "hiscore.mid");
+    PlayMusic(g, HiscoreMusic);
     ClearKeyState(w);
     w.ViewWidth = g.platform.PaintWidth();
     w.GameState = StateHiscores;
@@ -106,7 +108,7 @@ void ToggleSound(Game& g)
 
 void ToggleMusic(Game& g)
 {
-    ToggleMusic(g.checks, g.audio);
+    SwitchMusic(g);
     g.platform.ShowMenuChecks(g.checks);
 }
 

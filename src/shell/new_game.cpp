@@ -4,6 +4,7 @@
 
 #include "audio/music.h"
 #include "audio/sound_queue.h"
+#include "shell/game_music.h"
 #include "shell/input.h"
 #include "shell/load_level.h"
 #include "shell/menu_commands.h"
@@ -11,6 +12,7 @@
 #include "shell/platform.h"
 #include "world/cp1252.h"
 #include "world/io_error.h"
+#include "world/safe_file.h"
 
 namespace ek {
 namespace {
@@ -30,6 +32,16 @@ void StoreSettings(WorldState& w, const NewGameSettings& s)
     w.LevelNumber = 1;
 }
 
+// The dialog lists the maps of the data folder and of the player's own level folder by name; a name in
+// the data folder wins, as the list shows it first.
+std::string OwnMapPath(const Game& g, const std::string& name)
+{
+    if (g.files.ownLevelFolder.empty() || FileExists(name))
+        return name;
+    const std::string own = g.files.ownLevelFolder + "/" + name;
+    return FileExists(own) ? own : name;
+}
+
 // The choices are taken before the level loads, because the loader reads them; if the level cannot be
 // read they are taken back, and the game that was running goes on as it was.
 void BeginChosenGame(Game& g, const NewGameSettings& s)
@@ -45,9 +57,7 @@ void BeginChosenGame(Game& g, const NewGameSettings& s)
         else if (s.mapLabel.empty())
             throw IoError("Es wurde keine eigene Karte ausgewählt.");
         else
-            LoadLevel(g, OwnMapLevel, s.mapLabel);
-    } catch (const LevelMusicError&) {
-        throw;   // the new level is in; only its music is missing
+            LoadLevel(g, OwnMapLevel, OwnMapPath(g, s.mapLabel));
     } catch (...) {
         w.Deathmatch = oldDeathmatch;
         w.Players[0] = oldPlayers[0];
@@ -72,10 +82,10 @@ void StartNewGame(Game& g)
     if (!ok)
         return;
     BeginChosenGame(g, settings);
-    PlayMusic(w, g.audio, g.checks, "brief.mid");
+    PlayMusic(g, BriefingMusic);
     ClearKeyState(w);
     w.FollowedSlot = 0;
-    QueueSound(w, 2, "heal.wav");
+    QueueSound(w, NewGameSound);
 }
 
 } // namespace ek

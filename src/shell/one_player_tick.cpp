@@ -1,44 +1,25 @@
-// The one-player game loop: one call per 100 ms tick while the state is StatePlaying. The creatures of
-// a tick act on the previous tick's light plus the player's wake zone; the frame is drawn with the
-// light rebuilt afterwards.
+// The one-player game loop: one call per 100 ms tick while the state is StatePlaying. The rules are the
+// simulation's steps; this file keeps their order and adds the drawing, the presenting and the sound.
 #include "shell/play_ticks.h"
 
-#include "audio/music.h"
 #include "audio/sound_queue.h"
 #include "render/map_renderer.h"
 #include "render/panels.h"
+#include "shell/game_music.h"
 #include "shell/platform.h"
 #include "shell/play_steps.h"
 #include "shell/present.h"
+#include "sim/cheats.h"
 #include "sim/creature_ai.h"
+#include "sim/game_over.h"
 #include "sim/movement.h"
 #include "sim/pickups.h"
-#include "sim/spells.h"
-#include "world/hiscores.h"
-#include "world/light_map.h"
+#include "sim/stairs.h"
+#include "sim/tick_steps.h"
 #include "world/messages.h"
 
 namespace ek {
 namespace {
-
-constexpr uint8_t GameOverTicks = 30;   // "GAME OVER" stays for one tick more than this
-
-void WakeAroundPlayer(WorldState& w)
-{
-    const GameObject& p = w.ObjectTable[0];
-    AddLight(w, p.row, p.col, WakeZone);
-    UpdateDoors(w);
-}
-
-void RelightForFrame(WorldState& w)
-{
-    ResetLightMap(w);
-    UpdateTileLights(w);
-    UpdateProjectiles(w);
-    const GameObject& p = w.ObjectTable[0];
-    AddLight(w, p.row, p.col, CarriedLight);
-    UpdateDoors(w);
-}
 
 void DrawPlayView(Game& g)
 {
@@ -53,15 +34,13 @@ void DrawPlayView(Game& g)
 void HandleDeath(Game& g)
 {
     WorldState& w = g.w;
-    if (w.ObjectTable[0].health > 0)
+    if (!HasFallen(w, 0))
         return;
-    DrawCentredText(w, g.frame, w.ViewHeight / 2, 24, "GAME OVER");
-    w.GameOverTimer = uint8_t(w.GameOverTimer + 1);
-    if (w.GameOverTimer <= GameOverTicks)
+    DrawCentredText(w, g.frame, w.ViewHeight / 2, 24, GameOverText);
+    if (!CountGameOver(w))
         return;
-    PlayMusic(w, g.audio, g.checks, "hiscore.mid");
-    InsertHiscore(w, 0);
-    w.GameState = StateHiscores;
+    PlayMusic(g, HiscoreMusic);
+    EnterResults(w, 1);
 }
 
 } // namespace
@@ -75,13 +54,13 @@ void OnePlayerTick(Game& g)
     PlayerControls(w);
     PlayerWalk(w, 0);
     LowerStairsDelay(w, 0);
-    WakeAroundPlayer(w);
+    WakeAroundPlayers(w, 1);
     UpdateCreatures(w);
     CountDownCooldown(w, 0);
     CollectItems(w);
     CentreView(w, 0);
     AdvancePlayFrameCounter(w);
-    RelightForFrame(w);
+    RelightForFrame(w, 1);
     DrawPlayView(g);
     AgeMessages(w);
     DrawMessages(w, g.frame);

@@ -19,14 +19,14 @@ constexpr std::array<ScreenLine, (N + ...)> JoinLines(const ScreenLine (&... blo
 
 constexpr ScreenLine StoryLines[] = {
     {20, 14, "Viele Jahre sind vergangen, seit der Held den gefürchteten"},
-    {40, 14, "Orkfürsten Urgrak Eisenzahn in der Schlacht am Aschenpass bezwang."},
+    {40, 14, "Orkfürsten Urgash in der Schlacht am Aschenpass bezwang."},
     {60, 14, "Seither lebte er in Frieden auf seiner Burg. Doch in einer"},
     {80, 14, "mondlosen Nacht stürmten Orks über die Mauern, angeführt von"},
-    {100, 14, "Kragmor, dem Sohn des Orkfürsten, der blutige Rache geschworen hatte."},
+    {100, 14, "Morgrak, dem Sohn des Orkfürsten, der blutige Rache geschworen hatte."},
     {120, 14, "Sie überwältigten den Helden und verschleppten ihn nach Korrund."},
 
     {180, 14, "Als er erwachte, lag er in einer finsteren, feuchten Zelle."},
-    {200, 14, "Vor den Gitterstäben stand Kragmor und lachte höhnisch:"},
+    {200, 14, "Vor den Gitterstäben stand Morgrak und lachte höhnisch:"},
     {220, 14, "\"Hier unten, tief unter meiner Burg, wirst du sterben."},
     {240, 14, "Der einzige Weg nach oben führt durch den Kerker, und dort"},
     {260, 14, "wimmelt es von meinen Orkkriegern und von Kreaturen,"},

@@ -1,6 +1,7 @@
-#include "audio/music.h"
+#include "audio/sounds.h"
 #include "render/panels.h"
 #include "render/screen_parts.h"
+#include "shell/game_music.h"
 #include "shell/present.h"
 #include "shell/screen_texts.h"
 #include "shell/screen_ticks.h"
@@ -64,7 +65,7 @@ void HandOverToCredits(WorldState& w)
 void TitleTick(Game& g)
 {
     WorldState& w = g.w;
-    KeepMusicAlive(w, g.audio, g.checks, "intro.mid");
+    KeepMusicAlive(g, IntroMusic);
     RaiseTitle(w);
     AdvanceScreenCounter(w);
     DrawTitlePicture(g);

@@ -1,43 +1,27 @@
 // The two-player game loop: one call per 100 ms tick while the state is StatePlayingTwo. Player 1 is
 // drawn in the right half, player 2 in the left, each into the same frame at half width, which is
-// copied and cleared after each half.
+// copied and cleared after each half. The rules are the simulation's steps; this file keeps their order.
 #include "shell/play_ticks.h"
 
-#include "audio/music.h"
 #include "audio/sound_queue.h"
 #include "render/map_renderer.h"
 #include "render/panels.h"
-#include "shell/deathmatch.h"
+#include "shell/game_music.h"
 #include "shell/platform.h"
 #include "shell/play_steps.h"
 #include "shell/present.h"
+#include "sim/cheats.h"
 #include "sim/creature_ai.h"
+#include "sim/deathmatch.h"
+#include "sim/game_over.h"
 #include "sim/movement.h"
 #include "sim/pickups.h"
-#include "sim/spells.h"
-#include "world/hiscores.h"
-#include "world/light_map.h"
+#include "sim/stairs.h"
+#include "sim/tick_steps.h"
 #include "world/messages.h"
 
 namespace ek {
 namespace {
-
-constexpr uint8_t GameOverTicks = 30;
-
-void LightPlayers(WorldState& w, int kind)
-{
-    for (int p = 0; p < 2; ++p)
-        AddLight(w, w.ObjectTable[p].row, w.ObjectTable[p].col, kind);
-    UpdateDoors(w);
-}
-
-void RelightForFrame(WorldState& w)
-{
-    ResetLightMap(w);
-    UpdateTileLights(w);
-    UpdateProjectiles(w);
-    LightPlayers(w, CarriedLight);
-}
 
 // One half: the map centred on the player at half width, the panel, the messages, the banner.
 void DrawHalf(Game& g, int player, int32_t halfWidth, int32_t dstX)
@@ -58,17 +42,10 @@ void DrawHalf(Game& g, int player, int32_t halfWidth, int32_t dstX)
 void HandleCooperativeEnd(Game& g)
 {
     WorldState& w = g.w;
-    if (w.Deathmatch != 0)
+    if (!CooperativeGameLost(w) || !CountGameOver(w))
         return;
-    if (w.ObjectTable[0].health > 0 && w.ObjectTable[1].health > 0)
-        return;
-    w.GameOverTimer = uint8_t(w.GameOverTimer + 1);
-    if (w.GameOverTimer <= GameOverTicks)
-        return;
-    InsertHiscore(w, 0);
-    InsertHiscore(w, 1);
-    PlayMusic(w, g.audio, g.checks, "hiscore.mid");
-    w.GameState = StateHiscores;
+    EnterResults(w, 2);
+    PlayMusic(g, HiscoreMusic);
 }
 
 } // namespace
@@ -88,13 +65,13 @@ void TwoPlayerTick(Game& g)
     LowerStairsDelay(w, 0);
     PlayerWalk(w, 1);
     LowerStairsDelay(w, 1);
-    LightPlayers(w, WakeZone);
+    WakeAroundPlayers(w, 2);
     UpdateCreatures(w);
     CountDownCooldown(w, 0);
     CountDownCooldown(w, 1);
     CollectItems(w);
     AdvancePlayFrameCounter(w);
-    RelightForFrame(w);
+    RelightForFrame(w, 2);
     AgeMessages(w);
 
     const int32_t width = g.platform.PaintWidth();
@@ -103,10 +80,7 @@ void TwoPlayerTick(Game& g)
     PlayQueuedSound(w, g.audio, g.checks);
 
     HandleCooperativeEnd(g);
-    if (w.Deathmatch == 1) {
-        RespawnFallenPlayer(w, 0);
-        RespawnFallenPlayer(w, 1);
-    }
+    RespawnFallenPlayers(w);
     // The half width belongs to this game alone: a tick that has left it, for the hiscores or at the
     // stairs for the ending or a briefing, hands the next screen the whole paint box.
     if (w.GameState != StatePlayingTwo)

@@ -1,9 +1,11 @@
 #include "shell/window_events.h"
 
-#include "audio/music.h"
+#include "audio/sounds.h"
+#include "shell/game_music.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
 #include "shell/present.h"
+#include "shell/user_folders.h"
 #include "world/hiscores.h"
 #include "world/io_error.h"
 #include "world/safe_file.h"
@@ -19,6 +21,19 @@ void FitViewToPaintBox(Game& g)
     // origin they give.
     g.w.ViewY = 2 * VerticalScrollPosition;
     g.w.ViewX = 2 * HorizontalScrollPosition;
+}
+
+// The title block waits below the view and the story at its bottom edge.
+void PlaceTitleAtItsStart(WorldState& w)
+{
+    w.TextScrollY = w.ViewHeight + 200;
+    w.StoryScrollY = w.ViewHeight;
+}
+
+bool TitleAtItsStart(const WorldState& w)
+{
+    return (w.GameState == StateStart || w.GameState == StateTitle) && w.TextScrollY == w.ViewHeight + 200 &&
+           w.StoryScrollY == w.ViewHeight;
 }
 
 // A missing or broken sheet is reported, and the window opens all the same: the game draws what it has.
@@ -49,7 +64,7 @@ void OnWindowCreate(Game& g)
     // A hiscore file that cannot be read is reported too, and the start goes on with the default table:
     // without the steps after it the title would have no size and the about window would never come.
     try {
-        ReadHiscores(g.w);
+        ReadHiscores(g.w, g.files.hiscoreFile);
     } catch (const IoError& e) {
         ResetHiscores(g.w);
         g.platform.ShowError(e.what());
@@ -57,14 +72,13 @@ void OnWindowCreate(Game& g)
     PresentFrame(g);
     FitViewToPaintBox(g);
     g.w.AboutPending = 1;
-    g.w.TextScrollY = g.w.ViewHeight + 200;
-    g.w.StoryScrollY = g.w.ViewHeight;
+    PlaceTitleAtItsStart(g.w);
     g.w.LevelNumber = 0;
     g.w.GameState = StateStart;
     g.platform.SetCaption("Emberkeep");
     g.platform.SetAppTitle("Emberkeep");
     g.platform.ShowMenuChecks(g.checks);
-    PlayMusic(g.w, g.audio, g.checks, "intro.mid");
+    PlayMusic(g, IntroMusic);
 }
 
 void OnWindowShow(Game& g)
@@ -76,14 +90,22 @@ void OnWindowShow(Game& g)
     g.platform.ShowAbout();
 }
 
+// The window is laid out and maximised only once it is shown, after OnWindowCreate has measured a paint box
+// that had no size of its own yet: a title that has not begun to rise is placed for the size it gets.
 void OnWindowResize(Game& g)
 {
+    const bool titleWaits = TitleAtItsStart(g.w);
     FitViewToPaintBox(g);
+    if (titleWaits)
+        PlaceTitleAtItsStart(g.w);
 }
 
 void OnWindowClose(Game& g)
 {
-    WriteHiscores(g.w);
+    // The player's folder is made on the first close, not before: a game that is only looked at
+    // leaves nothing behind.
+    MakeParentFolder(g.files.hiscoreFile);
+    WriteHiscores(g.w, g.files.hiscoreFile);
 }
 
 } // namespace ek

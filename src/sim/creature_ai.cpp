@@ -1,10 +1,13 @@
 #include "sim/creature_ai.h"
 
+#include <iterator>
+
 #include "audio/sound_queue.h"
 #include "sim/melee.h"
 #include "sim/movement.h"
 #include "sim/pixel_math.h"
 #include "world/field.h"
+#include "world/frames.h"
 
 namespace ek {
 
@@ -12,14 +15,6 @@ namespace {
 
 constexpr int StuckAttempts = 4;
 
-struct WarCry {
-    const char* sound;
-    uint8_t priority;
-};
-constexpr WarCry WarCries[6] = {
-    {"palad1.wav", 4}, {"amazon1.wav", 4}, {"dwarf1.wav", 4},
-    {"orc1.wav", 3},   {"goblin1.wav", 3}, {"fimir1.wav", 3},
-};
 
 bool IsLitField(const WorldState& w, const GameObject& o) { return LightAt(w, o.row, o.col) < Unlit; }
 
@@ -39,12 +34,12 @@ bool CountDownCooldown(WorldState& w, int i)
 bool RiseLavaDemon(WorldState& w, int i)
 {
     GameObject& o = w.ObjectTable[i];
-    if (o.type != TypeLavaDemon || o.health > 0 || o.strength != 254 || !IsOdd(w.FrameCounter))
+    if (o.type != TypeLavaDemon || o.health > 0 || o.strength != WaitingToRise || !IsOdd(w.FrameCounter))
         return false;
     const int base = FrameBase(o);
-    if (o.frame == base + 26)
-        QueueSound(w, 3, "fimir2.wav");
-    if (o.frame < base + 24) {
+    if (o.frame == base + LyingPose - 1)
+        QueueSound(w, LavaDemonRisesSound);
+    if (o.frame < base + FirstFallenPose) {
         o.frame = uint8_t(base + 1);
         o.health = 30;
         o.strength = 5;
@@ -64,19 +59,17 @@ bool PlayFall(WorldState& w, int i)
     if (!IsOdd(w.FrameCounter))
         return true;
     const int base = FrameBase(o);
-    if (o.frame == base + 26) {
-        o.frame = uint8_t(base + 27);
+    if (o.frame == base + LyingPose - 1) {
+        o.frame = uint8_t(base + LyingPose);
         if (o.type == TypeLavaDemon) {
             o.cooldown = 100;
-            o.strength = 254;
+            o.strength = WaitingToRise;
         }
-    } else if (o.frame == base + 25) {
-        o.frame = uint8_t(base + 26);
-    } else if (o.frame == base + 24) {
-        o.frame = uint8_t(base + 25);
+    } else if (o.frame >= base + FirstFallenPose && o.frame < base + LyingPose - 1) {
+        o.frame = uint8_t(o.frame + 1);
     }
-    if (o.frame < base + 24)
-        o.frame = uint8_t(base + 24);
+    if (o.frame < base + FirstFallenPose)
+        o.frame = uint8_t(base + FirstFallenPose);
     return true;
 }
 
@@ -106,8 +99,8 @@ void ChooseVictim(WorldState& w, int i)
     const int j = FindVictim(w, i);
     if (j >= 0) {
         o.target = uint8_t(j);
-        if (o.type < 6)
-            QueueSound(w, WarCries[o.type].priority, WarCries[o.type].sound);
+        if (o.type < std::size(WarCries))
+            QueueSound(w, WarCries[o.type]);
         return;
     }
     if (RandomBelow(w, 100) > 90)

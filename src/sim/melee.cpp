@@ -1,11 +1,15 @@
 #include "sim/melee.h"
 
+#include <iterator>
+
 #include "audio/sound_queue.h"
+#include "sim/deathmatch.h"
 #include "sim/movement.h"
 #include "sim/pixel_math.h"
 #include "sim/slots.h"
 #include "sim/spells.h"
 #include "world/field.h"
+#include "world/frames.h"
 
 namespace ek {
 
@@ -15,9 +19,6 @@ constexpr int SwordCooldown = 3;
 constexpr int ThrowCooldown = 10;
 constexpr int64_t CloseCombat = 30;  // a shaman farther than this throws instead of striking
 
-constexpr const char* DeathCries[6] = {"palad2.wav", "amazon2.wav", "dwarf2.wav",
-                                       "orc2.wav",   "goblin2.wav", "fimir2.wav"};
-constexpr const char* SwordSounds[3] = {"sword1.wav", "sword2.wav", "sword3.wav"};
 constexpr int KillPoints[6] = {1000, 1000, 10, 100, 30, 20};
 
 bool IsSwordVictim(const WorldState& w, int p, int j)
@@ -47,13 +48,13 @@ void ThrowFireball(WorldState& w, int slot)
     TakeStrikePose(o);
     LaunchFireball(w, slot);
     o.cooldown = ThrowCooldown;
-    QueueSound(w, 1, "ball.wav");
+    QueueSound(w, ShamanThrowSound);
 }
 
 void StrikeBlow(WorldState& w, int slot, int v)
 {
     GameObject& o = w.ObjectTable[slot];
-    QueueSound(w, 1, SwordSounds[RandomBelow(w, 3)]);
+    QueueSound(w, SwordSounds[RandomBelow(w, 3)]);
     TakeStrikePose(o);
     o.cooldown = SwordCooldown;
     // Players get a chance to parry part of the blow; creatures take it in full.
@@ -74,7 +75,7 @@ void StrikeBlow(WorldState& w, int slot, int v)
 void TakeStrikePose(GameObject& o)
 {
     NormalizeFrame(o);
-    o.frame = uint8_t(o.frame + 16);
+    o.frame = uint8_t(o.frame + StrikePose);
 }
 
 int PointsForKill(uint8_t type) { return type < 6 ? KillPoints[type] : 0; }
@@ -100,19 +101,16 @@ void SwordBlow(WorldState& w, int player)
     o.destX = o.x;
     o.destY = o.y;
     if (victim < 0) {
-        QueueSound(w, 1, "sword3.wav");
+        QueueSound(w, SwordMissSound);
         return;
     }
     o.target = uint8_t(victim);
-    QueueSound(w, 1, SwordSounds[RandomBelow(w, 2)]);
+    QueueSound(w, SwordSounds[RandomBelow(w, 2)]);
     GameObject& v = w.ObjectTable[victim];
     v.health = ClampedAdd(v.health, -int64_t(o.strength));
     if (v.health > 0)
         return;
-    if (w.Deathmatch != 1) {
-        PlayerState& ps = w.Players[p];
-        ps.score = uint16_t(ps.score + PointsForKill(v.type));
-    }
+    AddTreasurePoints(w, p, PointsForKill(v.type));
     StrikeDown(w, victim, p);
     v.target = NoTarget;
 }
@@ -138,8 +136,8 @@ void StrikeDown(WorldState& w, int victim, int killer)
     if (!IsSlot(victim))
         return;
     const uint8_t type = w.ObjectTable[victim].type;
-    if (type < 6)
-        QueueSound(w, 3, DeathCries[type]);
+    if (type < std::size(DeathCries))
+        QueueSound(w, DeathCries[type]);
     LayDownCorpse(w, victim, victim + 1);
     for (int s = FirstFreeSlot; s <= LastSlot; ++s)
         if (w.ObjectTable[s].target == victim)
@@ -153,7 +151,7 @@ void LayDownCorpse(WorldState& w, int victim, int lowestSlot)
     if (!IsSlot(victim))
         return;
     GameObject& v = w.ObjectTable[victim];
-    v.frame = uint8_t(FrameBase(v) + 24);
+    v.frame = uint8_t(FrameBase(v) + FirstFallenPose);
     // Higher slots are drawn first, so the corpse moved up lies beneath whoever stands on it.
     const int corpse = FindHighestFreeSlotAbove(w, lowestSlot - 1);
     if (corpse < 0)

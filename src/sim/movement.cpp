@@ -4,6 +4,7 @@
 #include "sim/pixel_math.h"
 #include "sim/spells.h"
 #include "world/field.h"
+#include "world/frames.h"
 
 namespace ek {
 
@@ -43,7 +44,7 @@ bool Step(WorldState& w, int slot, int32_t a, int sign)
         o.row = f.row;
         o.col = f.col;
         if (IsOdd(o.walkPhase))
-            o.frame = uint8_t(o.frame + 8);
+            o.frame = uint8_t(o.frame + StepPose);
         return true;
     }
     o.x = oldX;
@@ -79,7 +80,7 @@ void TurnToFacing(WorldState& w, int slot, int by)
         return;
     GameObject& o = w.ObjectTable[slot];
     NormalizeFrame(o);
-    SetStandingFrame(o, FacingOf(o) + 8 + by);
+    SetStandingFrame(o, FacingOf(o) + Facings + by);
 }
 
 void ServePlayer(WorldState& w, int p)
@@ -111,11 +112,11 @@ int FrameBase(const GameObject& o) { return int(o.type) * CellsPerCreature; }
 
 void NormalizeFrame(GameObject& o)
 {
-    if (int(o.frame) > FrameBase(o) + 7)
-        o.frame = uint8_t(o.frame - 8);
+    if (int(o.frame) >= FrameBase(o) + Facings)
+        o.frame = uint8_t(o.frame - Facings);
 }
 
-int FacingOf(const GameObject& o) { return ((int(o.frame) - FrameBase(o)) % 8 + 8) % 8; }
+int FacingOf(const GameObject& o) { return ((int(o.frame) - FrameBase(o)) % Facings + Facings) % Facings; }
 
 void SetStandingFrame(GameObject& o, int k) { o.frame = uint8_t(FrameBase(o) + (k & 7)); }
 

@@ -1,6 +1,7 @@
 #include "sim/pickups.h"
 
 #include "audio/sound_queue.h"
+#include "sim/deathmatch.h"
 #include "sim/pixel_math.h"
 #include "world/messages.h"
 
@@ -16,8 +17,7 @@ bool IsTakeable(uint8_t type) { return (type >= TypeFullHealing && type <= TypeM
 
 void AddGold(WorldState& w, int p, int amount, const char* message)
 {
-    if (w.Deathmatch != 1)
-        w.Players[p].score = uint16_t(w.Players[p].score + amount);
+    AddTreasurePoints(w, p, amount);
     AddMessage(w, message);
 }
 
@@ -71,7 +71,7 @@ void CollectFor(WorldState& w, int p)
             continue;
         ApplyItem(w, p, item.type);
         item.active = 0;
-        QueueSound(w, 2, "heal.wav");
+        QueueSound(w, ItemTakenSound);
     }
 }
 

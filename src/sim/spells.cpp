@@ -6,6 +6,7 @@
 #include "sim/pixel_math.h"
 #include "sim/slots.h"
 #include "world/field.h"
+#include "world/frames.h"
 #include "world/light_map.h"
 #include "world/messages.h"
 
@@ -37,7 +38,7 @@ void MakeHealingSparkle(WorldState& w, const GameObject& caster)
     const int s = FindHighestFreeSlotAbove(w, 2);
     if (s >= 0)
         OccupySlot(w.ObjectTable[s], caster.x, ClampedAdd(caster.y, -FlightHeight), caster.row, caster.col,
-                   TypeSparkle, 189);
+                   TypeSparkle, FirstSparkleFrame);
 }
 
 void AnimateKeys(WorldState& w)
@@ -47,7 +48,7 @@ void AnimateKeys(WorldState& w)
         if (o.active != 1 || o.type != TypeKey)
             continue;
         const int f = o.frame + 1;
-        o.frame = uint8_t(f > 192 ? 189 : f);
+        o.frame = uint8_t(f > LastKeyFrame ? TypeKey : f);
     }
 }
 
@@ -61,7 +62,7 @@ void DriftSmoke(WorldState& w)
         o.y = ClampedAdd(o.y, RandomBelow(w, 6) - 4);
         const int f = o.frame + 1;
         o.frame = uint8_t(f);
-        if (f > 183)
+        if (f > LastSmokeFrame)
             o.active = 0;
     }
 }
@@ -75,7 +76,7 @@ void RaiseSparkles(WorldState& w)
         const int f = o.frame - 1;
         o.frame = uint8_t(f);
         o.y = ClampedAdd(o.y, -SparkleRise);
-        if (f < 185)
+        if (f < LastSparkleFrame)
             o.active = 0;
     }
 }
@@ -108,7 +109,7 @@ void HitOverlapped(WorldState& w, int s, const GameObject& shot, bool& flying)
         } else {
             HitPlayer(w, j);
         }
-        QueueSound(w, 3, "ball2.wav");
+        QueueSound(w, ProjectileHitSound);
     }
 }
 
@@ -126,7 +127,7 @@ void FlyProjectile(WorldState& w, int s)
     const GameObject shot = o;
     bool flying = true;
     if (!IsPassable(w, shot.row, shot.col, s)) {
-        QueueSound(w, 1, "ball2.wav");
+        QueueSound(w, ProjectileBlockedSound);
         o.active = 0;
         flying = false;
         MakeSmoke(w, shot.x, shot.y, shot.row, shot.col);
@@ -134,7 +135,7 @@ void FlyProjectile(WorldState& w, int s)
     if (shot.type == TypeFireball) {
         AddLight(w, shot.row, shot.col, Glow);
         if (flying)
-            w.ObjectTable[s].frame = (w.FrameCounter % 2 == s % 2) ? 178 : 177;
+            w.ObjectTable[s].frame = (w.FrameCounter % 2 == s % 2) ? uint8_t(TypeFireball) : FireballFlicker;
     }
     HitOverlapped(w, s, shot, flying);
 }
@@ -155,7 +156,7 @@ bool CastSpell(WorldState& w, int player)
         AddMessage(w, "Nicht genug Magische Energie!");
         return false;
     }
-    QueueSound(w, 2, ps.spell == 2 ? "heal.wav" : "ball.wav");
+    QueueSound(w, ps.spell == 2 ? HealingSpellSound : SpellCastSound);
     ps.mana = uint8_t(ps.mana - cost);
     GameObject& o = w.ObjectTable[p];
     switch (ps.spell) {

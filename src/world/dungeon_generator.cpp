@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -76,7 +77,7 @@ void DigLake(WorldState& w, DungeonPlan& plan)
     DrawMarkedCell(w, plan, plan.lakeRow, plan.lakeCol);
     const int h = RandomBelow(w, 3) + 2;
     const int wd = RandomBelow(w, 3) + 2;
-    FillAroundCentre(w, plan.lakeRow, plan.lakeCol, h, wd, 4);
+    FillAroundCentre(w, plan.lakeRow, plan.lakeCol, h, wd, TileWater);
 }
 
 // Each cell builds its half of every connection; the halves meet at the block boundary. The lake's own
@@ -87,7 +88,7 @@ void DigCorridors(WorldState& w, const DungeonPlan& plan)
         for (int c = 0; c < GridCells; ++c) {
             if (!IsMarked(plan.cellGrid, r, c))
                 continue;
-            const uint8_t v = (r == plan.lakeRow && c == plan.lakeCol) ? 15 : 0;
+            const uint8_t v = (r == plan.lakeRow && c == plan.lakeCol) ? TileRaisedFloor0 : TileFloor0;
             if (IsMarked(plan.cellGrid, r - 1, c))
                 FillFields(w, 10 * r + 1, 10 * r + 5, 10 * c + 4, 10 * c + 6, v);
             if (IsMarked(plan.cellGrid, r + 1, c))
@@ -116,10 +117,10 @@ void BuildRooms(WorldState& w, DungeonPlan& plan)
 // Only the sides of a floor area toward row 0 and column 0 get walls; the renderer shows those.
 void RaiseBackWalls(WorldState& w, int row0, int row1, int col0, int col1)
 {
-    const uint8_t style = uint8_t(6 + RandomBelow(w, 2));
+    const uint8_t style = uint8_t(TileWallA + RandomBelow(w, 2));
     for (int row = row0; row <= row1; ++row)
         for (int col = col0; col <= col1; ++col)
-            if (TileAt(w, row, col) == NoField && (TileAt(w, row + 1, col) < 6 || TileAt(w, row, col + 1) < 6))
+            if (TileAt(w, row, col) == NoField && (IsGround(TileAt(w, row + 1, col)) || IsGround(TileAt(w, row, col + 1))))
                 SetTile(w, row, col, style);
 }
 
@@ -127,8 +128,8 @@ void HangTorches(WorldState& w)
 {
     for (int row = 0; row <= 99; ++row)
         for (int col = 0; col <= 99; ++col)
-            if (TileAt(w, row, col) == 6 && RandomBelow(w, 100) > 85)
-                SetTile(w, row, col, 10);
+            if (TileAt(w, row, col) == TileWallA && RandomBelow(w, 100) > 85)
+                SetTile(w, row, col, TileTorchWall);
 }
 
 // Offsets of 0 or more keep the middle row and column and the boundary column of every block free, so
@@ -157,7 +158,7 @@ void PourLava(WorldState& w, const DungeonPlan& plan)
             const int a = BlockOffset(dr);
             const int b = BlockOffset(dc);
             if (row >= 1 && row <= 100 && col >= 1 && col <= 100 && a != 5 && b != 5 && b != 0)
-                SetTile(w, row, col, 5);
+                SetTile(w, row, col, TileLava);
         }
     }
 }
@@ -175,16 +176,22 @@ void CarveStyleDWalls(WorldState& w, const DungeonPlan& plan)
                     continue;
                 const int row = 10 * R + dr;
                 const int col = 10 * C + dc;
-                if (TileAt(w, row, col) == 6 && (TileAt(w, row + 1, col) < 5 || TileAt(w, row, col + 1) < 5))
-                    SetTile(w, row, col, 9);
+                if (TileAt(w, row, col) == TileWallA &&
+                    (IsFloorOrWater(TileAt(w, row + 1, col)) || IsFloorOrWater(TileAt(w, row, col + 1))))
+                    SetTile(w, row, col, TileWallD);
             }
     }
 }
 
+bool NeighbourHolds(const WorldState& w, int row, int col, uint8_t value)
+{
+    return TileAt(w, row + 1, col) == value || TileAt(w, row, col + 1) == value || TileAt(w, row - 1, col) == value ||
+           TileAt(w, row, col - 1) == value;
+}
+
 bool TouchesStyleB(const WorldState& w, int row, int col)
 {
-    return TileAt(w, row, col) == 7 || TileAt(w, row + 1, col) == 7 || TileAt(w, row, col + 1) == 7 ||
-           TileAt(w, row - 1, col) == 7 || TileAt(w, row, col - 1) == 7;
+    return TileAt(w, row, col) == TileWallB || NeighbourHolds(w, row, col, TileWallB);
 }
 
 void CarveStyleCWalls(WorldState& w, const DungeonPlan& plan)
@@ -202,31 +209,25 @@ void CarveStyleCWalls(WorldState& w, const DungeonPlan& plan)
             const int row = 10 * R + dr;
             const int col = 10 * C + dc;
             if (row >= 1 && row <= 100 && col >= 1 && col <= 100 && TouchesStyleB(w, row, col))
-                SetTile(w, row, col, 8);
+                SetTile(w, row, col, TileWallC);
         }
     }
-}
-
-bool NeighbourHolds(const WorldState& w, int row, int col, uint8_t value)
-{
-    return TileAt(w, row + 1, col) == value || TileAt(w, row, col + 1) == value || TileAt(w, row - 1, col) == value ||
-           TileAt(w, row, col - 1) == value;
 }
 
 void RaiseFloorAtLava(WorldState& w, uint8_t floor, uint8_t raised)
 {
     for (int row = 1; row <= 99; ++row)
         for (int col = 1; col <= 99; ++col)
-            if (TileAt(w, row, col) == floor && NeighbourHolds(w, row, col, 5))
+            if (TileAt(w, row, col) == floor && NeighbourHolds(w, row, col, TileLava))
                 SetTile(w, row, col, raised);
 }
 
 bool IsInCorner(const WorldState& w, int row, int col)
 {
-    const bool below = TileAt(w, row + 1, col) > 5;
-    const bool right = TileAt(w, row, col + 1) > 5;
-    const bool above = TileAt(w, row - 1, col) > 5;
-    const bool left = TileAt(w, row, col - 1) > 5;
+    const bool below = !IsGround(TileAt(w, row + 1, col));
+    const bool right = !IsGround(TileAt(w, row, col + 1));
+    const bool above = !IsGround(TileAt(w, row - 1, col));
+    const bool left = !IsGround(TileAt(w, row, col - 1));
     return (below && right) || (right && above) || (above && left) || (left && below);
 }
 
@@ -245,13 +246,14 @@ void SetDoors(WorldState& w)
         for (int m = 1; m <= 9; ++m) {
             const int row = 5 * k;
             const int col = 10 * m;
-            if (TileAt(w, row - 1, col) != 0 || TileAt(w, row, col) != 0 || TileAt(w, row + 1, col) != 0)
+            if (TileAt(w, row - 1, col) != TileFloor0 || TileAt(w, row, col) != TileFloor0 ||
+                TileAt(w, row + 1, col) != TileFloor0)
                 continue;
-            SetTile(w, row - 1, col, 6);
-            SetTile(w, row, col, 11);
-            SetTile(w, row + 1, col, 10);
-            SetTile(w, row, col - 1, 0);
-            SetTile(w, row, col + 1, 0);
+            SetTile(w, row - 1, col, TileWallA);
+            SetTile(w, row, col, TileDoor);
+            SetTile(w, row + 1, col, TileTorchWall);
+            SetTile(w, row, col - 1, TileFloor0);
+            SetTile(w, row, col + 1, TileFloor0);
         }
 }
 
@@ -296,8 +298,9 @@ constexpr CreatureGroup CreatureGroups[] = {
 
 bool IsFreeStand(const WorldState& w, int row, int col)
 {
-    return TileAt(w, row, col) < 5 && TileAt(w, row + 1, col) < 5 && TileAt(w, row, col + 1) < 5 &&
-           TileAt(w, row - 1, col) < 5 && TileAt(w, row, col - 1) < 5;
+    return IsFloorOrWater(TileAt(w, row, col)) && IsFloorOrWater(TileAt(w, row + 1, col)) &&
+           IsFloorOrWater(TileAt(w, row, col + 1)) && IsFloorOrWater(TileAt(w, row - 1, col)) &&
+           IsFloorOrWater(TileAt(w, row, col - 1));
 }
 
 int LowestFreeSlot(const WorldState& w)
@@ -391,13 +394,13 @@ void GenerateDungeon(WorldState& w, uint8_t size, uint8_t torches, uint64_t cloc
     PourLava(w, plan);
     CarveStyleDWalls(w, plan);
     CarveStyleCWalls(w, plan);
-    RaiseFloorAtLava(w, 0, 15);
-    RaiseFloorAtLava(w, 1, 14);
-    SetCornerObstacles(w, 0, 19);
-    SetCornerObstacles(w, 1, 20);
+    RaiseFloorAtLava(w, TileFloor0, TileRaisedFloor0);
+    RaiseFloorAtLava(w, TileFloor1, TileRaisedFloor1);
+    SetCornerObstacles(w, TileFloor0, TileCornerObstacle0);
+    SetCornerObstacles(w, TileFloor1, TileCornerObstacle1);
     SetDoors(w);
-    SetFloorObstacles(w, 1, 16, false);
-    SetFloorObstacles(w, 2, 17, true);
+    SetFloorObstacles(w, TileFloor1, TileObstacle1, false);
+    SetFloorObstacles(w, TileFloor2, TileObstacle2, true);
     Populate(w, plan, size);
 
     w.ViewWidth = paintWidth;

@@ -1,5 +1,7 @@
 #include "world/field.h"
 
+#include "world/tiles.h"
+
 namespace ek {
 
 Point FieldToWorld(int32_t row, int32_t col)
@@ -43,11 +45,11 @@ bool IsPassable(const WorldState& w, int32_t row, int32_t col, int slot)
     if (!InMap(row, col))
         return false;
     const uint8_t v = w.TileMap[FieldIndex(row, col)];
-    if (v <= 3 || v == 14 || v == 15 || v == 18 || (v >= 21 && v <= 254))
+    if (IsWalkableGround(v))
         return true;
-    if (v == 11)
-        return w.LightMap[FieldIndex(row, col)] == 3;
-    if (v == 4 || v == 5) {
+    if (v == TileDoor)
+        return w.LightMap[FieldIndex(row, col)] == DoorOpen;
+    if (IsLiquid(v)) {
         const uint8_t type = IsSlot(slot) ? w.ObjectTable[slot].type : 0;
         return type == TypeFlyingDemon || type > 168;
     }

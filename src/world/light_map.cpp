@@ -3,16 +3,10 @@
 #include <cstring>
 
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
-
-constexpr uint8_t TorchWall = 10;
-constexpr uint8_t Lava = 5;
-constexpr uint8_t Door = 11;
-constexpr uint8_t DoorClosed = 1;
-constexpr uint8_t DoorHalfOpen = 2;
-constexpr uint8_t DoorOpen = 3;
 
 // Rows and columns come from objects that level and save files fill; far outside the map a light
 // touches nothing, and skipping it keeps the arithmetic below from overflowing.
@@ -54,7 +48,7 @@ void OpenDoorsNear(WorldState& w, const GameObject& player)
     for (int32_t i = player.row - 1; i <= player.row + 1; ++i)
         for (int32_t dj = -2; dj <= 2; ++dj) {
             const int32_t j = player.col + dj;
-            if (!InMap(i, j) || w.TileMap[FieldIndex(i, j)] != Door)
+            if (!InMap(i, j) || w.TileMap[FieldIndex(i, j)] != TileDoor)
                 continue;
             w.LightMap[FieldIndex(i, j)] = (dj >= -1 && dj <= 1) ? DoorOpen : DoorHalfOpen;
         }
@@ -73,7 +67,7 @@ void BrightenField(WorldState& w, int32_t row, int32_t col)
         return;
     const int k = FieldIndex(row, col);
     // A torch wall shows only its own flicker; no other light may wash it out.
-    if (w.TileMap[k] == TorchWall)
+    if (w.TileMap[k] == TileTorchWall)
         return;
     const uint8_t v = w.LightMap[k];
     w.LightMap[k] = v <= 2 ? 1 : uint8_t(v - 1);
@@ -101,18 +95,18 @@ void AddLight(WorldState& w, int32_t row, int32_t col, int kind)
 
 void UpdateTileLights(WorldState& w)
 {
-    GlowAndFlicker(w, TorchWall);
-    GlowAndFlicker(w, Lava);
+    GlowAndFlicker(w, TileTorchWall);
+    GlowAndFlicker(w, TileLava);
     // Lava handled early in the pass above was brightened again by later lava; draw its flicker anew.
     for (int k = 0; k < MapFields; ++k)
-        if (w.TileMap[k] == Lava)
+        if (w.TileMap[k] == TileLava)
             w.LightMap[k] = RandomBrightness(w);
 }
 
 void UpdateDoors(WorldState& w)
 {
     for (int k = 0; k < MapFields; ++k)
-        if (w.TileMap[k] == Door)
+        if (w.TileMap[k] == TileDoor)
             w.LightMap[k] = DoorClosed;
     OpenDoorsNear(w, w.ObjectTable[0]);
     OpenDoorsNear(w, w.ObjectTable[1]);

@@ -1,6 +1,7 @@
 #include "world/placement.h"
 
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -10,15 +11,15 @@ namespace {
 constexpr int DrawsBeforeScan = 100000;
 constexpr int DrawRange = 100;   // rows and columns 0..99 are drawn
 
-bool IsPlainFloor(const WorldState& w, int32_t row, int32_t col)
+bool IsPlainFloorAt(const WorldState& w, int32_t row, int32_t col)
 {
-    return TileAt(w, row, col) < 4;
+    return IsPlainFloor(TileAt(w, row, col));
 }
 
 bool IsOpenFloor(const WorldState& w, int32_t row, int32_t col)
 {
-    return IsPlainFloor(w, row, col) && IsPlainFloor(w, row - 1, col) && IsPlainFloor(w, row + 1, col) &&
-           IsPlainFloor(w, row, col - 1) && IsPlainFloor(w, row, col + 1);
+    return IsPlainFloorAt(w, row, col) && IsPlainFloorAt(w, row - 1, col) && IsPlainFloorAt(w, row + 1, col) &&
+           IsPlainFloorAt(w, row, col - 1) && IsPlainFloorAt(w, row, col + 1);
 }
 
 void PutOnField(WorldState& w, int slot, int32_t row, int32_t col)

@@ -1,11 +1,13 @@
 // Checks the baked sprite sheets as the game reads them: every tile and cell the game draws obeys the mask
 // convention and holds a picture, the facings of each pose differ, and the game's own DrawCell over a
 // floor gives exactly the masked-blit result.
+#include "render/colour.h"
 #include "render/frame.h"
 #include "render/sheets.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,36 @@ TEST_F(BakedSheets, DrawCellOverAFloorFollowsTheMaskedBlit)
             }
         EXPECT_GT(covered, 20) << "cell " << c.cell << " left no mark";
     }
+}
+
+// Relative luminance of a colour 0xRRGGBB, as the web's accessibility rules define it.
+double Luminance(uint32_t rgb)
+{
+    const auto linear = [](uint32_t c) {
+        const double v = double(c & 0xFF) / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
+}
+
+// The briefing's tips are grey 10-point text on the stone bands; against the stone's average colour they
+// must reach the contrast the accessibility rules ask of large text (3 : 1).
+TEST_F(BakedSheets, GreyTextReadsOnTheStoneTexture)
+{
+    const SheetRect r = ek::PictureRect(ek::Picture::StoneTexture);
+    double sum[3] = {};
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            for (int c = 0; c < 3; ++c)
+                sum[c] += double((Colour(x, y) >> (8 * c)) & 0xFF);
+    uint32_t average = 0;
+    for (int c = 0; c < 3; ++c)
+        average |= uint32_t(std::lround(sum[c] / (double(r.w) * r.h))) << (8 * c);
+    const double grey = Luminance(ek::Grey);
+    const double stone = Luminance(average);
+    const double contrast = (std::max(grey, stone) + 0.05) / (std::min(grey, stone) + 0.05);
+    EXPECT_GE(contrast, 3.0) << "stone average " << std::hex << average;
+    RecordProperty("contrast", std::to_string(contrast));
 }
 
 } // namespace

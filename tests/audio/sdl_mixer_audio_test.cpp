@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/sdl_mixer_audio.h"
+#include "audio/sdl/sdl_mixer_audio.h"
 #include "world/io_error.h"
 
 namespace ek {

@@ -1,6 +1,7 @@
-// The generated music, rendered through FluidSynth with the game's soundfont: every piece plays to its
-// end, has its intended length and has no silent stretch. Rendered fast (low rate, no effects, plain
-// interpolation, four times the tempo) so the whole set costs a second or two.
+// The generated music, rendered through FluidSynth with the game's soundfont at the level the game's
+// mixer gives it: every piece plays to its end, has its intended length, has no silent stretch (rendered
+// fast: low rate, no effects, plain interpolation, four times the tempo), and stays below its share of
+// full scale (rendered as the mixer does: its rate, reverb and chorus, real tempo).
 #include <gtest/gtest.h>
 
 #include <fluidsynth.h>
@@ -11,12 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "audio_content/mix_ceiling.h"
+
 namespace {
 
 constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int RenderRate = 8000;
 constexpr double TempoFactor = 4.0;
 constexpr double WindowSeconds = 5.0;   // of music time
+
+// The synthesiser gain the SDL mixer sets at full music volume. Checked against the game's own output on
+// SDL's disk driver: unclipped pieces peak there exactly where they peak here.
+constexpr double MixerGain = 1.2;
+constexpr int MixerRate = 44100;
 
 constexpr int BlockFrames = 256;
 constexpr double AudibleDb = -60.0;
@@ -41,6 +49,7 @@ Rendering RenderFast(const std::string& path)
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     fluid_settings_setint(settings, "synth.polyphony", 64);
+    fluid_settings_setnum(settings, "synth.gain", MixerGain);
     fluid_synth_t* synth = new_fluid_synth(settings);
     fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_NONE);
     Rendering r;
@@ -111,9 +120,55 @@ TEST(Music, EachPiecePlaysThroughAtItsLengthWithoutSilentStretches)
         const Rendering r = RenderFast(std::string(EK_GAME_DIR) + "/sound/" + c.name);
         EXPECT_GE(r.musicSeconds, c.minSeconds);
         EXPECT_LE(r.musicSeconds, c.maxSeconds);
-        EXPECT_GE(r.rmsDb, -40.0) << "too quiet to hear";
-        EXPECT_GE(r.quietestWindowDb, -50.0) << "a stretch of silence inside the piece";
+        EXPECT_GE(r.rmsDb, -30.0) << "too quiet to hear";
+        EXPECT_GE(r.quietestWindowDb, -36.0) << "a stretch of silence inside the piece";
     }
 }
+
+// The loudest moment of the whole piece as the mixer renders it, in parts of full scale.
+double MixerPeak(const std::string& path)
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", MixerRate);
+    fluid_settings_setnum(settings, "synth.gain", MixerGain);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    double peak = 0.0;
+    if (fluid_synth_sfload(synth, SoundFont, 1) != FLUID_FAILED) {
+        fluid_player_t* player = new_fluid_player(synth);
+        fluid_player_add(player, path.c_str());
+        fluid_player_play(player);
+        std::vector<float> left(1024), right(1024);
+        for (long frames = 0; fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && frames < 600L * MixerRate;
+             frames += 1024) {
+            fluid_synth_write_float(synth, 1024, left.data(), 0, 1, right.data(), 0, 1);
+            for (size_t i = 0; i < left.size(); ++i)
+                peak = std::max({peak, double(std::fabs(left[i])), double(std::fabs(right[i]))});
+        }
+        delete_fluid_player(player);
+    }
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return peak;
+}
+
+void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.name; }
+
+class MusicPeak : public testing::TestWithParam<PieceCase> {};
+
+TEST_P(MusicPeak, StaysBelowItsShareOfFullScale)
+{
+    if (!std::filesystem::exists(SoundFont))
+        GTEST_SKIP() << SoundFont << " is not installed";
+    const double peak = MixerPeak(std::string(EK_GAME_DIR) + "/sound/" + GetParam().name);
+    EXPECT_LE(peak, MusicCeiling);
+    EXPECT_GE(peak, 0.25) << "much quieter than the other pieces";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, MusicPeak, testing::ValuesIn(kPieces), [](const testing::TestParamInfo<PieceCase>& i) {
+    std::string name = i.param.name;
+    return name.substr(0, name.find('.'));
+});
 
 } // namespace

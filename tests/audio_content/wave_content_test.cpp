@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "audio_content/mix_ceiling.h"
+
 namespace {
 
 struct WaveFile {
@@ -105,7 +107,7 @@ const EffectCase kEffects[] = {
     {"fimir2.wav", 0.7, 2.2},
 };
 
-TEST(WaveEffects, EachIsShortMonoPcmAtFullLevelWithQuietEnds)
+TEST(WaveEffects, EachIsShortMonoPcmAtItsLevelWithQuietEnds)
 {
     for (const EffectCase& c : kEffects) {
         SCOPED_TRACE(c.name);
@@ -120,9 +122,9 @@ TEST(WaveEffects, EachIsShortMonoPcmAtFullLevelWithQuietEnds)
 
         const size_t n = w.samples.size();
         const float peak = Peak(w.samples, 0, n);
-        EXPECT_GE(peak, 0.5f) << "too quiet";
-        EXPECT_LE(peak, 0.99f) << "clipped";
-        EXPECT_GE(RmsDb(w.samples), -30.0);
+        EXPECT_GE(peak, 0.35f) << "too quiet";
+        EXPECT_LE(peak, EffectCeiling) << "leaves the music no room";
+        EXPECT_GE(RmsDb(w.samples), -36.0);
 
         // Rising from and sinking back to zero is what keeps the mixer from clicking.
         EXPECT_LT(std::fabs(w.samples.front()), 0.01f);

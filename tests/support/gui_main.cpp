@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/test_user_folders.h"
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    UseTestUserFolders();
     // A private runtime folder keeps Qt from complaining about a missing or foreign one.
     if (!getenv("XDG_RUNTIME_DIR")) {
         const std::string folder = "/tmp/ek-xdg-" + std::to_string(getuid());

@@ -10,11 +10,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "shell/save_game.h"
 #include "world/hiscores.h"
 #include "world/io_error.h"
 #include "world/level_file.h"
 #include "world/safe_file.h"
+#include "world/save_file.h"
 
 namespace ek {
 namespace {

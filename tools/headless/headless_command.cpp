@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "digest_file.h"
+#include "shell/data_folder.h"
+#include "shell/user_folders.h"
+#include "world/io_error.h"
 #include "paint_picture.h"
 #include "replay_folder.h"
 #include "world/world_digest.h"
@@ -100,30 +104,87 @@ int WriteOutputs(const HeadlessCommand& c, HeadlessGame& h, const std::vector<ui
     return result;
 }
 
+// A run in the data folder itself writes where the game writes: never into the data.
+void UsePlayerFolders(PlayerFiles& files)
+{
+    const UserFolders user = FindUserFolders();
+    files.hiscoreFile = HiscorePath(user);
+    files.ownLevelFolder = OwnLevelsFolder(user);
+    try {
+        AdoptOldHiscores(HiscoreFileName, files.hiscoreFile);
+    } catch (const IoError& e) {
+        std::cerr << "emberkeep-headless: " << e.what() << "\n";
+    }
+}
+
 } // namespace
 
 const char* HeadlessUsage()
 {
-    return "usage: emberkeep-headless [--game-dir DIR] [--replay-dir DIR] [--seed N] [--size WxH]\n"
-           "                          [--screen WxH] [--lenient-music] [--script FILE] [--ticks N]\n"
-           "                          [--png FILE] [--dump FILE] [--digests FILE]\n";
+    return "Aufruf: emberkeep-headless [--data-dir ORDNER] [--replay-dir ORDNER] [--seed N] [--size BxH]\n"
+           "                          [--screen BxH] [--lenient-music] [--script DATEI] [--ticks N]\n"
+           "                          [--png DATEI] [--dump DATEI] [--digests DATEI]\n"
+           "       emberkeep-headless --help | --version\n";
+}
+
+std::string HeadlessHelpText()
+{
+    return std::string(HeadlessUsage()) +
+           "Emberkeep ohne Fenster: spielt ein Skript Timer-Ereignis für Timer-Ereignis und schreibt danach\n"
+           "ein Bild, einen JSON-Auszug der Welt oder die Prüfsummen jedes Timer-Ereignisses.\n"
+           "\n"
+           "Optionen:\n"
+           "      --data-dir ORDNER    die Spieldaten aus ORDNER lesen (auch --game-dir)\n"
+           "      --replay-dir ORDNER  in einem frischen Ordner spielen, der auf die Daten verweist; die\n"
+           "                           Hiscores liegen dann dort und nicht beim Spieler\n"
+           "      --seed N             der Startwert des Zufallsgenerators (0)\n"
+           "      --size BxH           die Größe der Malfläche (640x480)\n"
+           "      --screen BxH         die Größe des Bildschirms (mindestens 1024x768)\n"
+           "      --lenient-music      fehlende Musikstücke gelten als gespielt\n"
+           "      --script DATEI       die Ereignisse, eine Zeile je Ereignis: TICK EREIGNIS [ARGUMENT...]\n"
+           "      --ticks N            so viele Timer-Ereignisse spielen (0)\n"
+           "      --png DATEI          die Malfläche zuletzt als PNG schreiben\n"
+           "      --dump DATEI         die Welt zuletzt als JSON schreiben\n"
+           "      --digests DATEI      die Prüfsumme der Welt nach jedem Timer-Ereignis schreiben\n"
+           "  -h, --help               diese Hilfe zeigen und beenden\n"
+           "      --version            die Version zeigen und beenden\n"
+           "\n"
+           "Ohne --data-dir werden die Daten gesucht wie vom Spiel: $EMBERKEEP_DATA, neben dem Programm\n"
+           "(game/ oder ../share/games/emberkeep), sonst der aktuelle Ordner. Die Hiscores stehen in\n"
+           "$XDG_DATA_HOME/emberkeep/hiscore.ek (sonst ~/.local/share/emberkeep). Exit-Status: 0 fertig,\n"
+           "1 eine Ausgabe konnte nicht geschrieben werden, 2 falsche Befehlszeile oder falsches Skript.\n";
 }
 
 bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& out, std::string& error)
 {
+    static constexpr std::string_view ValueOptions[] = {"--game-dir", "--data-dir", "--replay-dir", "--seed",
+                                                         "--size", "--screen", "--script", "--ticks",
+                                                         "--png", "--dump", "--digests"};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--lenient-music") {
             out.options.lenientMusic = true;
             continue;
         }
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            out.version = true;
+            continue;
+        }
+        if (std::find(std::begin(ValueOptions), std::end(ValueOptions), arg) == std::end(ValueOptions)) {
+            error = "unbekannte Option \"" + std::string(arg) + "\" (--help zeigt alle Optionen)";
+            return false;
+        }
         if (i + 1 >= argc) {
-            error = std::string(arg) + (arg.substr(0, 2) == "--" ? " needs a value" : ": unknown argument");
+            error = "die Option " + std::string(arg) + " braucht einen Wert";
             return false;
         }
         const std::string value = argv[++i];
         bool ok = true;
-        if (arg == "--game-dir")
+        if (arg == "--game-dir" || arg == "--data-dir")
             out.gameDir = value;
         else if (arg == "--replay-dir")
             out.replayDir = value;
@@ -141,14 +202,10 @@ bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& 
             out.pngPath = value;
         else if (arg == "--dump")
             out.dumpPath = value;
-        else if (arg == "--digests")
+        else
             out.digestsPath = value;
-        else {
-            error = "unknown argument " + std::string(arg);
-            return false;
-        }
         if (!ok) {
-            error = "bad value for " + std::string(arg) + ": " + value;
+            error = "falscher Wert für " + std::string(arg) + ": " + value;
             return false;
         }
     }
@@ -166,6 +223,7 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     Script script;
     if (!ReadScript(c.scriptPath, script))
         return ExitBadInput;
+    c.gameDir = FindDataFolder(c.gameDir, std::getenv("EMBERKEEP_DATA"), ProgramFolder(""));
     std::string runDir = c.gameDir;
     if (!c.replayDir.empty()) {
         std::string error;
@@ -183,6 +241,8 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     }
 
     const auto h = MakeHeadlessGame(c.options);
+    if (c.replayDir.empty())
+        UsePlayerFolders(h->game.files);
     std::vector<uint64_t> digests;
     digests.reserve(size_t(c.ticks));
     StartHeadlessGame(*h);

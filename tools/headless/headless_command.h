@@ -9,7 +9,9 @@
 namespace ek {
 
 struct HeadlessCommand {
-    std::string gameDir = ".";
+    bool help = false;
+    bool version = false;
+    std::string gameDir;        // empty: found as the game finds its data (see shell/data_folder.h)
     std::string replayDir;      // run in a fresh folder linked to gameDir instead of gameDir itself
     std::string scriptPath;
     int32_t ticks = 0;
@@ -24,9 +26,12 @@ constexpr int ExitDone = 0;
 constexpr int ExitOutputFailed = 1;
 constexpr int ExitBadInput = 2;
 
+// The usage lines, and the whole help text for --help (German, as the game speaks).
 const char* HeadlessUsage();
+std::string HeadlessHelpText();
 bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& out, std::string& error);
-// Changes the working directory to the game (or replay) folder for the rest of the process.
+// Changes the working directory to the game (or replay) folder for the rest of the process. Without a
+// replay folder the hiscore table is the player's own, in $XDG_DATA_HOME/emberkeep, as for the game.
 int RunHeadlessCommand(const HeadlessCommand& c);
 
 } // namespace ek

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "headless_command.h"
+#include "shell/game_options.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv)
     if (!ek::ParseHeadlessArguments(argc, argv, command, error)) {
         std::cerr << "emberkeep-headless: " << error << "\n" << ek::HeadlessUsage();
         return ek::ExitBadInput;
+    }
+    if (command.help || command.version) {
+        std::cout << (command.help ? ek::HeadlessHelpText() : ek::VersionLine("emberkeep-headless"));
+        return ek::ExitDone;
     }
     PrepareOffscreenQt();
     int qtArgc = 1;

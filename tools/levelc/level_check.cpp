@@ -77,7 +77,7 @@ bool StairsReachable(const ek::WorldState& w, const std::vector<bool>& reach)
 {
     for (int32_t row = 1; row < ek::MapSize; ++row)
         for (int32_t col = 0; col < ek::MapSize; ++col)
-            if (reach[size_t(ek::FieldIndex(row, col))] && ek::TileAt(w, row - 1, col) == StairsTile)
+            if (reach[size_t(ek::FieldIndex(row, col))] && ek::TileAt(w, row - 1, col) == ek::TileStairs)
                 return true;
     return false;
 }

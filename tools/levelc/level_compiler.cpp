@@ -304,7 +304,7 @@ bool HasKey(const ek::LevelImage& image)
 bool HasStairs(const ek::LevelImage& image)
 {
     for (uint8_t t : image.tiles)
-        if (t == StairsTile)
+        if (t == ek::TileStairs)
             return true;
     return false;
 }
@@ -319,7 +319,7 @@ void CheckComplete(Compilation& c, int lastLine)
         Fail(c, "the level has no key");
     c.line = c.mapLine;
     if (!HasStairs(c.image))
-        Fail(c, "the map has no stairs (tile " + std::to_string(StairsTile) + ")");
+        Fail(c, "the map has no stairs (tile " + std::to_string(int(ek::TileStairs)) + ")");
 }
 
 } // namespace

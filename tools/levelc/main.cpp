@@ -1,5 +1,6 @@
-// ek-levelc: compiles level sources into the game's level files, writes level files back as source,
-// and checks that a level can be finished. Run by the build for every level in levels/.
+// emberkeep-levelc, the level compiler: compiles level sources into the game's level files, writes level
+// files back as source, and checks that a level can be finished. Run by the build for every level in
+// levels/, and by players for levels of their own.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include "level_check.h"
 #include "level_source.h"
+#include "shell/version.h"
 #include "world/io_error.h"
 #include "world/safe_file.h"
 
@@ -55,13 +57,35 @@ int Check(const std::string& path)
     return 1;
 }
 
-int Usage()
+constexpr const char* UsageLines =
+    "Aufruf: emberkeep-levelc QUELLE.lvl AUSGABE.map\n"
+    "       emberkeep-levelc --decompile EINGABE.map AUSGABE.lvl\n"
+    "       emberkeep-levelc --check LEVEL.map|LEVEL.lvl\n"
+    "       emberkeep-levelc --help | --version\n";
+
+int Usage(const std::string& problem)
 {
-    std::fprintf(stderr,
-                 "usage: ek-levelc SOURCE.lvl OUT.map\n"
-                 "       ek-levelc --decompile IN.map OUT.lvl\n"
-                 "       ek-levelc --check LEVEL.map|LEVEL.lvl\n");
+    std::fprintf(stderr, "emberkeep-levelc: %s\n%s", problem.c_str(), UsageLines);
     return 2;
+}
+
+int Help()
+{
+    std::printf("%s"
+                "Der Level-Compiler von Emberkeep: übersetzt Level-Quellen (UTF-8-Text) in die Leveldateien\n"
+                "des Spiels, schreibt Leveldateien als Quelle zurück und prüft, ob ein Level zu schaffen ist.\n"
+                "\n"
+                "Optionen:\n"
+                "      --decompile  eine Leveldatei (*.map) als Quelle (*.lvl) schreiben\n"
+                "      --check      prüfen, ob Schlüssel und Treppe erreichbar sind (Exit-Status 1: nein)\n"
+                "  -h, --help       diese Hilfe zeigen und beenden\n"
+                "      --version    die Version zeigen und beenden\n"
+                "\n"
+                "Eigene Level legt man als AUSGABE.map nach ~/.local/share/emberkeep/levels (oder\n"
+                "$XDG_DATA_HOME/emberkeep/levels); das Spiel bietet sie unter \"Eigenes Level\" an.\n"
+                "Das Format der Quellen beschreibt die README des Spiels.\n",
+                UsageLines);
+    return 0;
 }
 
 } // namespace
@@ -70,6 +94,12 @@ int main(int argc, char** argv)
 {
     try {
         const std::string first = argc > 1 ? argv[1] : "";
+        if ((first == "--help" || first == "-h") && argc == 2)
+            return Help();
+        if (first == "--version" && argc == 2) {
+            std::printf("emberkeep-levelc %s\n", ek::GameVersion);
+            return 0;
+        }
         if (first == "--decompile" && argc == 4) {
             Decompile(argv[2], argv[3]);
             return 0;
@@ -80,7 +110,12 @@ int main(int argc, char** argv)
             Compile(argv[1], argv[2]);
             return 0;
         }
-        return Usage();
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg.rfind("-", 0) == 0 && arg != "--decompile" && arg != "--check")
+                return Usage("unbekannte Option \"" + arg + "\" (--help zeigt alle Optionen)");
+        }
+        return Usage(argc == 1 ? "es fehlen die Dateien" : "falsche Zahl von Dateien");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "world/records.h"
+#include "world/tiles.h"
 
 namespace levelc {
 
@@ -33,31 +34,30 @@ struct LegendEntry {
 
 // What the decompiler writes and what new levels start from; a source may bind any character it likes.
 inline constexpr LegendEntry DefaultLegend[] = {
-    {U'-', 255, "nothing: solid rock, never drawn"},
-    {U'.', 0, "floor: grey flagstones"},
-    {U':', 1, "floor: brown cobbles"},
-    {U',', 2, "floor: oak boards"},
-    {U';', 3, "floor: marble"},
-    {U'~', 4, "water"},
-    {U'^', 5, "lava (glows)"},
-    {U'#', 6, "wall: grey stone"},
-    {U'H', 7, "wall: ashlar"},
-    {U'X', 8, "wall: damp stone"},
-    {U'M', 9, "wall: grey stone with banners"},
-    {U'T', 10, "wall with torch (glows)"},
-    {U'D', 11, "door"},
-    {U'O', 12, "pillar"},
-    {U'S', 13, "stairs up: the exit, stand on the field below it"},
-    {U'=', 14, "raised floor, cobbles"},
-    {U'+', 15, "raised floor, flagstones"},
-    {U'b', 16, "barrels"},
-    {U'c', 17, "crates"},
-    {U'*', 18, "bones (walkable)"},
-    {U'r', 19, "rubble"},
-    {U'u', 20, "urns"},
+    {U'-', ek::TileNoField, "nothing: solid rock, never drawn"},
+    {U'.', ek::TileFloor0, "floor: grey flagstones"},
+    {U':', ek::TileFloor1, "floor: brown cobbles"},
+    {U',', ek::TileFloor2, "floor: oak boards"},
+    {U';', ek::TileFloor3, "floor: marble"},
+    {U'~', ek::TileWater, "water"},
+    {U'^', ek::TileLava, "lava (glows)"},
+    {U'#', ek::TileWallA, "wall: grey stone"},
+    {U'H', ek::TileWallB, "wall: ashlar"},
+    {U'X', ek::TileWallC, "wall: damp stone"},
+    {U'M', ek::TileWallD, "wall: grey stone with banners"},
+    {U'T', ek::TileTorchWall, "wall with torch (glows)"},
+    {U'D', ek::TileDoor, "door"},
+    {U'O', ek::TileTallObstacle, "pillar"},
+    {U'S', ek::TileStairs, "stairs up: the exit, stand on the field below it"},
+    {U'=', ek::TileRaisedFloor1, "raised floor, cobbles"},
+    {U'+', ek::TileRaisedFloor0, "raised floor, flagstones"},
+    {U'b', ek::TileObstacle1, "barrels"},
+    {U'c', ek::TileObstacle2, "crates"},
+    {U'*', ek::TileDecoration, "bones (walkable)"},
+    {U'r', ek::TileCornerObstacle0, "rubble"},
+    {U'u', ek::TileCornerObstacle1, "urns"},
 };
 
-constexpr int StairsTile = 13;
 constexpr int FacingCount = 8;
 
 std::optional<uint8_t> CreatureType(std::string_view name);

@@ -25,6 +25,7 @@ const char* const kOutro = "C4:h. | Eb4:h. | D4:h B3:q | C4:h. |";
 Score ComposeDungeon2()
 {
     Score s;
+    s.volumeScale = 0.55;
     s.beatsPerBar = 3;
     SetTempo(s, 0, 88.0);
     const int pizzicato = AddTrack(s, "Pizzicato", 0, gm::PizzicatoStrings, 112, 76, 80);

@@ -31,6 +31,7 @@ std::string ThemeClose() { return std::string(kThemeHead) + kThemeCloseEnd; }
 Score ComposeIntro()
 {
     Score s;
+    s.volumeScale = 0.49;
     s.beatsPerBar = 4;
     SetTempo(s, 0, 96.0);
     const int horn = AddTrack(s, "Horns", 0, gm::FrenchHorn, 105, 54, 70);

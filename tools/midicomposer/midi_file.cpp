@@ -75,7 +75,7 @@ std::vector<RawEvent> ConductorEvents(const Score& s)
     return events;
 }
 
-std::vector<RawEvent> InstrumentEvents(const Track& t)
+std::vector<RawEvent> InstrumentEvents(const Track& t, double volumeScale)
 {
     const uint8_t ch = t.channel & 0x0F;
     std::vector<RawEvent> events;
@@ -83,7 +83,8 @@ std::vector<RawEvent> InstrumentEvents(const Track& t)
     if (ch != 9) {
         events.push_back({0, 0, {static_cast<uint8_t>(0xC0 | ch), t.program}});
     }
-    events.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 7, t.volume}});
+    const int volume = std::clamp(static_cast<int>(std::lround(t.volume * volumeScale)), 1, 127);
+    events.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 7, static_cast<uint8_t>(volume)}});
     events.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 10, t.pan}});
     events.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 91, t.reverb}});
     events.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 11, 127}});
@@ -108,7 +109,7 @@ std::vector<uint8_t> EncodeMidiFile(const Score& s)
     std::vector<uint8_t> conductor = EncodeTrack(ConductorEvents(s), end);
     out.insert(out.end(), conductor.begin(), conductor.end());
     for (const Track& t : s.tracks) {
-        std::vector<uint8_t> chunk = EncodeTrack(InstrumentEvents(t), end);
+        std::vector<uint8_t> chunk = EncodeTrack(InstrumentEvents(t, s.volumeScale), end);
         out.insert(out.end(), chunk.begin(), chunk.end());
     }
     return out;

@@ -39,6 +39,9 @@ struct Track {
 
 struct Score {
     int beatsPerBar = 4;
+    // Every track's volume controller is multiplied by this. The synthesiser's level goes with its square,
+    // and each piece sets it so that it peaks well below full scale with an effect sounding beside it.
+    double volumeScale = 1.0;
     std::vector<TempoChange> tempo;
     std::vector<Track> tracks;
 };

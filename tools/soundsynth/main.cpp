@@ -19,7 +19,11 @@ struct EffectEntry {
 Wave MakeSword1() { return MakeSwordHit(1); }
 Wave MakeSword2() { return MakeSwordHit(2); }
 
-// Menu sounds sit a little below the fight; cries and blasts use the full range.
+// The music plays on beside every effect, and the mixer adds the two: effects keep to a bit over half of
+// full scale, the music to a bit under it, so that together they never clip.
+constexpr float MixHeadroom = 0.55f;
+
+// Menu sounds sit a little below the fight; cries and blasts are the loudest.
 const EffectEntry kEffects[] = {
     {"select.wav", MakeSelectClick, 0.7f},
     {"heal.wav", MakeHealChime, 0.8f},
@@ -53,7 +57,7 @@ int main(int argc, char** argv)
     const std::string dir = argv[1];
     for (const EffectEntry& e : kEffects) {
         Wave w = e.make();
-        FinishWave(w, e.peak);
+        FinishWave(w, e.peak * MixHeadroom);
         const std::string path = dir + "/" + e.fileName;
         if (!WriteWaveFile(w, path)) {
             std::fprintf(stderr, "ek-soundsynth: cannot write %s\n", path.c_str());

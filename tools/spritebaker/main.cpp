@@ -1,11 +1,13 @@
 // The sprite baker: renders all of the game's art from the scenes in this folder and writes the sheets and
-// pictures into the game folder. Run by the build; `--contact FILE.png` writes a contact sheet instead.
+// pictures into the game folder. Run by the build; `--contact FILE.png` writes a contact sheet instead,
+// `--icons DIR` the desktop icons.
 #include "file_writers.h"
 #include "pictures.h"
 #include "sheets.h"
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 int main(int argc, char** argv)
@@ -15,8 +17,17 @@ int main(int argc, char** argv)
             bake::WritePng(bake::BuildContactSheet(bake::BakeAllArt()), argv[2]);
             return 0;
         }
+        if (argc == 3 && std::string(argv[1]) == "--icons") {
+            // The hicolor theme's layout: DIR/NxN/apps/emberkeep.png.
+            for (int size : {16, 32, 48, 64, 128, 256}) {
+                const std::string folder = std::string(argv[2]) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+                std::filesystem::create_directories(folder);
+                bake::WritePng(bake::BakeDesktopIcon(size), folder + "/emberkeep.png");
+            }
+            return 0;
+        }
         if (argc != 2) {
-            std::fprintf(stderr, "usage: ek-spritebaker GAME_DIR | --contact FILE.png\n");
+            std::fprintf(stderr, "usage: ek-spritebaker GAME_DIR | --contact FILE.png | --icons DIR\n");
             return 2;
         }
         const std::string dir = argv[1];

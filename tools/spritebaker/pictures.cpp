@@ -24,14 +24,30 @@ Material StoneMaterial()
     return m;
 }
 
-Vec3 NightSky(float x, float y, float height)
+// The stone of the bands behind the title, briefing and hiscore texts: dark and calm, so that white and
+// grey writing both stand out on it.
+Material BandStoneMaterial()
 {
-    const float t = Clamp01(y / height);
-    Vec3 c = Mix(Rgb(0x0A0C24), Rgb(0x6A3A3A), t * t);
-    const int32_t ix = int32_t(x * 0.5f), iy = int32_t(y * 0.5f);
-    if (t < 0.6f && HashUnit(ix, iy, 3, 7) > 0.992f)
-        c = c + Vec3{0.6f, 0.6f, 0.7f};
-    return c;
+    Material m = StoneMaterial();
+    m.albedo = Rgb(0x3A3633);
+    m.albedo2 = Rgb(0x161412);
+    m.variation = 0.08f;
+    m.cracks = 0.08f;
+    m.bump = 0.4f;
+    return m;
+}
+
+// Morning over Korrund: a clear sky paling toward the horizon, the sun just risen beside the castle.
+Vec3 SunriseSky(float x, float y, float horizon)
+{
+    const float t = Clamp01(y / horizon);
+    Vec3 c = Mix(Rgb(0x2E4A86), Rgb(0x9AB0CC), t);
+    c = Mix(c, Rgb(0xFFB070), t * t * t);
+    const float dx = x - 130.0f, dy = y - 78.0f;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (d < 9.0f)
+        return Rgb(0xFFF4D0) * 1.3f;
+    return c + Rgb(0xFFC880) * (0.9f * std::exp(-(d - 9.0f) / 14.0f));
 }
 
 void AddTower(Scene& s, int wall, int roof, int window, Vec3 base, float r, float h)
@@ -55,7 +71,7 @@ Image BakeStoneTexture()
     // Seen from straight above, the masonry repeats every world unit, which is exactly the 128 pixels.
     Scene s;
     Palette p;
-    s.AddBox({0.5f, 0.5f, -0.5f}, {5, 5, 0.5f}, AddMaterial(p, StoneMaterial()));
+    s.AddBox({0.5f, 0.5f, -0.5f}, {5, 5, 0.5f}, AddMaterial(p, BandStoneMaterial()));
     const Camera cam = ViewCamera(90, 90, StoneSize, {0, 0, 0}, 0, 0);
     Lighting l = StandardLighting(cam);
     l.shadows = false;
@@ -81,7 +97,7 @@ Image BakeCastlePicture()
     stone.cracks = 0;
     const int wall = AddMaterial(p, stone);
     const int roof = AddMaterial(p, PlainMaterial(0x4A2A34, 0.2f));
-    const int window = AddMaterial(p, GlowMaterial(0xFFB040, 2.0f));
+    const int window = AddMaterial(p, PlainMaterial(0x1A1410));   // unlit by day
     const int hill = AddMaterial(p, [] {
         Material m;
         m.pattern = Pattern::Rock;
@@ -111,13 +127,14 @@ Image BakeCastlePicture()
     AddCreature(s, p, 0, 4, {0.5f, 0.5f, 0});
     const Camera cam = ViewCamera(45, 12, 55, {0, 0, 0.6f}, 75, 120);
     Lighting l = StandardLighting(cam);
-    l.keyColour = Rgb(0xB0A8D0) * 1.1f;
-    l.skyColour = {0.12f, 0.12f, 0.22f};
-    l.points.push_back({{1.2f, 1.2f, 1.0f}, Rgb(0xFF9040) * 0.8f, 1.8f});
+    // Low morning sun from the right, warm; the sky fills the shadows with blue.
+    l.keyDirection = Normalize(cam.right * 0.8f + cam.up * 0.35f - cam.forward * 0.45f);
+    l.keyColour = Rgb(0xFFD8B0) * 1.35f;
+    l.skyColour = {0.22f, 0.26f, 0.38f};
     RenderOptions opt;
     opt.innerOutline = 0.3f;
     opt.depthStep = 0.3f;
-    opt.background = [](float x, float y) { return NightSky(x, y, 120); };
+    opt.background = [](float x, float y) { return SunriseSky(x, y, 120); };
     return RenderScene(s, p, cam, l, PictureWidth, PictureHeight, opt);
 }
 
@@ -229,5 +246,7 @@ Image BakeWarriorPicture(bool female)
 }
 
 Image BakeWindowIcon() { return RenderLogo(2, 32); }
+
+Image BakeDesktopIcon(int size) { return RenderLogo(2, size); }
 
 } // namespace bake

@@ -6,10 +6,12 @@
 namespace bake {
 
 Image BakeStoneTexture();
-Image BakeCastlePicture();   // the hero before the castle of Korrund
+Image BakeCastlePicture();   // the hero before the castle of Korrund at sunrise
 Image BakeCellPicture();     // the dark cell deep in the dungeon
 Image BakeLogoFrame(int frame);
 Image BakeWarriorPicture(bool female);
 Image BakeWindowIcon();
+// The desktop's icon of the game: the window icon's scene rendered at size × size (16 to 256), not scaled.
+Image BakeDesktopIcon(int size);
 
 } // namespace bake

@@ -29,17 +29,17 @@ AboutWindow::AboutWindow(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     logoLabel->setPixmap(logo_[0]);
 
     MakeShadowedTitle(this, QStringLiteral("Emberkeep"), 95, 23);
-    MakeGreyNote(this, QStringLiteral("(Freeware)"), 231, 23);
+    MakeGreyNote(this, QStringLiteral("(GPL 3)"), 231, 23);
 
     MakeWrappedLabel(this,
-                     QStringLiteral("Frei zum Kopieren und Weitergeben, solange nichts daran "
-                                    "verändert wird."),
+                     QStringLiteral("Freie Software: weitergeben und verändern nach der GNU GPL, "
+                                    "Version 3 oder später."),
                      96, 56, 265, 33);
-    MakeLabel(this, QStringLiteral("Programmierung, Grafik und Musik: die Glutfeste-Werkstatt"), 24, 104);
-    MakeLabel(this, QStringLiteral("Level und Tests: die Turmwache aus dem Wiesengrund"), 24, 120);
+    MakeLabel(this, QStringLiteral("Programmierung, Grafik, Musik und Level: Ansgar Kohlenbrenner"), 24, 104);
+    MakeLabel(this, QStringLiteral("Betatests: Wiebke Sturmfels, Odo Kranichsfeld und viele andere"), 24, 120);
     MakeWrappedLabel(this,
                      QStringLiteral("An alle Programmierer: Der Quelltext liegt bei. Baut eigene Level, "
-                                    "Figuren und Zauber, und schickt sie uns!"),
+                                    "Figuren und Zauber, und schickt sie mir!"),
                      24, 152, 336, 41);
     MakeLabel(this, QStringLiteral("Die Anschrift des Autors steht unter Hilfe / Autor..."), 24, 192);
 

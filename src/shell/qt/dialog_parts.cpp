@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "render/bitmap.h"
-#include "render/text_painter.h"
+#include "shell/qt/qt_text_painter.h"
 #include "world/io_error.h"
 
 namespace ek {

@@ -88,13 +88,13 @@ int32_t VirtualKeyForScanCode(quint32 nativeScanCode)
 
 int KeyCharacters(const QKeyEvent& e, char32_t (&out)[MaxKeyCharacters])
 {
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier))
+        return 0;
     if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
         out[0] = 13;
         return 1;
     }
-    const Qt::KeyboardModifiers mods = e.modifiers();
-    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier))
-        return 0;
     int count = 0;
     const QString text = e.text();
     for (qsizetype i = 0; i < text.size() && count < MaxKeyCharacters; ++i) {

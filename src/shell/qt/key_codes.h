@@ -15,8 +15,8 @@ int32_t VirtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers);
 // such as AltGr turned the key into a symbol the table above does not know.
 int32_t VirtualKeyForScanCode(quint32 nativeScanCode);
 
-// The characters a key produced, as code points (Enter gives 13); Alt without Ctrl produces none, as
-// on the desktop the game was made for. Returns the count written to out.
+// The characters a key produced, as code points (Enter gives 13); Alt without Ctrl produces none, Enter
+// included, as on the desktop the game was made for. Returns the count written to out.
 constexpr int MaxKeyCharacters = 4;
 int KeyCharacters(const QKeyEvent& e, char32_t (&out)[MaxKeyCharacters]);
 

@@ -32,6 +32,9 @@ MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_
     paintBox_->setFocus();
     connect(paintBox_, &PaintBox::Clicked, this, [this] { RunGuarded(g_, [this] { OnPaintBoxClick(g_); }); });
     connect(paintBox_, &PaintBox::Resized, this, [this] { RunGuarded(g_, [this] { OnWindowResize(g_); }); });
+    // A key let go while a menu, a question, a dialog or another window has the keyboard is never seen
+    // here, and the hero would walk or turn on: every held key counts as released.
+    connect(paintBox_, &PaintBox::KeyboardLost, this, [this] { ClearKeyState(g_.w); });
 
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(100);

@@ -134,7 +134,9 @@ void NewGameDialog::PrepareToShow(const QString& name1Default, const QString& na
         name2Edit->setText(name2Default.left(NameLength));
     setFixedSize(NarrowWidth, height());
     RefreshMapList();
-    okButton->setFocus();
+    // Typing goes into player 1's name, which is chosen whole so that a new name replaces the last one.
+    name1Edit->setFocus();
+    name1Edit->selectAll();
 }
 
 NewGameSettings NewGameDialog::Settings() const
@@ -166,7 +168,15 @@ void NewGameDialog::RefreshMapList()
 {
     // Keep the choice across readings of the directory; the chosen name itself lives in mapNameLabel.
     const QString chosen = mapList->currentItem() ? mapList->currentItem()->text() : QString();
-    const QStringList maps = QDir::current().entryList({QStringLiteral("*.map")}, QDir::Files, QDir::Name);
+    QStringList maps = QDir::current().entryList({QStringLiteral("*.map")}, QDir::Files, QDir::Name);
+    // The player's own levels follow the game's; a name the data folder has already is loaded from
+    // there (see the new-game command), so it is listed once.
+    if (!g_.files.ownLevelFolder.empty()) {
+        const QDir own(QString::fromStdString(g_.files.ownLevelFolder));
+        for (const QString& name : own.entryList({QStringLiteral("*.map")}, QDir::Files, QDir::Name))
+            if (!maps.contains(name))
+                maps.append(name);
+    }
     const QSignalBlocker quiet(mapList);
     mapList->clear();
     mapList->addItems(maps);

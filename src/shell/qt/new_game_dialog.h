@@ -27,7 +27,7 @@ public:
     NewGameDialog(Game& g, QWidget* parent);
 
     // Before showing: empty name fields get the names of the last game; the chooser is hidden and the
-    // list of maps read afresh from the current directory.
+    // list of maps read afresh from the current directory and the player's own level folder.
     void PrepareToShow(const QString& name1Default, const QString& name2Default);
     NewGameSettings Settings() const;
 

@@ -1,6 +1,7 @@
 #include "shell/qt/paint_box.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -54,6 +55,12 @@ void PaintBox::Present(const OffscreenFrame& f, int32_t width, int32_t height, i
     const size_t stride = size_t(picture_.bytesPerLine()) / sizeof(uint32_t);
     CopyFrameRect(f, srcX, srcY, w, h, reinterpret_cast<uint32_t*>(picture_.scanLine(dstY)) + dstX, stride);
     update(dstX, dstY, w, h);
+}
+
+void PaintBox::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    emit KeyboardLost();
 }
 
 void PaintBox::FitPicture()

@@ -24,12 +24,15 @@ signals:
     void Resized();
     // Once, after the first paint: what can wait until the player sees the window starts then.
     void FirstPainted();
+    // The keyboard went elsewhere: another window, a menu, a modal window; the releases go there too.
+    void KeyboardLost();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     bool focusNextPrevChild(bool) override { return false; }   // Tab is a key like any other
 
 private:

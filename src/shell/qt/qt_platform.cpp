@@ -14,6 +14,8 @@
 #include "shell/qt/main_window.h"
 #include "shell/qt/new_game_dialog.h"
 #include "shell/qt/qt_text.h"
+#include "shell/user_folders.h"
+#include "world/io_error.h"
 
 namespace ek {
 
@@ -50,10 +52,23 @@ void QtPlatform::ShowError(std::string_view text)
     Reactivate();
 }
 
+QString QtPlatform::SaveFolderForDialog() const
+{
+    if (saveFolder_.empty())
+        return QString();
+    // A folder that cannot be made is no reason to refuse the dialog; it opens at its default then.
+    try {
+        MakeFolder(saveFolder_);
+    } catch (const IoError&) {
+        return QString();
+    }
+    return ToQString(saveFolder_);
+}
+
 std::string QtPlatform::ChooseFile(bool save, std::string_view title, std::string_view filter,
                                    std::string_view defaultExt)
 {
-    QFileDialog dialog(mainWindow_, ToQString(title), QString(), QtFileFilter(filter));
+    QFileDialog dialog(mainWindow_, ToQString(title), SaveFolderForDialog(), QtFileFilter(filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(DefaultSuffix(defaultExt));

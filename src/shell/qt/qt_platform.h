@@ -20,6 +20,8 @@ public:
     void AttachAbout(AboutWindow* form) { aboutWindow_ = form; }
     void AttachNewGameDialog(NewGameDialog* dialog) { newGame_ = dialog; }
     void AttachHelp(HelpWindow* dialog) { help_ = dialog; }
+    // Where the save dialogs open (made when a dialog first needs it); empty: the dialog's default.
+    void SetSaveFolder(const std::string& folder) { saveFolder_ = folder; }
 
     bool AskYesNo(std::string_view text, std::string_view caption) override;
     void ShowMessage(std::string_view text, std::string_view caption) override;
@@ -56,6 +58,7 @@ public:
     const QString& AppTitle() const { return appTitle_; }
 
 private:
+    QString SaveFolderForDialog() const;
     std::string ChooseFile(bool save, std::string_view title, std::string_view filter, std::string_view defaultExt);
     void Reactivate();
 
@@ -66,6 +69,7 @@ private:
     std::string lastError_;
     int errorCount_ = 0;
     QString appTitle_;
+    std::string saveFolder_;
 };
 
 } // namespace ek

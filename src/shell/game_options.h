@@ -1,0 +1,28 @@
+// The game's command line: the data folder, how the window opens, sound and music off. Parsed by main
+// before the window toolkit starts, so that --help and --version work without a display.
+#pragma once
+#include <string>
+
+namespace ek {
+
+struct GameOptions {
+    enum class Window { Maximised, FullScreen, Windowed };
+    bool help = false;
+    bool version = false;
+    std::string dataDir;
+    Window window = Window::Maximised;
+    bool noSound = false;
+    bool noMusic = false;
+};
+
+// Exit status for a command line that cannot be understood.
+constexpr int ExitBadCommandLine = 2;
+
+// On failure, error holds one German line that names the option.
+bool ParseGameOptions(int argc, const char* const* argv, GameOptions& out, std::string& error);
+std::string GameHelpText();
+// Parses; prints the help, the version or the error. Returns the exit status, or -1 to start the game.
+int HandleCommandLine(int argc, const char* const* argv, GameOptions& out);
+std::string VersionLine(const char* program);
+
+} // namespace ek

@@ -1,0 +1,93 @@
+#include "sim/deathmatch.h"
+
+#include "sim/slots.h"
+#include "world/cp1252.h"
+#include "world/messages.h"
+#include "world/placement.h"
+
+namespace ek {
+namespace {
+
+constexpr int32_t KeyDropHeight = 30;   // the key falls a little above the place of death
+constexpr int ClimbPoints = 3;
+constexpr int FallPoints = 1;
+
+bool IsDeathmatch(const WorldState& w) { return w.Deathmatch == 1; }
+
+void AddPoints(PlayerState& ps, int points) { ps.score = uint16_t(ps.score + points); }
+
+void DropKey(WorldState& w, const GameObject& fallen)
+{
+    const int slot = FindFreeSlot(w);
+    if (slot < 0)
+        return;   // no room: the key is lost with its carrier
+    GameObject& key = w.ObjectTable[slot];
+    key.active = 1;
+    key.type = TypeKey;
+    key.frame = TypeKey;
+    key.health = 100;
+    key.strength = 0;
+    key.row = fallen.row;
+    key.col = fallen.col;
+    key.x = fallen.x;
+    // Worked out wide: a save game may put a player at the very edge of the number range.
+    key.y = int32_t(int64_t(fallen.y) - KeyDropHeight);
+}
+
+} // namespace
+
+void AddTreasurePoints(WorldState& w, int player, int points)
+{
+    if (!IsDeathmatch(w))
+        AddPoints(w.Players[player & 1], points);
+}
+
+void ScoreClimb(WorldState& w, int player)
+{
+    if (IsDeathmatch(w))
+        AddPoints(w.Players[player & 1], ClimbPoints);
+}
+
+std::string DeathmatchStanding(const WorldState& w)
+{
+    const uint16_t s1 = w.Players[0].score;
+    const uint16_t s2 = w.Players[1].score;
+    std::string text = "DEATHMATCH-Stand: " + std::to_string(s1) + ":" + std::to_string(s2);
+    if (s1 == s2)
+        return text + " Gleichstand.";
+    const PlayerState& leader = w.Players[s1 > s2 ? 0 : 1];
+    return text + " für " + Cp1252ToUtf8(leader.name.View()) + ".";
+}
+
+void RespawnFallenPlayer(WorldState& w, int player)
+{
+    const int slot = player & 1;
+    GameObject& o = w.ObjectTable[slot];
+    // A fallen player normally leaves his slot to the corpse; with the table full he lies in it, and
+    // must come back all the same or the match could never go on.
+    if (o.active != 0 && o.health > 0)
+        return;
+    PlayerState& ps = w.Players[slot];
+    if (ps.hasKey == 1)
+        DropKey(w, o);
+    ps.hasKey = 0;
+    // Frame and type stay: the controls raise the fallen frame back to a facing.
+    o.active = 1;
+    o.health = 100;
+    o.strength = 10;
+    o.cooldown = 0;
+    ps.mana = 100;
+    PlaceAtRandomFloor(w, slot);
+    AddPoints(w.Players[1 - slot], FallPoints);
+    AddMessage(w, DeathmatchStanding(w));
+}
+
+void RespawnFallenPlayers(WorldState& w)
+{
+    if (!IsDeathmatch(w))
+        return;
+    RespawnFallenPlayer(w, 0);
+    RespawnFallenPlayer(w, 1);
+}
+
+} // namespace ek

@@ -1,0 +1,43 @@
+#include "sim/stairs.h"
+
+#include "world/field.h"
+#include "world/messages.h"
+#include "world/tiles.h"
+
+namespace ek {
+namespace {
+
+constexpr uint8_t StairsWait = 15;
+
+} // namespace
+
+bool StandsBelowStairs(const WorldState& w, int player)
+{
+    const GameObject& o = w.ObjectTable[player & 1];
+    return TileAt(w, o.row - 1, o.col) == TileStairs;
+}
+
+bool StairsQuestionDue(WorldState& w, int player)
+{
+    PlayerState& ps = w.Players[player & 1];
+    if (!StandsBelowStairs(w, player) || ps.stairsDelay != 0)
+        return false;
+    if (ps.hasKey == 0) {
+        AddMessage(w, "Erst den Schlüssel finden! Kann nicht hinaufsteigen.");
+        ps.stairsDelay = StairsWait;
+        return false;
+    }
+    if (ps.hasKey != 1)
+        return false;
+    ps.stairsDelay = StairsWait;
+    return true;
+}
+
+void LowerStairsDelay(WorldState& w, int player)
+{
+    PlayerState& ps = w.Players[player & 1];
+    if (ps.stairsDelay > 0)
+        --ps.stairsDelay;
+}
+
+} // namespace ek

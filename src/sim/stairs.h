@@ -1,0 +1,17 @@
+// The stairs up: who stands below them, the message without the key, and when the question is due.
+// Called by the one- and two-player ticks, which ask the question and change the level.
+#pragma once
+#include "world/world_state.h"
+
+namespace ek {
+
+constexpr int LastLevel = 15;   // the stairs of level 15 lead to the ending
+
+// The field one row above the player's field holds the stairs (a player in row 0 has no such field).
+bool StandsBelowStairs(const WorldState& w, int player);
+// At most once every 15 ticks per player: without the key the message, with it true (the question is
+// due). The delay starts either way.
+bool StairsQuestionDue(WorldState& w, int player);
+void LowerStairsDelay(WorldState& w, int player);
+
+} // namespace ek

@@ -1,0 +1,51 @@
+#include "sim/tick_steps.h"
+
+#include "sim/movement.h"
+#include "sim/spells.h"
+#include "world/light_map.h"
+
+namespace ek {
+namespace {
+
+constexpr uint8_t LastPlayFrame = 15;
+
+void LightPlayers(WorldState& w, int players, int kind)
+{
+    for (int p = 0; p < players && p < 2; ++p)
+        AddLight(w, w.ObjectTable[p].row, w.ObjectTable[p].col, kind);
+    UpdateDoors(w);
+}
+
+} // namespace
+
+void WakeAroundPlayers(WorldState& w, int players)
+{
+    LightPlayers(w, players, WakeZone);
+}
+
+void RelightForFrame(WorldState& w, int players)
+{
+    ResetLightMap(w);
+    UpdateTileLights(w);
+    UpdateProjectiles(w);
+    LightPlayers(w, players, CarriedLight);
+}
+
+void CountDownCooldown(WorldState& w, int player)
+{
+    GameObject& o = w.ObjectTable[player & 1];
+    if (o.cooldown == 0)
+        return;
+    --o.cooldown;
+    if (o.cooldown == 0)
+        EndStrike(w, player & 1);
+}
+
+void AdvancePlayFrameCounter(WorldState& w)
+{
+    w.FrameCounter = uint8_t(w.FrameCounter + 1);
+    if (w.FrameCounter > LastPlayFrame)
+        w.FrameCounter = 0;
+}
+
+} // namespace ek

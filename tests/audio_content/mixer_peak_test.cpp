@@ -1,0 +1,88 @@
+// Every effect as the game's own mixer plays it: through the SDL mixer backend onto SDL's disk output,
+// read back from the file and measured. The disk output runs without delay, so the whole set takes a
+// moment; effects need no clock, unlike the music (measured in music_content_test.cpp).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "audio/sdl/sdl_mixer_audio.h"
+#include "audio/sounds.h"
+#include "audio_content/mix_ceiling.h"
+
+namespace {
+
+// Every file the game offers as an effect, from its own table of sounds.
+std::vector<std::string_view> EffectFiles()
+{
+    std::vector<ek::SoundEffect> all = {ek::ConfirmSound,   ek::SpellChosenSound,       ek::CheatSound,
+                                        ek::NewGameSound,   ek::HealingSpellSound,      ek::ItemTakenSound,
+                                        ek::SpellCastSound, ek::ShamanThrowSound,       ek::ProjectileBlockedSound,
+                                        ek::ProjectileHitSound};
+    all.insert(all.end(), std::begin(ek::SwordSounds), std::end(ek::SwordSounds));
+    all.insert(all.end(), std::begin(ek::DeathCries), std::end(ek::DeathCries));
+    all.insert(all.end(), std::begin(ek::WarCries), std::end(ek::WarCries));
+    std::vector<std::string_view> files;
+    for (const ek::SoundEffect& e : all)
+        if (std::find(files.begin(), files.end(), e.file) == files.end())
+            files.push_back(e.file);
+    return files;
+}
+
+std::vector<int16_t> ReadSamples(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> samples(bytes.size() / 2);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = int16_t(uint16_t(uint8_t(bytes[2 * i])) | uint16_t(uint8_t(bytes[2 * i + 1])) << 8);
+    return samples;
+}
+
+TEST(MixerPeak, EveryEffectStaysWellBelowFullScale)
+{
+    const std::string out = (std::filesystem::temp_directory_path() / ("ek-effects-" + std::to_string(getpid()) + ".raw")).string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    float loudest = 0.0f;
+    std::string loudestName;
+    const std::vector<std::string_view> files = EffectFiles();
+    EXPECT_EQ(files.size(), 19u);
+    for (const std::string_view name : files) {
+        {
+            std::string failure;
+            std::unique_ptr<ek::SdlMixerAudio> mixer = ek::SdlMixerAudio::Open(failure);
+            if (!mixer)
+                GTEST_SKIP() << "no SDL disk output: " << failure;
+            mixer->PlayEffect("sound/" + std::string(name));
+            mixer->Pause(60);   // without delay the disk output writes seconds of sound in this time
+        }
+        const std::vector<int16_t> samples = ReadSamples(out);
+        ASSERT_GT(samples.size(), 44100u * 2) << name;
+        int peak = 0;
+        for (int16_t s : samples)
+            peak = std::max(peak, std::abs(int(s)));
+        const float level = float(peak) / 32768.0f;
+        EXPECT_GT(level, 0.2f) << name << " is not heard";
+        if (level > loudest) {
+            loudest = level;
+            loudestName = std::string(name);
+        }
+    }
+    std::filesystem::remove(out);
+    RecordProperty("loudest", loudestName + " " + std::to_string(loudest));
+    EXPECT_LE(loudest, EffectCeiling) << loudestName;
+}
+
+} // namespace

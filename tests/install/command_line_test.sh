@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The three programs' command lines from the outside, without a display: --help and --version end with
+# 0 and say their piece in German, an unknown option ends with 2 and one clear line.
+# Usage: command_line_test.sh GAME RUNNER LEVELC
+set -uo pipefail
+game=$1 runner=$2 levelc=$3
+failed=0
+check() {   # expected-status expected-text program arguments...
+  local status=$1 text=$2
+  shift 2
+  local out code
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$@" 2>&1)
+  code=$?
+  if [ "$code" != "$status" ] || ! grep -qF -- "$text" <<<"$out"; then
+    echo "FAIL: $(basename "$1") ${*:2}: status $code (want $status), output lacks \"$text\":" >&2
+    echo "$out" >&2
+    failed=1
+  fi
+}
+for exe in "$game" "$runner" "$levelc"; do
+  name=$(basename "$exe")
+  check 0 "Aufruf:" "$exe" --help
+  check 0 "--version" "$exe" --help
+  check 0 "$name " "$exe" --version
+  check 2 'unbekannte Option "--frobnicate"' "$exe" --frobnicate
+done
+for option in --data-dir --fullscreen --windowed --no-sound --no-music; do
+  check 0 "$option" "$game" --help
+done
+check 2 "--data-dir braucht einen Ordner" "$game" --data-dir
+check 2 "--seed braucht einen Wert" "$runner" --seed
+exit $failed

@@ -1,0 +1,22 @@
+# Fails when a file of the toolkit-free layers includes a Qt or SDL header: world, sim, render and audio
+# are plain C++ (the SDL backend in src/audio/sdl is the one exception). Run by ctest as
+#   cmake -DSOURCE_DIR=<repository> -P toolkit_includes.cmake
+set(toolkit_free world sim render audio)
+set(offenders "")
+foreach(layer ${toolkit_free})
+  file(GLOB_RECURSE files ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)
+  foreach(file ${files})
+    if(file MATCHES "/src/audio/sdl/")
+      continue()
+    endif()
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|SDL)")
+    foreach(line ${includes})
+      file(RELATIVE_PATH where ${SOURCE_DIR} ${file})
+      list(APPEND offenders "${where}: ${line}")
+    endforeach()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " text)
+  message(FATAL_ERROR "toolkit headers in the toolkit-free layers:\n  ${text}")
+endif()

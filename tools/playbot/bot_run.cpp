@@ -1,0 +1,165 @@
+#include "bot_run.h"
+
+#include <memory>
+
+#include "bot_brain.h"
+#include "play_tally.h"
+#include "shell/error_guard.h"
+#include "shell/headless/headless_game.h"
+#include "shell/input.h"
+#include "shell/load_level.h"
+#include "shell/menu_commands.h"
+#include "shell/timer_tick.h"
+#include "world/random.h"
+
+namespace playbot {
+namespace {
+
+using ek::Game;
+
+constexpr int32_t PaintWidth = 320;    // drawing is not what the bot is about
+constexpr int32_t PaintHeight = 240;
+constexpr int32_t KeyLeft = 37;
+constexpr int32_t KeyUp = 38;
+constexpr int32_t KeyRight = 39;
+constexpr int32_t KeyCtrl = 17;
+constexpr int32_t KeyAlt = 18;
+constexpr int32_t KeyEnter = 13;
+
+ek::HeadlessOptions BotOptions(uint64_t seed)
+{
+    ek::HeadlessOptions o;
+    o.seed = seed;
+    o.width = o.screenWidth = PaintWidth;
+    o.height = o.screenHeight = PaintHeight;
+    o.lenientMusic = true;
+    return o;
+}
+
+// The windowless game with what the bot remembers between ticks.
+struct BotGame : ek::HeadlessGame {
+    explicit BotGame(uint64_t seed) : ek::HeadlessGame(BotOptions(seed)) {}
+    BotMind mind;
+    TickBefore before;
+};
+
+bool IsPlaying(const Game& g) { return g.w.GameState == ek::StatePlaying || g.w.GameState == ek::StatePlayingTwo; }
+
+std::string LastError(const ek::ScriptedPlatform& p)
+{
+    for (auto it = p.windows.rbegin(); it != p.windows.rend(); ++it)
+        if (it->kind == ek::WindowKind::Error)
+            return it->text;
+    return "the level did not load";
+}
+
+// A new game of one "Krieger", then the level asked for, and a key press past its briefing.
+bool StartLevel(BotGame& bg, const BotLevel& level, uint64_t seed, std::string& error)
+{
+    Game& g = bg.game;
+    ek::StartHeadlessGame(bg);
+    g.w.GameState = ek::StateCredits;
+    ek::NewGameSettings s;
+    s.kind = ek::NewGameSettings::OnePlayer;
+    s.ownLevel = !level.mapPath.empty();
+    s.mapLabel = level.mapPath;
+    s.name1 = "Spielbot";
+    s.maleHero1 = true;
+    bg.platform.QueueNewGame(s);
+    ek::RunGuarded(g, [&] { ek::StartNewGame(g); });
+    if (level.mapPath.empty() && level.number > 1)
+        ek::RunGuarded(g, [&] { ek::LoadLevel(g, uint8_t(level.number)); });
+    if (g.w.GameState != ek::StateBriefing) {
+        error = LastError(bg.platform);
+        return false;
+    }
+    ek::SeedRandom(g.w.Random, seed);
+    ek::OnCharacter(g, U' ');
+    return IsPlaying(g);
+}
+
+void Hold(Game& g, int32_t key, bool held)
+{
+    const bool was = g.w.KeyState[key] == 1;
+    if (held && !was)
+        ek::OnKeyDown(g, key);
+    if (!held && was)
+        ek::OnKeyUp(g, key);
+}
+
+void PressKeys(BotGame& bg, const BotKeys& k)
+{
+    Game& g = bg.game;
+    Hold(g, KeyLeft, k.turnLeft);
+    Hold(g, KeyRight, k.turnRight);
+    Hold(g, KeyUp, k.forward);
+    Hold(g, KeyCtrl, k.sword);
+    Hold(g, KeyAlt, k.cast);
+    if (k.nextSpell) {
+        ek::OnKeyDown(g, KeyEnter);
+        ek::OnCharacter(g, char32_t(13));
+        ek::OnKeyUp(g, KeyEnter);
+    }
+    if (k.answerYes && bg.platform.UnusedAnswers() == 0)
+        bg.platform.QueueAnswer(true);
+}
+
+const char* VerdictReason(BotVerdict v)
+{
+    switch (v) {
+    case BotVerdict::NoWayToKey: return "no way to the key";
+    case BotVerdict::NoWayToStairs: return "no way to the stairs";
+    case BotVerdict::Playing: break;
+    }
+    return "";
+}
+
+} // namespace
+
+BotResult RunBot(const BotLevel& level, uint64_t seed, int32_t maxTicks)
+{
+    auto bg = std::make_unique<BotGame>(seed);
+    Game& g = bg->game;
+    BotResult r;
+    if (!StartLevel(*bg, level, seed, r.reason))
+        return r;
+    const uint8_t startLevel = g.w.LevelNumber;
+    PlayTally tally;
+    for (; r.ticks < maxTicks; ++r.ticks) {
+        ek::SetHeadlessTick(*bg, r.ticks);
+        BotKeys keys;
+        const BotVerdict v = DecideKeys(g.w, bg->mind, keys);
+        if (v != BotVerdict::Playing) {
+            r.reason = VerdictReason(v);
+            break;
+        }
+        PressKeys(*bg, keys);
+        NoteBefore(g.w, bg->before);
+        ek::RunGuarded(g, [&] { ek::OnTimer(g); });
+        if (g.w.LevelNumber != startLevel) {
+            r.won = true;
+            ++r.ticks;
+            break;
+        }
+        AddTick(bg->before, g.w, tally);
+        if (g.w.ObjectTable[0].health <= 0) {
+            r.reason = "died";
+            ++r.ticks;
+            break;
+        }
+        if (!IsPlaying(g)) {
+            r.reason = "play ended";
+            break;
+        }
+    }
+    if (!r.won && r.reason.empty())
+        r.reason = "out of ticks";
+    r.healthLost = tally.healthLost;
+    r.kills = tally.kills;
+    r.potions = tally.potions;
+    r.manaSpent = tally.manaSpent;
+    r.score = g.w.Players[0].score;
+    return r;
+}
+
+} // namespace playbot
