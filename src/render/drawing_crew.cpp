@@ -42,7 +42,7 @@ DrawingCrew::~DrawingCrew()
 {
     stopping_.store(true);
     ticket_.fetch_add(GenerationStep);
-    ticket_.notify_all();
+    WakeSleepers();
     for (std::thread& t : workers_)
         t.join();
 }
@@ -80,8 +80,8 @@ void DrawingCrew::Work()
             EK_CPU_RELAX();
             now = ticket_.load(std::memory_order_acquire);
         }
-        while ((now & ~BandBits) == seen) {
-            ticket_.wait(now, std::memory_order_acquire);
+        if ((now & ~BandBits) == seen) {
+            SleepWhileIdle(seen);
             now = ticket_.load(std::memory_order_acquire);
         }
         if (stopping_.load())
@@ -89,6 +89,23 @@ void DrawingCrew::Work()
         seen = now & ~BandBits;
         DoBands(now);
     }
+}
+
+void DrawingCrew::SleepWhileIdle(uint64_t seen)
+{
+    std::unique_lock<std::mutex> lock(sleepLock_);
+    sleepers_.fetch_add(1);
+    wake_.wait(lock, [&] { return (ticket_.load() & ~BandBits) != seen || stopping_.load(); });
+    sleepers_.fetch_sub(1);
+}
+
+void DrawingCrew::WakeSleepers()
+{
+    if (sleepers_.load() == 0)
+        return;
+    // A sleeper that counted itself holds the lock until it waits: once we have had it, it hears us.
+    { const std::lock_guard<std::mutex> lock(sleepLock_); }
+    wake_.notify_all();
 }
 
 void DrawingCrew::Run(int bands, BandJob job, void* context)
@@ -105,8 +122,8 @@ void DrawingCrew::Run(int bands, BandJob job, void* context)
     context_ = context;
     bandsDone_.store(0, std::memory_order_relaxed);
     const uint64_t ticket = (ticket_.load() & ~BandBits) + GenerationStep + (uint64_t(bands) << BandFieldBits);
-    ticket_.store(ticket, std::memory_order_release);
-    ticket_.notify_all();
+    ticket_.store(ticket);
+    WakeSleepers();
     DoBands(ticket);
     // A band still out belongs to a thread that is drawing it (or was taken off its core meanwhile).
     for (int spin = 0; bandsDone_.load(std::memory_order_acquire) < bands; ++spin) {

@@ -3,7 +3,9 @@
 // clear and by the map renderer; nothing else of the game runs on these threads.
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -28,6 +30,9 @@ private:
     // Takes the next band of the job that `ticket` belongs to; false when none is left.
     bool TakeBand(uint64_t& ticket, int& band);
     void DoBands(uint64_t ticket);
+    // Sleeps until the ticket's generation differs from `seen` or the crew stops.
+    void SleepWhileIdle(uint64_t seen);
+    void WakeSleepers();
 
     std::vector<std::thread> workers_;
     // The job's generation, its bands and the next band to take: a thread that wakes late can never
@@ -35,6 +40,11 @@ private:
     std::atomic<uint64_t> ticket_{0};
     std::atomic<int> bandsDone_{0};
     std::atomic<bool> stopping_{false};
+    // Sleeping goes through a lock: a sleeper counts itself before it looks at the ticket, and Run looks
+    // at the count after it changed the ticket, so one of the two always sees the other.
+    std::mutex sleepLock_;
+    std::condition_variable wake_;
+    std::atomic<int> sleepers_{0};
     BandJob job_ = nullptr;
     void* context_ = nullptr;
 };

@@ -17,6 +17,8 @@ namespace {
 
 // Enough for every field of the map and every object, which is the most one view can draw.
 constexpr size_t MostMapSteps = size_t(MapFields + ObjectSlots);
+// Up to a 2560 x 1600 frame; a 3840 x 2160 one is as big as the whole last-level cache of most machines.
+constexpr size_t CachedFrameBytes = size_t(16) << 20;
 // Bands of the clear: one per thread keeps each thread's writes in one stretch of memory.
 struct ClearJob {
     OffscreenFrame* f;
@@ -29,6 +31,11 @@ void ClearBand(void* context, int band, int bands)
     OffscreenFrame& f = *job.f;
     const int64_t total = int64_t(f.pixels.size());
     const int64_t first = total * band / bands, last = total * (band + 1) / bands;
+    // A frame that fits the caches is drawn into again right away: keep it there.
+    if (f.pixels.size() * sizeof(uint32_t) <= CachedFrameBytes) {
+        f.kernels.fillRow(f.pixels.data() + first, job.pixel, last - first);
+        return;
+    }
     f.kernels.streamFill(f.pixels.data() + first, job.pixel, last - first);
     FinishStreaming();
 }

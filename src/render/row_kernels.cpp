@@ -40,6 +40,15 @@ void MaskRowSse2(uint32_t* out, const uint32_t* m, const uint32_t* c, int32_t n)
     MaskRowTail(out + x, m + x, c + x, n - x);
 }
 
+void FillRowSse2(uint32_t* out, uint32_t px, int64_t n)
+{
+    const __m128i v = _mm_set1_epi32(int(px));
+    int64_t x = 0;
+    for (; x + 4 <= n; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), v);
+    FillRowTail(out + x, px, n - x);
+}
+
 // Up to the next 16-byte boundary one by one, then whole aligned blocks past the caches.
 void StreamFillSse2(uint32_t* out, uint32_t px, int64_t n)
 {
@@ -77,6 +86,15 @@ __attribute__((target("avx2"))) void MaskRowAvx2(uint32_t* out, const uint32_t* 
     MaskRowSse2(out + x, m + x, c + x, n - x);
 }
 
+__attribute__((target("avx2"))) void FillRowAvx2(uint32_t* out, uint32_t px, int64_t n)
+{
+    const __m256i v = _mm256_set1_epi32(int(px));
+    int64_t x = 0;
+    for (; x + 8 <= n; x += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), v);
+    FillRowTail(out + x, px, n - x);
+}
+
 __attribute__((target("avx2"))) void StreamFillAvx2(uint32_t* out, uint32_t px, int64_t n)
 {
     int64_t x = 0;
@@ -109,6 +127,7 @@ bool HasAvx2()
 #else
 
 void MaskRowSse2(uint32_t* out, const uint32_t* m, const uint32_t* c, int32_t n) { MaskRowTail(out, m, c, n); }
+void FillRowSse2(uint32_t* out, uint32_t px, int64_t n) { FillRowTail(out, px, n); }
 void StreamFillSse2(uint32_t* out, uint32_t px, int64_t n) { FillRowTail(out, px, n); }
 void StreamCopySse2(uint32_t* out, const uint32_t* in, int64_t n) { std::memcpy(out, in, size_t(n) * sizeof *out); }
 bool HasAvx2() { return false; }
@@ -126,14 +145,14 @@ void FinishStreaming()
 
 RowKernels Sse2RowKernels()
 {
-    return {MaskRowSse2, StreamFillSse2, StreamCopySse2, "SSE2"};
+    return {MaskRowSse2, FillRowSse2, StreamFillSse2, StreamCopySse2, "SSE2"};
 }
 
 RowKernels BestRowKernels()
 {
 #ifdef EK_HAVE_X86
     if (HasAvx2())
-        return {MaskRowAvx2, StreamFillAvx2, StreamCopyAvx2, "AVX2"};
+        return {MaskRowAvx2, FillRowAvx2, StreamFillAvx2, StreamCopyAvx2, "AVX2"};
 #endif
     return Sse2RowKernels();
 }
