@@ -52,17 +52,20 @@ bench: build
 
 FUZZ_SECONDS ?= 60
 
-# Each fuzz target for FUZZ_SECONDS under libFuzzer with the sanitizers (a clang build of its own).
+# Each fuzz target for FUZZ_SECONDS under libFuzzer with the sanitizers and leak detection (a clang
+# build of its own); the executions of each target are reported at the end.
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DEK_SANITIZE=ON -DEK_LIBFUZZER=ON -DEK_TESTS_NEED_CONTENT=OFF >/dev/null
 	@cmake --build build-fuzz --target fuzz_targets -j $(JOBS)
 	bash fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS)
 
-# Every level and a hundred random dungeons, ten thousand ticks each, under the sanitizers.
+# Every level and a hundred random dungeons, ten thousand ticks each, under the sanitizers and leak
+# detection (only the toolkit's font database is let go, fuzz/leak_suppressions.txt).
 soak: deps
 	@cmake -S . -B build-soak -G Ninja -DEK_SANITIZE=ON >/dev/null
 	@cmake --build build-soak --target ek-soak -j $(JOBS)
-	cd build-soak && ASAN_OPTIONS=detect_leaks=0 ./ek-soak --jobs $(JOBS)
+	cd build-soak && ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/leak_suppressions.txt:print_suppressions=0 ./ek-soak --jobs $(JOBS)
 
 PLAYTEST_SEEDS ?= 8
 

@@ -11,8 +11,8 @@ shoot() {   # name ticks script
   "$build/emberkeep-headless" --data-dir "$build/game" --replay-dir "$work/$1-run" --lenient-music \
     --seed 7 --size 640x400 --ticks "$2" --script "$work/$1.script" --png "$docs/$1.png"
   # The repository keeps these pictures: 256 colours make them a third of the size, where ImageMagick is
-  # at hand (it comes with the test tools).
-  if command -v convert >/dev/null; then convert "$docs/$1.png" -colors 256 "PNG8:$docs/$1.png"; fi
+  # at hand (it comes with the test tools). Without its time stamps the same picture makes the same file.
+  if command -v convert >/dev/null; then convert "$docs/$1.png" -strip -colors 256 "PNG8:$docs/$1.png"; fi
   echo "$docs/$1.png"
 }
 shoot title 170 ''

@@ -66,6 +66,7 @@ FuzzGame::FuzzGame() : HeadlessGame(HeadlessOptions{1, FuzzWidth, FuzzHeight, Fu
     CreateFrame(game.frame, FuzzWidth, FuzzHeight);
     SeedRandom(game.w.Random, 1);
     ResetHiscores(game.w);
+    game.keepHiscoreFile = true;   // thousands of lost games a second must not rewrite the game's folder
     OnWindowResize(game);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target of a build made with EK_LIBFUZZER=ON for a time budget each, starting from
-# the seed corpus. Every crash, timeout or out-of-memory input found is kept as a hex text regression in
-# fuzz/regressions/<target>/, which every later build decodes into the corpus and replays.
+# the seed corpus, with leak detection, and reports how many inputs each target ran. Every crash, leak,
+# timeout or out-of-memory input found is kept as a hex text regression in fuzz/regressions/<target>/,
+# which every later build decodes into the corpus and replays.
 # usage: fuzz/run_fuzzers.sh BUILD_DIR [SECONDS_PER_TARGET]
 set -uo pipefail
 
@@ -11,19 +12,32 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$build" && pwd)
 game=$build/game
 found=0
+summary=""
+# Leaks are findings too; only the toolkit's font database, which lives to the end of the process, is
+# let go (fuzz/leak_suppressions.txt). The decoders have no toolkit and keep the fast stacks.
+export LSAN_OPTIONS=suppressions=$here/leak_suppressions.txt:print_suppressions=0
 
-for target in level_loader save_game hiscore level_decoder; do
+for target in level_loader save_game hiscore level_decoder save_decoder hiscore_decoder; do
   exe=$build/fuzz/${target}_fuzz
   seeds=$build/fuzz/corpus/$target
   work=$build/fuzz/work/$target
   crashes=$build/fuzz/crashes/$target
+  log=$build/fuzz/$target.log
   mkdir -p "$work" "$crashes"
   echo "== $target: $seconds s"
+  case $target in
+    *_decoder) export ASAN_OPTIONS=detect_leaks=1 ;;
+    *) export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 ;;
+  esac
   # Fork mode goes on past a finding, so a known regression in the seeds does not end the run.
-  (cd "$game" && ASAN_OPTIONS=detect_leaks=0 "$exe" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-      -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -artifact_prefix="$crashes/" "$work" "$seeds") 2>&1 |
-    grep -E '^(#[0-9]+: |INFO: exiting|==[0-9]+==ERROR|SUMMARY|fuzz:)' | tail -n 12
-  for f in "$crashes"/crash-* "$crashes"/timeout-* "$crashes"/oom-*; do
+  (cd "$game" && "$exe" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -detect_leaks=1 \
+      -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -artifact_prefix="$crashes/" "$work" "$seeds") \
+      >"$log" 2>&1
+  grep -E '^(#[0-9]+: |INFO: exiting|==[0-9]+==ERROR|SUMMARY|fuzz:)' "$log" | tail -n 12
+  # The fork mode's status lines count every input run so far: the last one is the total.
+  execs=$(grep -oE '^#[0-9]+' "$log" | tail -n 1 | tr -d '#')
+  summary+=$(printf '%-16s %12s executions in %s s' "$target" "${execs:-0}" "$seconds")$'\n'
+  for f in "$crashes"/crash-* "$crashes"/leak-* "$crashes"/timeout-* "$crashes"/oom-*; do
     [ -f "$f" ] || continue
     name=$(basename "$f")
     known=0
@@ -40,5 +54,7 @@ for target in level_loader save_game hiscore level_decoder; do
     found=$((found + 1))
   done
 done
+echo "== executions"
+printf '%s' "$summary"
 [ "$found" -eq 0 ] && echo "no new findings" || echo "$found new finding(s); regressions in fuzz/regressions/"
 exit $((found > 0))

@@ -140,11 +140,19 @@ int main(int argc, char** argv)
         }
         WriteSeed(out / "level_loader", "Rivaver.map", ek::ReadFilePrefix("Rivaver.map", ek::LevelFileBytes), 99);
         for (int level : {1, 8, 15})
-            for (bool two : {false, true})
-                WriteSeed(out / "save_game", "level" + std::to_string(level) + (two ? "-two" : "-one") + ".sav",
-                          PlayedSave(level, two), uint64_t(level * 2 + two));
-        WriteSeed(out / "hiscore", "entered.ek", HiscoreFile(out, false), 7);
-        WriteSeed(out / "hiscore", "default.ek", HiscoreFile(out, true), 8);
+            for (bool two : {false, true}) {
+                const std::string name = "level" + std::to_string(level) + (two ? "-two" : "-one") + ".sav";
+                const std::vector<uint8_t> save = PlayedSave(level, two);
+                WriteSeed(out / "save_game", name, save, uint64_t(level * 2 + two));
+                WriteSeed(out / "save_decoder", name, save, uint64_t(level * 2 + two));
+            }
+        for (const char* target : {"hiscore", "hiscore_decoder"}) {
+            WriteSeed(out / target, "entered.ek", HiscoreFile(out, false), 7);
+            WriteSeed(out / target, "default.ek", HiscoreFile(out, true), 8);
+        }
+        std::vector<uint8_t> shortTable = HiscoreFile(out, false);
+        shortTable.resize(32 + 3 * ek::HiscoreEntryBytes + 5);
+        ek::WriteFileSafely((out / "hiscore_decoder" / "short.ek").string(), shortTable);
         fs::remove(out / "hiscore.ek");
     } catch (const ek::IoError& e) {
         std::fprintf(stderr, "ek-fuzz-seeds: %s\n", e.what());

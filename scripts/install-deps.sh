@@ -9,13 +9,13 @@ play_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
-  libfluidsynth-dev fluidsynth
   fonts-liberation2
   qt6-translations-l10n qt6-wayland
   dpkg-dev file
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
+  libfluidsynth-dev fluidsynth
   xvfb xauth x11-utils imagemagick
   clang libclang-rt-14-dev
   lintian appstream desktop-file-utils

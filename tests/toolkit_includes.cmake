@@ -1,12 +1,13 @@
-# Fails when a file of the toolkit-free layers includes a Qt or SDL header: world, sim, render and audio
-# are plain C++ (the SDL backend in src/audio/sdl is the one exception). Run by ctest as
+# Fails when a file of the toolkit-free layers includes a Qt or SDL header: world, sim, render, audio and
+# the shell's flow are plain C++ (the SDL backend in src/audio/sdl and the Qt shell in src/shell/qt are
+# the exceptions). Run by ctest as
 #   cmake -DSOURCE_DIR=<repository> -P toolkit_includes.cmake
-set(toolkit_free world sim render audio)
+set(toolkit_free world sim render audio shell)
 set(offenders "")
 foreach(layer ${toolkit_free})
   file(GLOB_RECURSE files ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)
   foreach(file ${files})
-    if(file MATCHES "/src/audio/sdl/")
+    if(file MATCHES "/src/audio/sdl/|/src/shell/qt/")
       continue()
     endif()
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|SDL)")

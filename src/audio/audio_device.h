@@ -1,5 +1,6 @@
 // The game's view of the sound hardware: one effect channel and one music player. SdlMixerAudio plays
-// for real; SilentAudio stands in when there is no device, in the headless runner and in tests.
+// for real; SilentAudio stands in when there is no device; the headless runner and the tests use
+// ScriptedAudio (shell/headless).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 // An audio device without hardware: plays nothing, keeps a log of what the game asked to hear. Used when
-// no sound device opens, by the headless runner and by tests; its clock advances only through Pause.
+// no sound device opens, during start-up and by the window tests; its clock advances only through Pause.
 #pragma once
 #include <cstdint>
 #include <string>

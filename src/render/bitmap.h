@@ -16,9 +16,17 @@ struct Bitmap {
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
-// Reads an uncompressed BMP of 1, 4, 8, 24 or 32 bits per pixel. Throws IoError naming the file and the
-// reason when it is missing, short or of another kind.
-Bitmap LoadBitmapFile(const std::string& path);
-Bitmap DecodeBitmap(const std::vector<uint8_t>& bytes, const std::string& nameForErrors);
+// The largest picture a caller takes; anything larger is refused before its pixels are allocated.
+struct BitmapLimits {
+    int32_t maxWidth = 16384;
+    int32_t maxHeight = 16384;
+};
+
+// Reads every kind of Windows bitmap that paint programs write: 1, 4 and 8 bits with a colour table
+// (also run-length compressed), 16 and 32 bits with or without colour masks, 24 bits; the old core
+// header too. Throws IoError naming the file and the reason when it is missing, short, too large or of
+// another kind.
+Bitmap LoadBitmapFile(const std::string& path, const BitmapLimits& limits = {});
+Bitmap DecodeBitmap(const std::vector<uint8_t>& bytes, const std::string& nameForErrors, const BitmapLimits& limits = {});
 
 } // namespace ek

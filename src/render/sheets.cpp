@@ -73,9 +73,12 @@ namespace {
 // The two files side by side; the colour sheet's error comes first, as if they were read in turn.
 LoadedSheets ReadSheetFiles(const std::string& colourPath, const std::string& maskPath)
 {
-    std::future<Bitmap> mask = std::async(std::launch::async, [maskPath] { return LoadBitmapFile(maskPath); });
+    // Room for a painter's margins, and still no gigabyte for a picture of absurd size.
+    const BitmapLimits sheetLimits{SheetMaxWidth, SheetMaxHeight};
+    std::future<Bitmap> mask =
+        std::async(std::launch::async, [maskPath, sheetLimits] { return LoadBitmapFile(maskPath, sheetLimits); });
     LoadedSheets got;
-    got.colour = LoadBitmapFile(colourPath);
+    got.colour = LoadBitmapFile(colourPath, sheetLimits);
     got.mask = mask.get();
     PrepareSheetSpans(got.spans, got.colour, got.mask);
     return got;

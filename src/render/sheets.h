@@ -14,6 +14,9 @@ namespace ek {
 
 inline constexpr const char* SpriteSheetFile = "gfx256.bmp";
 inline constexpr const char* MaskSheetFile = "inv256.bmp";
+// The largest sheet that is read: three times the 683 x 1287 pixels of the layout each way.
+inline constexpr int32_t SheetMaxWidth = 3 * 683;
+inline constexpr int32_t SheetMaxHeight = 3 * 1287;
 
 // Both sheets as read from their files, with their runs.
 struct LoadedSheets {

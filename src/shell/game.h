@@ -25,6 +25,8 @@ struct Game {
     MusicRecord musicRecord;
     MenuChecks checks;
     PlayerFiles files;
+    // The hiscore file was there but could not be read: it is never replaced in this run.
+    bool keepHiscoreFile = false;
     Platform& platform;
     AudioDevice& audio;
 };

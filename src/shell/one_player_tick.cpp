@@ -6,6 +6,7 @@
 #include "render/map_renderer.h"
 #include "render/panels.h"
 #include "shell/game_music.h"
+#include "shell/hiscore_store.h"
 #include "shell/platform.h"
 #include "shell/play_steps.h"
 #include "shell/present.h"
@@ -41,6 +42,7 @@ void HandleDeath(Game& g)
         return;
     PlayMusic(g, HiscoreMusic);
     EnterResults(w, 1);
+    StoreResults(g);
 }
 
 } // namespace

@@ -39,7 +39,8 @@ void LoadGame(Game& g)
     ModalPause pause(g);
     g.platform.ProcessPendingEvents();
     const std::string path = g.platform.ChooseOpenFile("Spielstand laden", SaveFilter, SaveExtension);
-    if (path.empty() || !FileExists(path))
+    // Only a name with nothing behind it is passed over in silence; a folder, pipe or device is refused.
+    if (NameIsMissing(path))
         return;
     ApplySaveGame(g.w, ReadFilePrefix(path, SaveFileBytes), path);
     g.w.GameState = PlayStateForPlayers(g.w);

@@ -7,6 +7,7 @@
 #include "render/map_renderer.h"
 #include "render/panels.h"
 #include "shell/game_music.h"
+#include "shell/hiscore_store.h"
 #include "shell/platform.h"
 #include "shell/play_steps.h"
 #include "shell/present.h"
@@ -46,6 +47,7 @@ void HandleCooperativeEnd(Game& g)
         return;
     EnterResults(w, 2);
     PlayMusic(g, HiscoreMusic);
+    StoreResults(g);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "world/io_error.h"
+#include "world/safe_file.h"
 
 namespace ek {
 namespace fs = std::filesystem;
@@ -68,7 +69,7 @@ void MakeFolder(const std::string& path)
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec)
-        throw IoError("Der Ordner \"" + path + "\" kann nicht angelegt werden: " + ec.message());
+        throw IoError("Der Ordner \"" + path + "\" kann nicht angelegt werden: " + SystemErrorText(ec.value()));
 }
 
 void MakeParentFolder(const std::string& filePath)

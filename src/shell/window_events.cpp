@@ -2,11 +2,10 @@
 
 #include "audio/sounds.h"
 #include "shell/game_music.h"
+#include "shell/hiscore_store.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
 #include "shell/present.h"
-#include "shell/user_folders.h"
-#include "world/hiscores.h"
 #include "world/io_error.h"
 #include "world/safe_file.h"
 
@@ -63,12 +62,7 @@ void OnWindowCreate(Game& g)
         LoadSheets(g);
     // A hiscore file that cannot be read is reported too, and the start goes on with the default table:
     // without the steps after it the title would have no size and the about window would never come.
-    try {
-        ReadHiscores(g.w, g.files.hiscoreFile);
-    } catch (const IoError& e) {
-        ResetHiscores(g.w);
-        g.platform.ShowError(e.what());
-    }
+    LoadHiscoreTable(g);
     PresentFrame(g);
     FitViewToPaintBox(g);
     g.w.AboutPending = 1;
@@ -102,10 +96,7 @@ void OnWindowResize(Game& g)
 
 void OnWindowClose(Game& g)
 {
-    // The player's folder is made on the first close, not before: a game that is only looked at
-    // leaves nothing behind.
-    MakeParentFolder(g.files.hiscoreFile);
-    WriteHiscores(g.w, g.files.hiscoreFile);
+    StoreHiscoreTable(g);
 }
 
 } // namespace ek

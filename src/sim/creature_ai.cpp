@@ -82,11 +82,12 @@ bool IsVictimFor(const WorldState& w, int i, int j)
 }
 
 // The lowest victim of the creature's own slot parity first, so that two players share the hunters.
+// Slot 100 is searched too: a risen lava demon often stands there.
 int FindVictim(const WorldState& w, int i)
 {
     for (int pass = 0; pass < 2; ++pass) {
         const int parity = (i + pass) % 2;
-        for (int j = parity; j < LastSlot; j += 2)
+        for (int j = parity; j <= LastSlot; j += 2)
             if (IsVictimFor(w, i, j))
                 return j;
     }

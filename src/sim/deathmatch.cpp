@@ -22,16 +22,10 @@ void DropKey(WorldState& w, const GameObject& fallen)
     if (slot < 0)
         return;   // no room: the key is lost with its carrier
     GameObject& key = w.ObjectTable[slot];
-    key.active = 1;
-    key.type = TypeKey;
-    key.frame = TypeKey;
+    // Worked out wide: a save game may put a player at the very edge of the number range.
+    OccupySlot(key, fallen.x, int32_t(int64_t(fallen.y) - KeyDropHeight), fallen.row, fallen.col, TypeKey, TypeKey);
     key.health = 100;
     key.strength = 0;
-    key.row = fallen.row;
-    key.col = fallen.col;
-    key.x = fallen.x;
-    // Worked out wide: a save game may put a player at the very edge of the number range.
-    key.y = int32_t(int64_t(fallen.y) - KeyDropHeight);
 }
 
 } // namespace

@@ -27,14 +27,15 @@ bool IsSwordVictim(const WorldState& w, int p, int j)
     return j != p && o.active == 1 && o.health > 0 && o.frame < LastObjectCell && InSwordRange(w, p, j);
 }
 
-// Any monster in range before the other player; slot 100 is out of the sword's reach.
+// Any monster in range before the other player. Slot 100 is searched like every other: corpses go to
+// the highest free slot, so a risen lava demon often stands there.
 int FindSwordVictim(const WorldState& w, int p)
 {
     int victim = -1;
-    for (int j = 0; j < LastSlot && victim < 0; ++j)
+    for (int j = 0; j <= LastSlot && victim < 0; ++j)
         if (IsSwordVictim(w, p, j))
             victim = j;
-    for (int j = FirstFreeSlot; j < LastSlot; ++j)
+    for (int j = FirstFreeSlot; j <= LastSlot; ++j)
         if (IsSwordVictim(w, p, j))
             return j;
     return victim;

@@ -26,6 +26,23 @@ constexpr PlayerKeys KeysOfPlayer[2] = {
 
 bool IsSolidCreature(const GameObject& o) { return o.active == 1 && o.health > 0 && IsCreatureType(o.type); }
 
+// Player 1 stops at a creature in his box, unless it stood in the box before the step and the step
+// takes him away from it: creatures walk through players and a lava demon rises where it fell, and
+// either would otherwise lock him in place for good.
+bool BlocksPlayerOne(const GameObject& me, const GameObject& c, int32_t fromX, int32_t fromY)
+{
+    if (!IsSolidCreature(c) || !WithinBox(me, c, 10, 15))
+        return false;
+    const int64_t oldDx = AbsDelta(fromX, c.x);
+    const int64_t oldDy = AbsDelta(fromY, c.y);
+    if (oldDx >= 10 || oldDy >= 15)
+        return true;
+    const int64_t newDx = AbsDelta(me.x, c.x);
+    const int64_t newDy = AbsDelta(me.y, c.y);
+    const bool away = newDx >= oldDx && newDy >= oldDy && (newDx > oldDx || newDy > oldDy);
+    return !away;
+}
+
 // One step of length a, forward (sign +1) or backward (-1), undone when the end point is taken.
 bool Step(WorldState& w, int slot, int32_t a, int sign)
 {
@@ -40,7 +57,7 @@ bool Step(WorldState& w, int slot, int32_t a, int sign)
     o.x = ClampedAdd(o.x, int64_t(sign) * d.dx);
     o.y = ClampedAdd(o.y, int64_t(sign) * d.dy);
     const Field f = WorldToField(o.x, o.y);
-    if (IsPassable(w, f.row, f.col, slot) && !IsBlockedByCreature(w, slot)) {
+    if (IsPassable(w, f.row, f.col, slot) && !IsBlockedByCreature(w, slot, oldX, oldY)) {
         o.row = f.row;
         o.col = f.col;
         if (IsOdd(o.walkPhase))
@@ -135,14 +152,14 @@ Offset FacingOffset(int k, int32_t a)
     }
 }
 
-bool IsBlockedByCreature(const WorldState& w, int slot)
+bool IsBlockedByCreature(const WorldState& w, int slot, int32_t fromX, int32_t fromY)
 {
     if (!IsSlot(slot))
         return false;
     const GameObject& me = w.ObjectTable[slot];
     if (slot == 0) {
         for (int j = 1; j <= LastSlot; ++j)
-            if (IsSolidCreature(w.ObjectTable[j]) && WithinBox(me, w.ObjectTable[j], 10, 15))
+            if (BlocksPlayerOne(me, w.ObjectTable[j], fromX, fromY))
                 return true;
         return false;
     }

@@ -24,7 +24,8 @@ struct Offset {
 };
 Offset FacingOffset(int k, int32_t a);
 
-bool IsBlockedByCreature(const WorldState& w, int slot);
+// Whether a creature stops the step that has just brought `slot` here from (fromX, fromY).
+bool IsBlockedByCreature(const WorldState& w, int slot, int32_t fromX, int32_t fromY);
 bool StepForward(WorldState& w, int slot);
 bool StepBackward(WorldState& w, int slot);
 void TurnLeft(WorldState& w, int slot);

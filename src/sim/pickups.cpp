@@ -65,6 +65,11 @@ void ApplyItem(WorldState& w, int p, uint8_t type)
 
 void CollectFor(WorldState& w, int p)
 {
+    // A player who fell earlier in this tick has left his slot: a full healing taken then would bring
+    // back an invisible, untouchable ghost that no game over ever catches.
+    const GameObject& taker = w.ObjectTable[p];
+    if (taker.active != 1 || taker.health <= 0)
+        return;
     for (int s = FirstFreeSlot; s <= LastSlot; ++s) {
         GameObject& item = w.ObjectTable[s];
         if (item.active != 1 || !IsTakeable(item.type) || !WithinBox(w.ObjectTable[p], item, 20, 30))

@@ -33,25 +33,38 @@ const char* DefaultName(int entry)
 
 } // namespace
 
-HiscoreReadResult ReadHiscores(WorldState& w, const std::string& path)
+HiscoreRead DecodeHiscores(WorldState& w, const std::vector<uint8_t>& bytes)
 {
-    if (!FileExists(path)) {
-        ResetHiscores(w);
-        return HiscoreReadResult::MissingFile;
-    }
-    const std::vector<uint8_t> bytes = ReadFilePrefix(path, HiscoreFileBytes);
+    HiscoreRead read;
     if (bytes.size() < size_t(HiscoreFileBytes)) {
+        read.result = HiscoreReadResult::ShortFile;
+        read.wholeEntries = bytes.size() < 32 ? 0 : int((bytes.size() - 32) / HiscoreEntryBytes);
         ResetHiscores(w);
-        return HiscoreReadResult::ShortFile;
+    }
+    for (int i = 0; i < read.wholeEntries; ++i)
+        ReadRecord(bytes.data() + 32 + i * HiscoreEntryBytes, w.Hiscores[i]);
+    if (read.result == HiscoreReadResult::ShortFile) {
+        // Filled up from the defaults the table may be out of order; the screen and the insertion need
+        // it best first.
+        std::stable_sort(std::begin(w.Hiscores), std::end(w.Hiscores),
+                         [](const HiscoreEntry& a, const HiscoreEntry& b) { return a.score > b.score; });
+        return read;
     }
     Name16 names[2];
     ReadRecord(bytes.data(), names[0]);
     ReadRecord(bytes.data() + 16, names[1]);
-    for (int i = 0; i < HiscoreEntries; ++i)
-        ReadRecord(bytes.data() + 32 + i * HiscoreEntryBytes, w.Hiscores[i]);
     CopyName(w.Players[0].name, names[0]);
     CopyName(w.Players[1].name, names[1]);
-    return HiscoreReadResult::Read;
+    return read;
+}
+
+HiscoreRead ReadHiscores(WorldState& w, const std::string& path)
+{
+    if (NameIsMissing(path)) {
+        ResetHiscores(w);
+        return {HiscoreReadResult::MissingFile, 0};
+    }
+    return DecodeHiscores(w, ReadFilePrefix(path, HiscoreFileBytes));
 }
 
 void WriteHiscores(const WorldState& w, const std::string& path)

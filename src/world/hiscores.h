@@ -1,7 +1,9 @@
-// The hiscore table and its file "hiscore.ek": read once at start-up, written once at close, results
-// entered when a game is lost, reset by a cheat. Called by the window shell, the game ticks and cheats.
+// The hiscore table and its file "hiscore.ek": read once at start-up, results entered when a game is
+// lost, reset by a cheat. Called by the window shell's hiscore store, the game ticks and cheats.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "world/world_state.h"
 
@@ -11,10 +13,18 @@ inline constexpr const char* HiscoreFileName = "hiscore.ek";
 
 enum class HiscoreReadResult { Read, MissingFile, ShortFile };
 
-// A missing or short file leaves the default table (a fresh installation has none) and the game goes on;
-// other read errors throw IoError. The two player names are taken over only from a whole file.
-HiscoreReadResult ReadHiscores(WorldState& w, const std::string& path = HiscoreFileName);
-// Written to a temporary file and renamed over the old one, so a failed write never loses the table.
+struct HiscoreRead {
+    HiscoreReadResult result = HiscoreReadResult::Read;
+    int wholeEntries = HiscoreEntries;   // entries taken from the file; the rest are the defaults
+};
+
+// The table from the bytes of a hiscore file. A short file keeps every entry it holds whole, the rest
+// come from the default table; the two player names are taken over only from a whole file.
+HiscoreRead DecodeHiscores(WorldState& w, const std::vector<uint8_t>& bytes);
+// A missing file leaves the default table (a fresh installation has none); a file that cannot be read
+// (a folder, a pipe, no permission) throws IoError and leaves the table as it was.
+HiscoreRead ReadHiscores(WorldState& w, const std::string& path = HiscoreFileName);
+// Written to a new file and renamed over the old one, so a failed write never loses the table.
 void WriteHiscores(const WorldState& w, const std::string& path = HiscoreFileName);
 void InsertHiscore(WorldState& w, int player);
 void ResetHiscores(WorldState& w);

@@ -3,6 +3,15 @@
 #include "world/field.h"
 
 namespace ek {
+namespace {
+
+std::string OffTheMap(int slot, const GameObject& o)
+{
+    return "Objekt " + std::to_string(slot) + " steht außerhalb der Karte (Zeile " + std::to_string(o.row) +
+           ", Spalte " + std::to_string(o.col) + ").";
+}
+
+} // namespace
 
 std::string FindObjectFault(const GameObject (&objects)[ObjectSlots])
 {
@@ -11,10 +20,36 @@ std::string FindObjectFault(const GameObject (&objects)[ObjectSlots])
         if (slot >= FirstFreeSlot && o.active == 0)
             continue;
         if (!InMap(o.row, o.col))
-            return "Objekt " + std::to_string(slot) + " steht außerhalb der Karte (Zeile " + std::to_string(o.row) +
-                   ", Spalte " + std::to_string(o.col) + ").";
+            return OffTheMap(slot, o);
         if (o.target != NoTarget && !IsSlot(o.target))
             return "Objekt " + std::to_string(slot) + " verfolgt das unbekannte Objekt " + std::to_string(o.target) + ".";
+    }
+    return {};
+}
+
+std::string MakeSavedObjectsSafe(GameObject (&objects)[ObjectSlots], bool deathmatch, ObjectRepairs& done)
+{
+    done = {};
+    // Player 1 comes back from his slot by the transformation cheat, player 2 only by a deathmatch respawn.
+    for (int slot = 0; slot < FirstFreeSlot; ++slot) {
+        const GameObject& o = objects[slot];
+        const bool mayComeBack = slot == 0 || deathmatch;
+        if ((o.active != 0 || mayComeBack) && !InMap(o.row, o.col))
+            return OffTheMap(slot, o);
+    }
+    for (int slot = 0; slot < ObjectSlots; ++slot) {
+        GameObject& o = objects[slot];
+        if (o.active == 0)
+            continue;
+        if (!InMap(o.row, o.col)) {
+            o.active = 0;
+            ++done.removed;
+            continue;
+        }
+        if (o.target != NoTarget && !IsSlot(o.target)) {
+            o.target = NoTarget;
+            ++done.targetsCleared;
+        }
     }
     return {};
 }

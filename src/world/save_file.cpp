@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "world/io_error.h"
-#include "world/object_check.h"
+#include "world/messages.h"
 #include "world/record_bytes.h"
 
 namespace ek {
@@ -14,6 +14,24 @@ constexpr size_t FrameCounterOffset = PlayersOffset + 2 * PlayerStateBytes;
 constexpr size_t TilesOffset = FrameCounterOffset + 1;
 constexpr size_t ObjectsOffset = TilesOffset + MapFields;
 static_assert(ObjectsOffset + ObjectSlots * GameObjectBytes == size_t(SaveFileBytes));
+constexpr int LastLevel = 15;
+
+std::string Counted(int n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string RepairMessage(const ObjectRepairs& r)
+{
+    std::string text = "Spielstand ausgebessert:";
+    if (r.removed > 0)
+        text += " " + Counted(r.removed, "Objekt", "Objekte") + " außerhalb der Karte entfernt";
+    if (r.removed > 0 && r.targetsCleared > 0)
+        text += ",";
+    if (r.targetsCleared > 0)
+        text += " " + Counted(r.targetsCleared, "ungültiges Ziel", "ungültige Ziele") + " vergessen";
+    return text + ".";
+}
 
 } // namespace
 
@@ -46,7 +64,11 @@ SaveImage DecodeSaveFile(const std::vector<uint8_t>& bytes, const std::string& n
     std::memcpy(image.tiles, bytes.data() + TilesOffset, MapFields);
     for (int slot = 0; slot < ObjectSlots; ++slot)
         ReadRecord(bytes.data() + ObjectsOffset + size_t(slot) * GameObjectBytes, image.objects[slot]);
-    const std::string fault = FindObjectFault(image.objects);
+    // Level 0 is the title before any game, 16 the finished game: neither is a game to play on.
+    if (image.levelNumber < 1 || image.levelNumber > LastLevel)
+        throw IoError("\"" + nameForErrors + "\" ist kein Spielstand dieses Spiels: Ebene " +
+                      std::to_string(image.levelNumber) + " gibt es nicht.");
+    const std::string fault = MakeSavedObjectsSafe(image.objects, image.deathmatch == 1, image.repairs);
     if (!fault.empty())
         throw IoError("Der Spielstand \"" + nameForErrors + "\" ist beschädigt: " + fault);
     return image;
@@ -62,6 +84,10 @@ void ApplySaveGame(WorldState& w, const std::vector<uint8_t>& bytes, const std::
     w.FrameCounter = image.frameCounter;
     std::memcpy(w.TileMap, image.tiles, sizeof w.TileMap);
     std::memcpy(w.ObjectTable, image.objects, sizeof w.ObjectTable);
+    // A game over counted before the load belongs to the game that was left.
+    w.GameOverTimer = 0;
+    if (image.repairs.Any())
+        AddMessage(w, RepairMessage(image.repairs));
 }
 
 } // namespace ek

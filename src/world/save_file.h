@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "world/object_check.h"
 #include "world/world_state.h"
 
 namespace ek {
@@ -17,13 +18,16 @@ struct SaveImage {
     uint8_t frameCounter = 0;
     uint8_t tiles[MapFields] = {};
     GameObject objects[ObjectSlots] = {};
+    ObjectRepairs repairs;   // what the reader mended in the objects
 };
 
 std::vector<uint8_t> EncodeSaveGame(const WorldState& w);
-// Throws IoError with a plain German reason: short, or holding objects off the map. Bytes beyond the
-// save game's size are ignored, as a longer file loads.
+// Throws IoError with a plain German reason: short, not on a level of the game, or holding what cannot
+// be made safe (MakeSavedObjectsSafe). Bytes beyond the save game's size are ignored, as a longer file
+// loads.
 SaveImage DecodeSaveFile(const std::vector<uint8_t>& bytes, const std::string& nameForErrors);
-// Decodes and, only if the whole file is sound, replaces the world's saved members.
+// Decodes and, only if the whole file can be played, replaces the world's saved members; what was
+// mended is told in one message line.
 void ApplySaveGame(WorldState& w, const std::vector<uint8_t>& bytes, const std::string& nameForErrors);
 
 } // namespace ek

@@ -1,32 +1,33 @@
-// Track changes, the keep-alive rule and the menu switches of the music, on a scripted device.
+// Track changes, the keep-alive rule and the menu switches of the music, on the scripted device.
 #include <gtest/gtest.h>
 
-#include "audio/fake_audio.h"
 #include "audio/music.h"
+#include "shell/headless/scripted_audio.h"
+#include "world/io_error.h"
 
 namespace ek {
 namespace {
 
-using Calls = std::vector<std::string>;
+// A lenient device already playing a track, its log cleared.
+void StartTrack(ScriptedAudio& a)
+{
+    a.OpenMusic("sound/alt.mid");
+    a.PlayMusicFile();
+    a.ClearCallLog();
+}
 
 TEST(PlayMusic, StopsARunningTrackThenOpensAndPlaysTheNewOne)
 {
-    struct Case {
-        MusicMode before;
-        Calls expected;
-    };
-    const Case cases[] = {
-        {MusicMode::Playing, {"stop", "open sound/dungeon.mid", "play"}},
-        {MusicMode::Stopped, {"open sound/dungeon.mid", "play"}},
-    };
-    for (const Case& c : cases) {
+    for (bool playingBefore : {true, false}) {
         WorldState w;
         MenuChecks checks;
-        FakeAudio a;
-        a.mode = c.before;
+        ScriptedAudio a(true);
+        if (playingBefore)
+            StartTrack(a);
         PlayMusic(w, a, checks, "dungeon.mid");
-        EXPECT_EQ(a.calls, c.expected);
-        EXPECT_EQ(a.mode, MusicMode::Playing);
+        EXPECT_EQ(a.CallLog(), playingBefore ? "stop, open sound/dungeon.mid, play" : "open sound/dungeon.mid, play");
+        EXPECT_EQ(a.GetMusicMode(), MusicMode::Playing);
+        EXPECT_EQ(a.OpenTrack(), "sound/dungeon.mid");
         EXPECT_EQ(w.MusicSwitching, 0);
     }
 }
@@ -36,23 +37,24 @@ TEST(PlayMusic, IgnoredWhileMusicIsUnchecked)
     WorldState w;
     MenuChecks checks;
     checks.music = false;
-    FakeAudio a;
-    a.mode = MusicMode::Playing;
+    ScriptedAudio a(true);
+    StartTrack(a);
     PlayMusic(w, a, checks, "hiscore.mid");
-    EXPECT_TRUE(a.calls.empty());
+    EXPECT_EQ(a.CallLog(), "");
+    EXPECT_EQ(a.OpenTrack(), "sound/alt.mid");
     EXPECT_EQ(w.MusicSwitching, 0);
 }
 
-TEST(PlayMusic, WaitsForTheDeviceToBecomeReadyBeforeOpening)
+TEST(PlayMusic, WaitsForTheDeviceToBecomeReadyBeforePlaying)
 {
     WorldState w;
     MenuChecks checks;
-    FakeAudio a;
-    a.notReadyQueries = 5;
+    ScriptedAudio a(true, 5);
     PlayMusic(w, a, checks, "brief.mid");
-    EXPECT_EQ(a.calls, (Calls{"open sound/brief.mid", "play"}));
-    EXPECT_GT(a.clock, 0);
-    EXPECT_LT(a.clock, MusicWaitLimitMs);
+    EXPECT_EQ(a.CallLog(), "open sound/brief.mid, play");
+    EXPECT_EQ(a.GetMusicMode(), MusicMode::Playing);
+    EXPECT_GT(a.Milliseconds(), 0);
+    EXPECT_LT(a.Milliseconds(), MusicWaitLimitMs);
 }
 
 TEST(PlayMusic, ADeviceThatNeverGetsReadyCannotHangTheGame)
@@ -60,13 +62,13 @@ TEST(PlayMusic, ADeviceThatNeverGetsReadyCannotHangTheGame)
     for (bool clockStandsStill : {false, true}) {
         WorldState w;
         MenuChecks checks;
-        FakeAudio a;
-        a.notReadyQueries = -1;
-        a.clockStandsStill = clockStandsStill;
+        ScriptedAudio a(true, ScriptedAudio::NeverReady);
+        if (clockStandsStill)
+            a.FreezeClock();
         PlayMusic(w, a, checks, "intro.mid");
         // Both waits gave up; the switch itself went through.
-        EXPECT_EQ(a.calls, (Calls{"open sound/intro.mid", "play"}));
-        EXPECT_LE(a.clock, 2 * MusicWaitLimitMs);
+        EXPECT_EQ(a.CallLog(), "open sound/intro.mid, play");
+        EXPECT_LE(a.Milliseconds(), 2 * MusicWaitLimitMs);
         EXPECT_EQ(w.MusicSwitching, 0);
     }
 }
@@ -75,14 +77,13 @@ TEST(PlayMusic, AnUnopenableFileLeavesTheSwitchPendingSoTheKeepAliveStops)
 {
     WorldState w;
     MenuChecks checks;
-    FakeAudio a;
-    a.openFails = true;
-    EXPECT_THROW(PlayMusic(w, a, checks, "intro.mid"), IoError);
+    ScriptedAudio a;   // strict: the file is missing
+    EXPECT_THROW(PlayMusic(w, a, checks, "keine.mid"), IoError);
     EXPECT_EQ(w.MusicSwitching, 1);
 
-    a.calls.clear();
-    KeepMusicAlive(w, a, checks, "intro.mid");
-    EXPECT_TRUE(a.calls.empty());
+    a.ClearCallLog();
+    KeepMusicAlive(w, a, checks, "keine.mid");
+    EXPECT_EQ(a.CallLog(), "");
 }
 
 TEST(KeepMusicAlive, RestartsOnlyAStoppedTrackWithMusicOnAndNoSwitchUnderWay)
@@ -105,14 +106,12 @@ TEST(KeepMusicAlive, RestartsOnlyAStoppedTrackWithMusicOnAndNoSwitchUnderWay)
         w.MusicSwitching = c.switching;
         MenuChecks checks;
         checks.music = c.music;
-        FakeAudio a;
-        a.mode = c.mode;
-        if (c.mode == MusicMode::NotReady)
-            a.notReadyQueries = 1;
+        ScriptedAudio a(true, c.mode == MusicMode::NotReady ? ScriptedAudio::NeverReady : 0);
+        if (c.mode == MusicMode::Playing)
+            StartTrack(a);
         KeepMusicAlive(w, a, checks, "dungeon2.mid");
-        const Calls expected = c.restarts ? Calls{"open sound/dungeon2.mid", "play"} : Calls{};
-        EXPECT_EQ(a.calls, expected) << "mode " << int(c.mode) << " switching " << int(c.switching)
-                                     << " musik " << c.music;
+        EXPECT_EQ(a.CallLog(), c.restarts ? "open sound/dungeon2.mid, play" : "")
+            << "mode " << int(c.mode) << " switching " << int(c.switching) << " musik " << c.music;
     }
 }
 
@@ -120,23 +119,25 @@ TEST(ToggleMusic, OffStopsAtOnceAndOnContinuesTheSameFile)
 {
     WorldState w;
     MenuChecks checks;
-    FakeAudio a;
+    ScriptedAudio a(true);
     PlayMusic(w, a, checks, "intro.mid");
-    a.calls.clear();
+    a.ClearCallLog();
 
     ToggleMusic(checks, a);
     EXPECT_FALSE(checks.music);
-    EXPECT_EQ(a.calls, (Calls{"stop"}));
-    EXPECT_EQ(a.mode, MusicMode::Stopped);
+    EXPECT_EQ(a.CallLog(), "stop");
+    EXPECT_EQ(a.GetMusicMode(), MusicMode::Stopped);
 
     // While off, requests are ignored and the stopped track is not replaced.
     PlayMusic(w, a, checks, "dungeon.mid");
     KeepMusicAlive(w, a, checks, "dungeon.mid");
-    EXPECT_EQ(a.calls, (Calls{"stop"}));
+    EXPECT_EQ(a.CallLog(), "stop");
 
     ToggleMusic(checks, a);
     EXPECT_TRUE(checks.music);
-    EXPECT_EQ(a.calls, (Calls{"stop", "play"}));
+    EXPECT_EQ(a.CallLog(), "stop, play");
+    EXPECT_EQ(a.GetMusicMode(), MusicMode::Playing);
+    EXPECT_EQ(a.OpenTrack(), "sound/intro.mid");
 }
 
 TEST(MenuSounds, ToggleSoundFlipsTheMarkAndTheSelectClickIgnoresIt)
@@ -144,9 +145,9 @@ TEST(MenuSounds, ToggleSoundFlipsTheMarkAndTheSelectClickIgnoresIt)
     MenuChecks checks;
     ToggleSound(checks);
     EXPECT_FALSE(checks.sound);
-    FakeAudio a;
+    ScriptedAudio a(true);
     PlaySelectNow(a);
-    EXPECT_EQ(a.calls, (Calls{"effect sound/select.wav"}));
+    EXPECT_EQ(a.CallLog(), "effect sound/select.wav");
     ToggleSound(checks);
     EXPECT_TRUE(checks.sound);
 }

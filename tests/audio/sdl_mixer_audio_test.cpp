@@ -33,6 +33,14 @@ TEST(SdlMixerAudio, MissingFilesAreSilentForEffectsAndAnErrorForMusic)
         EXPECT_NE(std::string(e.what()).find("sound/nichtda.mid"), std::string::npos);
     }
     EXPECT_EQ(a->GetMusicMode(), MusicMode::Stopped);
+    // A file that is no music is refused in the player's words, not in the mixer's.
+    try {
+        a->OpenMusic("gfx256.bmp");
+        FAIL() << "a picture must not open as music";
+    } catch (const IoError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Musikdatei \"gfx256.bmp\" lässt sich nicht abspielen: Die Datei ist keine lesbare Musikdatei.");
+    }
 }
 
 TEST(SdlMixerAudio, ModesFollowPlayStopAndResume)

@@ -1,5 +1,5 @@
-// The silent device stands in for the hardware in the headless runner: its tracks end on schedule
-// and its log shows what was played when.
+// The silent device stands in for the hardware when none opens: its tracks end on schedule and its
+// log shows what was played when.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The three programs' command lines from the outside, without a display: --help and --version end with
-# 0 and say their piece in German, an unknown option ends with 2 and one clear line.
-# Usage: command_line_test.sh GAME RUNNER LEVELC
+# The programs' command lines from the outside, without a display: --help and --version end with 0 and
+# say their piece in German, an unknown option ends with 2 and one clear line.
+# Usage: command_line_test.sh GAME RUNNER LEVELC PLAYBOT
 set -uo pipefail
-game=$1 runner=$2 levelc=$3
+game=$1 runner=$2 levelc=$3 playbot=$4
 failed=0
 check() {   # expected-status expected-text program arguments...
   local status=$1 text=$2
@@ -17,7 +17,7 @@ check() {   # expected-status expected-text program arguments...
     failed=1
   fi
 }
-for exe in "$game" "$runner" "$levelc"; do
+for exe in "$game" "$runner" "$levelc" "$playbot"; do
   name=$(basename "$exe")
   check 0 "Aufruf:" "$exe" --help
   check 0 "--version" "$exe" --help
@@ -29,4 +29,7 @@ for option in --data-dir --fullscreen --windowed --no-sound --no-music; do
 done
 check 2 "--data-dir braucht einen Ordner" "$game" --data-dir
 check 2 "--seed braucht einen Wert" "$runner" --seed
+check 2 "--seeds braucht eine ganze Zahl ab 1" "$playbot" --seeds 0 1
+check 2 "--ticks braucht eine ganze Zahl ab 1" "$playbot" --ticks 10x 1
+check 2 "es fehlt das Level" "$playbot" --seeds 2
 exit $failed

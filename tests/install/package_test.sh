@@ -15,7 +15,7 @@ debs=("$work"/emberkeep_*_*.deb)
 deb=${debs[0]}
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
-for f in /usr/games/emberkeep /usr/bin/emberkeep-headless /usr/bin/emberkeep-levelc \
+for f in /usr/games/emberkeep /usr/bin/emberkeep-headless /usr/bin/emberkeep-levelc /usr/bin/ek-playbot \
          /usr/share/games/emberkeep/gfx256.bmp /usr/share/games/emberkeep/inv256.bmp \
          /usr/share/games/emberkeep/level/level1.map /usr/share/games/emberkeep/level/level15.map \
          /usr/share/games/emberkeep/Rivaver.map /usr/share/games/emberkeep/sound/intro.mid \
@@ -23,7 +23,7 @@ for f in /usr/games/emberkeep /usr/bin/emberkeep-headless /usr/bin/emberkeep-lev
          /usr/share/applications/org.emberkeep.emberkeep.desktop \
          /usr/share/metainfo/org.emberkeep.emberkeep.metainfo.xml \
          /usr/share/icons/hicolor/16x16/apps/emberkeep.png /usr/share/icons/hicolor/256x256/apps/emberkeep.png \
-         /usr/share/man/man6/emberkeep.6.gz /usr/share/doc/emberkeep/copyright /usr/share/doc/emberkeep/changelog.gz; do
+         /usr/share/man/man6/emberkeep.6.gz /usr/share/man/man6/ek-playbot.6.gz /usr/share/doc/emberkeep/copyright /usr/share/doc/emberkeep/changelog.gz; do
   grep -qxF "$f" <<<"$files" || fail "the package lacks $f"
 done
 ! grep -q 'hiscore\.ek\|\.sav$' <<<"$files" || fail "the package holds a player's file"

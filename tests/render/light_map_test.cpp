@@ -7,17 +7,16 @@
 
 #include "world/field.h"
 #include "world/light_map.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
-
-constexpr uint8_t Floor = 0, Lava = 5, TorchWall = 10, Door = 11;
 
 std::unique_ptr<WorldState> DarkFloorWorld()
 {
     auto w = std::make_unique<WorldState>();
     for (int k = 0; k < MapFields; ++k)
-        w->TileMap[k] = Floor;
+        w->TileMap[k] = TileFloor0;
     ResetLightMap(*w);
     return w;
 }
@@ -66,9 +65,9 @@ TEST(LightMap, UnknownKindAndFarAwayCentresChangeNothing)
 TEST(LightMap, TorchAndLavaKeepTheirOwnRandomValues)
 {
     auto w = DarkFloorWorld();
-    SetTile(*w, 20, 20, TorchWall);
-    SetTile(*w, 30, 30, Lava);
-    SetTile(*w, 30, 31, Lava);
+    SetTile(*w, 20, 20, TileTorchWall);
+    SetTile(*w, 30, 30, TileLava);
+    SetTile(*w, 30, 31, TileLava);
     SeedRandom(w->Random, 7);
     RandomState replay = w->Random;
     const int torch = RandomBelow(replay, 3) + 1;
@@ -96,7 +95,8 @@ TEST(LightMap, DoorsOpenByDistanceToEitherPlayerSlot)
         uint8_t state;
     };
     const Case cases[] = {
-        {1, 0, 3}, {-1, 1, 3}, {0, -1, 3}, {0, 2, 2}, {1, -2, 2}, {0, 3, 1}, {2, 0, 1}, {-2, 1, 1},
+        {1, 0, DoorOpen},      {-1, 1, DoorOpen},     {0, -1, DoorOpen},     {0, 2, DoorHalfOpen},
+        {1, -2, DoorHalfOpen}, {0, 3, DoorClosed},    {2, 0, DoorClosed},    {-2, 1, DoorClosed},
     };
     for (const Case& c : cases) {
         auto w = DarkFloorWorld();
@@ -104,29 +104,29 @@ TEST(LightMap, DoorsOpenByDistanceToEitherPlayerSlot)
         w->ObjectTable[0].col = 50;
         w->ObjectTable[1].row = 90;      // an unused slot still opens doors around its field
         w->ObjectTable[1].col = 90;
-        SetTile(*w, 50 + c.dRow, 50 + c.dCol, Door);
-        SetTile(*w, 91, 89, Door);
-        SetTile(*w, 10, 10, Door);
-        SetLight(*w, 50 + c.dRow, 50 + c.dCol, 3);   // last tick's state does not linger
+        SetTile(*w, 50 + c.dRow, 50 + c.dCol, TileDoor);
+        SetTile(*w, 91, 89, TileDoor);
+        SetTile(*w, 10, 10, TileDoor);
+        SetLight(*w, 50 + c.dRow, 50 + c.dCol, DoorOpen);   // last tick's state does not linger
         UpdateDoors(*w);
         EXPECT_EQ(LightAt(*w, 50 + c.dRow, 50 + c.dCol), c.state) << c.dRow << "," << c.dCol;
-        EXPECT_EQ(LightAt(*w, 91, 89), 3);
-        EXPECT_EQ(LightAt(*w, 10, 10), 1);
+        EXPECT_EQ(LightAt(*w, 91, 89), DoorOpen);
+        EXPECT_EQ(LightAt(*w, 10, 10), DoorClosed);
     }
 }
 
 TEST(LightMap, DoorsAtTheEdgeAndPlayersOffTheMapAreSafe)
 {
     auto w = DarkFloorWorld();
-    SetTile(*w, 0, 0, Door);
-    SetTile(*w, 100, 100, Door);
+    SetTile(*w, 0, 0, TileDoor);
+    SetTile(*w, 100, 100, TileDoor);
     w->ObjectTable[0].row = 0;
     w->ObjectTable[0].col = 0;
     w->ObjectTable[1].row = INT32_MAX;
     w->ObjectTable[1].col = INT32_MIN;
     UpdateDoors(*w);
-    EXPECT_EQ(LightAt(*w, 0, 0), 3);
-    EXPECT_EQ(LightAt(*w, 100, 100), 1);
+    EXPECT_EQ(LightAt(*w, 0, 0), DoorOpen);
+    EXPECT_EQ(LightAt(*w, 100, 100), DoorClosed);
 }
 
 TEST(LightMap, WakeZoneReachesSixFieldsNotSeven)

@@ -114,8 +114,14 @@ TEST(MapRenderer, DebugOverlayShowsHealthAndTheCreaturesTargets)
     const int grey = m.Count(PixelFromBgr(Grey));
     EXPECT_GT(grey, 60);
     EXPECT_LT(grey, 80);
-    EXPECT_EQ(m.At(375, 260), PixelFromBgr(White));
-    EXPECT_EQ(m.At(379, 264), PixelFromBgr(White));
+    // The white outline covers exactly the 5 x 5 pixels from the object's point, as a rectangle to 5 px
+    // right and down of it is drawn; around it and inside it there is no white.
+    for (int y = 258; y < 268; ++y)
+        for (int x = 372; x < 383; ++x) {
+            const bool outline = x >= 375 && x <= 379 && y >= 260 && y <= 264 &&
+                                 (x == 375 || x == 379 || y == 260 || y == 264);
+            EXPECT_EQ(m.At(x, y) == PixelFromBgr(White), outline) << x << ", " << y;
+        }
     EXPECT_EQ(m.At(377, 262), PixelFromBgr(Black));   // filled with the brush the present left
     EXPECT_FALSE(m.f.penClear);
 

@@ -11,6 +11,7 @@
 #include "shell/screen_texts.h"
 #include "shell/screen_ticks.h"
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -236,7 +237,7 @@ void StartBriefing(ScreenGame& s)
     s.w.LevelNumber = 3;
     for (int r = 45; r <= 55; ++r)
         for (int c = 45; c <= 55; ++c)
-            SetTile(s.w, r, c, 0);
+            SetTile(s.w, r, c, TileFloor0);
     GameObject& p = s.w.ObjectTable[0];
     const Point at = FieldToWorld(50, 50);
     p.active = 1;

@@ -15,7 +15,7 @@ TEST(AudioHandover, StartMusicMovesToTheRealDevice)
     struct Case { bool music; bool stoppedBefore; bool expectPlaying; };
     const Case cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
     for (const Case& c : cases) {
-        FlowPlatform platform;
+        ScriptedPlatform platform(4711, FlowWidth, FlowHeight, FlowWidth, FlowHeight);
         AudioHandover device;
         const auto g = std::make_unique<Game>(platform, device);
         g->checks.music = true;

@@ -15,13 +15,26 @@
 
 namespace ek::test {
 
-FlowTest::FlowTest() : w(g.w)
+HeadlessOptions FlowOptions()
 {
-    CreateFrame(g.frame, FlowPlatform::Width, FlowPlatform::Height);
+    HeadlessOptions o;
+    o.seed = 4711;
+    o.width = o.screenWidth = FlowWidth;
+    o.height = o.screenHeight = FlowHeight;
+    o.lenientMusic = true;
+    return o;
+}
+
+FlowTest::FlowTest()
+    : headless(MakeHeadlessGame(FlowOptions())), platform(headless->platform), audio(headless->audio),
+      g(headless->game), w(g.w)
+{
+    CreateFrame(g.frame, FlowWidth, FlowHeight);
     LoadSpriteSheets(g.sheets);
     SeedRandom(w.Random, 99);
-    w.ViewWidth = FlowPlatform::Width;
-    w.ViewHeight = FlowPlatform::Height;
+    w.ViewWidth = FlowWidth;
+    w.ViewHeight = FlowHeight;
+    g.files.hiscoreFile = hiscoreDir.File("hiscore.ek");
 }
 
 void FlowTest::PutPlayer(int player, int row, int col)

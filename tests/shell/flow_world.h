@@ -1,15 +1,33 @@
-// A fresh Game for the flow tests: the scripted platform, a silent audio device, a real frame and the
-// game's sheets, and a small world of plain floor with the players standing in its middle.
+// A fresh Game for the flow tests, built as the runner builds it (scripted platform and sound device), with
+// a real frame and the game's sheets, and a small world of plain floor with the players in its middle.
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "shell/headless/scripted_audio.h"
-#include "shell/flow_fakes.h"
-#include "shell/game.h"
+#include "shell/headless/headless_game.h"
 
 namespace ek::test {
+
+// A scratch folder of its own under the system's temporary folder, removed at the end.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// The flow tests' paint box, which is also their whole screen.
+constexpr int32_t FlowWidth = 640;
+constexpr int32_t FlowHeight = 480;
+
+// That paint box, a fixed seed, and music that plays whether or not it has been generated.
+HeadlessOptions FlowOptions();
 
 class FlowTest : public ::testing::Test {
 protected:
@@ -25,21 +43,12 @@ protected:
     std::string LastMessage() const;
     int MessageCount() const;
 
-    FlowPlatform platform;
-    ScriptedAudio audio{true};
-    Game g{platform, audio};
+    std::unique_ptr<HeadlessGame> headless;
+    ScriptedPlatform& platform;
+    ScriptedAudio& audio;
+    Game& g;
+    ScratchDir hiscoreDir;   // the table a lost game writes stays out of the game's folder
     WorldState& w;
-};
-
-// A scratch folder of its own under the system's temporary folder, removed at the end.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
 };
 
 // Works in another folder until it goes out of scope (a folder without the level files, say).

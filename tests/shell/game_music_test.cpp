@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "audio/fake_audio.h"
 #include "shell/flow_world.h"
 #include "shell/game_music.h"
 #include "shell/input.h"
 #include "shell/menu_commands.h"
 #include "shell/timer_tick.h"
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace ek::test {
 namespace {
@@ -51,10 +51,9 @@ TEST_F(GameMusicTest, BriefingIsLeftWhenItsDungeonPieceFails)
             MakeSoundFolder(dir, {"intro.mid", "brief.mid", "dungeon2.mid", "hiscore.mid"});
         WorkingDirectory inside(dir.File(""));
         ScriptedAudio strict(false);
-        FakeAudio refusing;
-        refusing.openFails = true;
-        AudioDevice& device = c.unplayable ? static_cast<AudioDevice&>(refusing) : strict;
-        const auto game = std::make_unique<Game>(platform, device);
+        if (c.unplayable)
+            strict.RefuseEveryTrack();
+        const auto game = std::make_unique<Game>(platform, strict);
         platform.windows.clear();
 
         const std::function<void()> leaves[] = {[&] { OnKeyDown(*game, 38); }, [&] { OnCharacter(*game, U' '); },
@@ -102,7 +101,7 @@ TEST_F(GameMusicTest, NoFailingPieceStopsAChangeOfScreen)
          StateHiscores, [](const WorldState& w) { return w.Hiscores[0].score == 60000; }},
         {"the stairs",
          [this] {
-             SetTile(w, 49, 50, 13);
+             SetTile(w, 49, 50, TileStairs);
              w.Players[0].hasKey = 1;
              platform.QueueAnswer(true);
              RunTicks(1);

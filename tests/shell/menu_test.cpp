@@ -40,7 +40,7 @@ TEST_F(MenuTest, LeavingToTitleOrHiscores)
         w.GameState = c.from;
         w.FrameCounter = 7;
         w.KeyState[38] = 1;
-        w.ViewWidth = FlowPlatform::Width / 2;
+        w.ViewWidth = FlowWidth / 2;
         platform.windows.clear();
         if (c.questions > 0)
             platform.QueueAnswer(c.answer);
@@ -51,7 +51,7 @@ TEST_F(MenuTest, LeavingToTitleOrHiscores)
         EXPECT_EQ(w.FrameCounter, acted ? 0 : 7);
         EXPECT_EQ(w.LevelNumber, acted && c.to == StateTitle ? 0 : 3);
         EXPECT_EQ(w.KeyState[38], acted && c.to == StateHiscores ? 0 : 1);
-        EXPECT_EQ(w.ViewWidth, acted ? FlowPlatform::Width : FlowPlatform::Width / 2);
+        EXPECT_EQ(w.ViewWidth, acted ? FlowWidth : FlowWidth / 2);
         EXPECT_TRUE(platform.timerRunning);
     }
     EXPECT_EQ(platform.Shown(WindowKind::Question).at(0), "Hiscores: Wirklich zu Hiscores abbrechen?");

@@ -1,11 +1,14 @@
 // The one-player tick as the timer runs it: the stairs, the end of the last level, and death.
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "shell/flow_world.h"
 #include "shell/timer_tick.h"
 #include "world/field.h"
+#include "world/light_map.h"
 #include "world/messages.h"
+#include "world/tiles.h"
 
 namespace ek::test {
 namespace {
@@ -15,7 +18,7 @@ protected:
     OnePlayerTickTest()
     {
         MakeLevel(false);
-        SetTile(w, 49, 50, 13);   // the stairs one row above the player
+        SetTile(w, 49, 50, TileStairs);   // the stairs one row above the player
     }
 };
 
@@ -59,7 +62,7 @@ TEST_F(OnePlayerTickTest, YesOnLastLevelShowsEndingInSameTimerEvent)
     EXPECT_EQ(w.LevelNumber, 16);
     EXPECT_EQ(w.GameState, StateEnding);
     EXPECT_EQ(platform.presents, 2);
-    EXPECT_EQ(w.TextScrollY, FlowPlatform::Height - 200 - 2);
+    EXPECT_EQ(w.TextScrollY, FlowHeight - 200 - 2);
     EXPECT_EQ(std::memcmp(tilesBefore, w.TileMap, MapFields), 0);
     EXPECT_EQ(audio.OpenTrack(), "sound/intro.mid");
 }
@@ -68,7 +71,7 @@ TEST_F(OnePlayerTickTest, YesOnLastLevelShowsEndingInSameTimerEvent)
 // follows in the same timer event.
 TEST_F(OnePlayerTickTest, DeathLeadsToHiscoresAfter31Ticks)
 {
-    SetTile(w, 49, 50, 0);
+    SetTile(w, 49, 50, TileFloor0);
     w.ObjectTable[0].health = 0;
     w.Players[0].score = 60000;
     RunTicks(30);
@@ -88,7 +91,7 @@ TEST_F(OnePlayerTickTest, DeathLeadsToHiscoresAfter31Ticks)
 // goes on past the 31 ticks.
 TEST_F(OnePlayerTickTest, TransformationCheatEndsTheGameOver)
 {
-    SetTile(w, 49, 50, 0);
+    SetTile(w, 49, 50, TileFloor0);
     w.ObjectTable[0].active = 0;   // the slot a killed player leaves to his corpse
     w.ObjectTable[0].health = -2;
     RunTicks(10);
@@ -113,15 +116,135 @@ TEST_F(OnePlayerTickTest, FirstTimerEventOnlyLeavesTheStart)
 
 TEST_F(OnePlayerTickTest, CountersWrap)
 {
-    SetTile(w, 49, 50, 0);
+    SetTile(w, 49, 50, TileFloor0);
     w.FrameCounter = 15;
     w.CheatTimeout = 1;
     w.CheatBuffer.Set("BRA");
     RunTicks(1);
     EXPECT_EQ(w.FrameCounter, 0);
     EXPECT_TRUE(w.CheatBuffer.Empty());
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
+    EXPECT_EQ(w.ViewWidth, FlowWidth);
     EXPECT_EQ(w.FollowedSlot, 0);
+}
+
+// The steps of a play tick run in a fixed order, and each case below breaks if two of them swap: the
+// player acts (controls, then the walk), the creatures act on the light of the tick before plus his wake
+// zone, his cooldown counts down, he collects, the view is centred, the frame counter advances, and the
+// light is rebuilt for the frame with the projectiles' flight.
+TEST_F(OnePlayerTickTest, StepsRunInTheirFixedOrder)
+{
+    struct Case {
+        const char* rule;
+        std::function<void(WorldState&)> set;
+        std::function<void(const WorldState&)> check;
+    };
+    const GameObject start = w.ObjectTable[0];   // facing down, on field (50, 50)
+    const Case cases[] = {
+        {"the walk comes before the pickups: an item reached by this tick's step is taken in it",
+         [&](WorldState& v) {
+             v.KeyState[38] = 1;
+             GameObject& gold = v.ObjectTable[2];
+             gold.active = 1;
+             gold.type = gold.frame = TypeGold50;
+             gold.x = start.x;
+             gold.y = start.y + 34;   // 29 px away after a step of 5
+         },
+         [&](const WorldState& v) {
+             EXPECT_EQ(v.ObjectTable[2].active, 0);
+             EXPECT_EQ(v.Players[0].score, 50);
+         }},
+        {"the controls come before the cooldown: a blow's 3 ticks are down to 2 after its own tick",
+         [](WorldState& v) { v.KeyState[17] = 1; },
+         [](const WorldState& v) { EXPECT_EQ(v.ObjectTable[0].cooldown, 2); }},
+        {"the walk comes before the view: the view is centred where the step ended",
+         [](WorldState& v) { v.KeyState[38] = 1; },
+         [&](const WorldState& v) {
+             EXPECT_EQ(v.ObjectTable[0].y, start.y + 5);
+             EXPECT_EQ(v.ViewX, start.x + 4520 - v.ViewWidth / 2);
+             EXPECT_EQ(v.ViewY, start.y + 5 - v.ViewHeight / 2);
+         }},
+        {"the controls come before the projectiles: a fireball flies its first 12 px in the tick it is cast",
+         [](WorldState& v) { v.KeyState[18] = 1; },
+         [&](const WorldState& v) {
+             const GameObject& ball = v.ObjectTable[2];
+             ASSERT_EQ(ball.type, 178);
+             EXPECT_EQ(ball.x, start.x);
+             EXPECT_EQ(ball.y, start.y - 30 + 12);
+         }},
+        {"the creatures come before the frame counter: a fall waits while the counter was even",
+         [&](WorldState& v) {
+             v.FrameCounter = 0;
+             GameObject& orc = v.ObjectTable[3];
+             orc = start;
+             orc.type = TypeOrc;
+             orc.frame = TypeOrc * CellsPerCreature + 24;
+             orc.health = 0;
+             orc.col = start.col + 2;
+         },
+         [](const WorldState& v) {
+             EXPECT_EQ(v.ObjectTable[3].frame, TypeOrc * CellsPerCreature + 24);
+             EXPECT_EQ(v.FrameCounter, 1);
+         }},
+        {"the creatures come before the light is rebuilt: a creature far off acts on last tick's light",
+         [&](WorldState& v) {
+             std::memset(v.LightMap, Unlit, sizeof v.LightMap);
+             SetLight(v, 70, 70, 1);
+             GameObject& orc = v.ObjectTable[4];
+             orc = start;
+             orc.type = TypeOrc;
+             orc.row = orc.col = 70;
+             orc.cooldown = 5;
+         },
+         [](const WorldState& v) {
+             EXPECT_EQ(v.ObjectTable[4].cooldown, 4);
+             EXPECT_EQ(LightAt(v, 70, 70), Unlit) << "the frame's light is rebuilt afterwards";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        MakeLevel(false);
+        SetTile(w, 49, 50, 0);
+        c.set(w);
+        RunTicks(1);
+        c.check(w);
+    }
+}
+
+// The play ticks count the frames 0 to 15 and start again: a period of 16 ticks.
+TEST_F(OnePlayerTickTest, FrameCounterHasA16TickPeriod)
+{
+    SetTile(w, 49, 50, 0);
+    w.FrameCounter = 0;
+    std::string seen;
+    for (int i = 0; i < 33; ++i) {
+        RunTicks(1);
+        seen += std::to_string(w.FrameCounter) + " ";
+    }
+    EXPECT_EQ(seen, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0 1 ");
+}
+
+// Every climb up to level 15 loads the next level and shows its briefing; only the climb out of level 15
+// ends the game.
+TEST_F(OnePlayerTickTest, ClimbsLoadLevelsUpToFifteen)
+{
+    struct Case { uint8_t from; uint8_t state; };
+    const Case cases[] = {{13, StateBriefing}, {14, StateBriefing}, {15, StateEnding}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.from));
+        MakeLevel(false);
+        SetTile(w, 49, 50, 13);
+        w.LevelNumber = c.from;
+        w.Players[0].hasKey = 1;
+        w.Players[0].stairsDelay = 0;
+        platform.QueueAnswer(true);
+        RunTicks(1);
+        EXPECT_EQ(w.LevelNumber, c.from + 1);
+        EXPECT_EQ(w.GameState, c.state);
+        if (c.state == StateBriefing) {
+            EXPECT_EQ(w.Players[0].hasKey, 0) << "the new level was loaded";
+            EXPECT_NE(platform.caption.find("Emberkeep ["), std::string::npos);
+        }
+    }
 }
 
 // A track that has ended is followed by one of the two dungeon tunes, drawn anew each time, in both

@@ -1,11 +1,14 @@
 // Save games: every byte there and back, refusals, and files that must not change the world.
 #include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
 #include "shell/flow_world.h"
 #include "shell/menu_commands.h"
 #include "shell/save_game.h"
+#include "shell/timer_tick.h"
 #include "world/io_error.h"
 #include "world/safe_file.h"
 #include "world/save_file.h"
@@ -97,13 +100,13 @@ TEST_F(SaveGameTest, OnePlayerSaveAfterTwoPlayersCentresItsFirstFrameOnTheWholeW
     WriteFileSafely(dir.File("one.sav"), EncodeSaveGame(w));
     MakeLevel(true);
     RunTicks(1);
-    ASSERT_EQ(w.ViewWidth, FlowPlatform::Width / 2);
+    ASSERT_EQ(w.ViewWidth, FlowWidth / 2);
     platform.QueueFile(dir.File("one.sav"));
     LoadSavedGame(g);
     RunTicks(1);
     ASSERT_EQ(w.GameState, StatePlaying);
-    EXPECT_EQ(w.ViewX, w.ObjectTable[0].x + 4520 - FlowPlatform::Width / 2);
-    EXPECT_EQ(w.ViewY, w.ObjectTable[0].y - FlowPlatform::Height / 2);
+    EXPECT_EQ(w.ViewX, w.ObjectTable[0].x + 4520 - FlowWidth / 2);
+    EXPECT_EQ(w.ViewY, w.ObjectTable[0].y - FlowHeight / 2);
 }
 
 // A bad file is refused with its reason, and the world stays exactly as it was.
@@ -118,21 +121,28 @@ TEST_F(SaveGameTest, BadFilesChangeNothing)
     const Case cases[] = {
         {"short", [](std::vector<uint8_t>& b) { b.resize(15507); }, "zu kurz"},
         {"empty", [](std::vector<uint8_t>& b) { b.clear(); }, "zu kurz"},
-        {"row off the map",
+        {"player 1 off the map",
+         [](std::vector<uint8_t>& b) { b[objects + 32] = 101; },
+         "Objekt 0 steht außerhalb der Karte"},
+        {"player 1's free slot off the map (a cheat brings him back there)",
          [](std::vector<uint8_t>& b) {
-             b[objects + 5 * 52 + 12] = 1;      // slot 5 active
-             b[objects + 5 * 52 + 32] = 101;    // row 101
+             b[objects + 12] = 0;
+             b[objects + 36] = 200;
          },
-         "außerhalb der Karte"},
+         "Objekt 0 steht außerhalb der Karte"},
         {"player 2's column negative",
          [](std::vector<uint8_t>& b) { b[objects + 52 + 36 + 3] = 0x80; },
          "außerhalb der Karte"},
-        {"target beyond the table",
+        {"a fallen player off the map in a deathmatch",
          [](std::vector<uint8_t>& b) {
-             b[objects + 7 * 52 + 12] = 1;
-             b[objects + 7 * 52 + 51] = 101;
+             b[0] = 1;
+             b[objects + 52 + 12] = 0;     // player 2 fallen: his slot is free until he comes back
+             b[objects + 52 + 32] = 200;
          },
-         "unbekannte Objekt 101"},
+         "Objekt 1 steht außerhalb der Karte"},
+        {"level 0", [](std::vector<uint8_t>& b) { b[1] = 0; }, "kein Spielstand dieses Spiels: Ebene 0"},
+        {"level 16", [](std::vector<uint8_t>& b) { b[1] = 16; }, "Ebene 16 gibt es nicht"},
+        {"all zero", [](std::vector<uint8_t>& b) { b.assign(b.size(), 0); }, "Ebene 0 gibt es nicht"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,6 +166,143 @@ TEST_F(SaveGameTest, BadFilesChangeNothing)
         EXPECT_EQ(EncodeSaveGame(w), before);
         EXPECT_EQ(w.GameState, StateTitle);
         EXPECT_TRUE(platform.timerRunning);
+    }
+}
+
+// What the game itself reads as harmless is made safe and loaded, with one line that says so: a target
+// beyond the table means none, an object off the map leaves the table, free slots are not looked at.
+TEST_F(SaveGameTest, RepairableFilesLoadWithOneLineAboutIt)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(std::vector<uint8_t>&);
+        const char* message;   // empty: nothing to say
+    };
+    constexpr size_t objects = 10256;
+    const Case cases[] = {
+        {"target beyond the table",
+         [](std::vector<uint8_t>& b) {
+             b[objects + 7 * 52 + 12] = 1;
+             b[objects + 7 * 52 + 51] = 101;
+         },
+         "Spielstand ausgebessert: 1 ungültiges Ziel vergessen."},
+        {"smoke a row off the map and a key far off",
+         [](std::vector<uint8_t>& b) {
+             b[objects + 5 * 52 + 12] = 1;
+             b[objects + 5 * 52 + 32] = 101;
+             b[objects + 9 * 52 + 12] = 1;
+             b[objects + 9 * 52 + 36 + 3] = 0x80;
+             b[objects + 9 * 52 + 51] = 200;
+         },
+         "Spielstand ausgebessert: 2 Objekte außerhalb der Karte entfernt."},
+        {"both",
+         [](std::vector<uint8_t>& b) {
+             b[objects + 5 * 52 + 12] = 1;
+             b[objects + 5 * 52 + 32] = 101;
+             b[objects + 0 * 52 + 51] = 150;
+             b[objects + 8 * 52 + 12] = 1;
+             b[objects + 8 * 52 + 51] = 255;   // none is sound
+         },
+         "Spielstand ausgebessert: 1 Objekt außerhalb der Karte entfernt, 1 ungültiges Ziel vergessen."},
+        {"anything in free slots and in player 2's free slot outside a deathmatch",
+         [](std::vector<uint8_t>& b) {
+             b[0] = 0;
+             b[objects + 52 + 12] = 0;
+             b[objects + 52 + 32] = 200;
+             b[objects + 52 + 51] = 200;
+             b[objects + 6 * 52 + 32] = 200;
+             b[objects + 6 * 52 + 51] = 200;
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillWorld(1);
+        std::vector<uint8_t> bytes = EncodeSaveGame(w);
+        for (int s = 2; s < ObjectSlots; ++s)
+            bytes[objects + size_t(s) * 52 + 12] = 0;
+        c.spoil(bytes);
+        ScratchDir dir;
+        WriteFileSafely(dir.File("fixable.sav"), bytes);
+        MakeLevel(false);
+        w.GameState = StateTitle;
+        platform.QueueFile(dir.File("fixable.sav"));
+        LoadGame(g);
+        EXPECT_TRUE(w.GameState == StatePlaying || w.GameState == StatePlayingTwo);
+        EXPECT_EQ(LastMessage(), c.message);
+        EXPECT_EQ(MessageCount(), c.message[0] ? 1 : 0);
+        for (int s = 0; s < ObjectSlots; ++s) {
+            const GameObject& o = w.ObjectTable[s];
+            if (o.active == 0)
+                continue;
+            EXPECT_TRUE(o.row >= 0 && o.row < MapSize && o.col >= 0 && o.col < MapSize) << "slot " << s;
+            EXPECT_TRUE(o.target == NoTarget || o.target < ObjectSlots) << "slot " << s;
+        }
+    }
+}
+
+// A game over counted before the load belongs to the game that was left: a death in the loaded game
+// shows "GAME OVER" for its full time and enters its result once.
+TEST_F(SaveGameTest, LoadStartsTheGameOverCountAfresh)
+{
+    ScratchDir dir;
+    MakeLevel(false);
+    platform.QueueFile(dir.File("alive.sav"));
+    SaveGame(g);
+    w.ObjectTable[0].health = 0;
+    w.Players[0].score = 5000;
+    for (int i = 0; i < 20; ++i)
+        OnTimer(g);
+    ASSERT_EQ(w.GameOverTimer, 20);
+    platform.QueueFile(dir.File("alive.sav"));
+    LoadGame(g);
+    EXPECT_EQ(w.GameOverTimer, 0);
+    w.ObjectTable[0].health = 0;
+    w.Players[0].score = 5000;
+    for (int i = 0; i < 30; ++i)
+        OnTimer(g);
+    EXPECT_EQ(w.GameState, StatePlaying) << "GAME OVER stays its full 31 ticks";
+    OnTimer(g);
+    EXPECT_EQ(w.GameState, StateHiscores);
+    int entries = 0;
+    for (const HiscoreEntry& e : w.Hiscores)
+        entries += e.score == 5000 ? 1 : 0;
+    EXPECT_EQ(entries, 1);
+}
+
+// Only a name with nothing behind it passes in silence; a folder, a pipe, a device or a circle of links
+// chosen as a save game is refused with a word, and the world stays as it was.
+TEST_F(SaveGameTest, LoadsThatCannotHappenSaySo)
+{
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.File("ordner.sav"));
+    ASSERT_EQ(::mkfifo(dir.File("rohr.sav").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.File("b.sav"), dir.File("a.sav"));
+    std::filesystem::create_symlink(dir.File("a.sav"), dir.File("b.sav"));
+    std::filesystem::create_symlink(dir.File("nirgends"), dir.File("tot.sav"));
+    struct Case { std::string path; const char* reason; };
+    const Case cases[] = {
+        {dir.File("ordner.sav"), "ist ein Ordner"},
+        {dir.File("rohr.sav"), "keine gewöhnliche Datei"},
+        {"/dev/null", "keine gewöhnliche Datei"},
+        {dir.File("a.sav"), "im Kreis"},
+        {dir.File("tot.sav"), nullptr},   // a link to nothing is a missing file
+    };
+    MakeLevel(false);
+    w.GameState = StateCredits;
+    const std::vector<uint8_t> before = EncodeSaveGame(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        platform.QueueFile(c.path);
+        try {
+            LoadGame(g);
+            EXPECT_EQ(c.reason, nullptr) << "loaded without a word";
+        } catch (const IoError& e) {
+            ASSERT_NE(c.reason, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(EncodeSaveGame(w), before);
+        EXPECT_EQ(w.GameState, StateCredits);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "world/cp1252.h"
 #include "world/field.h"
 #include "world/io_error.h"
+#include "world/tiles.h"
 
 namespace ek::test {
 namespace {
@@ -60,14 +61,14 @@ TEST_F(TwoPlayerTest, CooperativeGameEndsAfterFriendIsLost)
     w.Players[1].score = 40000;
     RunTicks(1);
     ASSERT_EQ(platform.presents, 2);
-    EXPECT_EQ(platform.presentXs[0], FlowPlatform::Width / 2);
+    EXPECT_EQ(platform.presentXs[0], FlowWidth / 2);
     EXPECT_EQ(platform.presentXs[1], 0);
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width / 2);
+    EXPECT_EQ(w.ViewWidth, FlowWidth / 2);
     RunTicks(29);
     EXPECT_EQ(w.GameState, StatePlayingTwo);
     RunTicks(1);
     EXPECT_EQ(w.GameState, StateHiscores);
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
+    EXPECT_EQ(w.ViewWidth, FlowWidth);
     EXPECT_EQ(w.Hiscores[0].name.View(), "Eins");
     EXPECT_EQ(w.Hiscores[1].name.View(), "Zwei");
 }
@@ -85,11 +86,20 @@ TEST_F(TwoPlayerTest, DeathmatchRespawnDropsKey)
     w.Players[0].hasKey = 1;
     w.Players[0].mana = 5;
     const GameObject fallen = p1;
+    // The key's slot last held a shaman that hunted player 2; the key takes it like any new object.
+    GameObject& old = w.ObjectTable[2];
+    old.type = TypeShaman;
+    old.target = 1;
+    old.health = -4;
     RunTicks(1);
 
     const GameObject& key = w.ObjectTable[2];
     EXPECT_EQ(key.active, 1);
     EXPECT_EQ(key.type, TypeKey);
+    EXPECT_EQ(key.frame, TypeKey);
+    EXPECT_EQ(key.health, 100);
+    EXPECT_EQ(key.strength, 0);
+    EXPECT_EQ(key.target, NoTarget);
     EXPECT_EQ(key.row, fallen.row);
     EXPECT_EQ(key.col, fallen.col);
     EXPECT_EQ(key.x, fallen.x);
@@ -137,8 +147,8 @@ protected:
         w.Players[0].stairsDelay = 0;
         w.Players[1].stairsDelay = 0;
         w.PendingPriority = 0;
-        SetTile(w, 49, 50, 13);   // above player 1 at (50, 50)
-        SetTile(w, 19, 80, 13);   // above player 2 at (20, 80)
+        SetTile(w, 49, 50, TileStairs);   // above player 1 at (50, 50)
+        SetTile(w, 19, 80, TileStairs);   // above player 2 at (20, 80)
         w.Players[0].hasKey = 1;
         w.Players[1].hasKey = 1;
         w.Players[0].score = 10;
@@ -228,12 +238,12 @@ TEST_F(TwoPlayerStairsTest, EndingFollowsOneTimerEventLater)
     EXPECT_EQ(w.Players[1].score, 20);
     EXPECT_EQ(w.LevelNumber, 16);
     EXPECT_EQ(w.GameState, StateEnding);
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
-    EXPECT_EQ(w.TextScrollY, FlowPlatform::Height - 200);
+    EXPECT_EQ(w.ViewWidth, FlowWidth);
+    EXPECT_EQ(w.TextScrollY, FlowHeight - 200);
     EXPECT_EQ(platform.presents, 2);   // the two halves, nothing of the ending yet
     RunTicks(1);
     EXPECT_EQ(platform.presents, 3);
-    EXPECT_NE(w.TextScrollY, FlowPlatform::Height - 200);
+    EXPECT_NE(w.TextScrollY, FlowHeight - 200);
 }
 
 // A fallen player comes back however he fell; the key goes with him when no slot is left for it.

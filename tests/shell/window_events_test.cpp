@@ -7,8 +7,10 @@
 
 #include "render/sheets.h"
 #include "shell/flow_world.h"
+#include "shell/hiscore_store.h"
 #include "shell/timer_tick.h"
 #include "shell/window_events.h"
+#include "sim/game_over.h"
 
 namespace ek::test {
 namespace {
@@ -22,12 +24,12 @@ TEST_F(WindowEventsTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
     EXPECT_EQ(platform.appTitle, "Emberkeep");
     EXPECT_EQ(platform.caption, "Emberkeep");
     EXPECT_EQ(platform.presents, 1);
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
-    EXPECT_EQ(w.ViewHeight, FlowPlatform::Height);
+    EXPECT_EQ(w.ViewWidth, FlowWidth);
+    EXPECT_EQ(w.ViewHeight, FlowHeight);
     EXPECT_EQ(w.ViewX, 4000);   // twice the hidden scroll bars' positions
     EXPECT_EQ(w.ViewY, 1900);
-    EXPECT_EQ(w.TextScrollY, FlowPlatform::Height + 200);
-    EXPECT_EQ(w.StoryScrollY, FlowPlatform::Height);
+    EXPECT_EQ(w.TextScrollY, FlowHeight + 200);
+    EXPECT_EQ(w.StoryScrollY, FlowHeight);
     EXPECT_EQ(w.AboutPending, 1);
     EXPECT_EQ(w.LevelNumber, 0);
     EXPECT_EQ(w.GameState, StateStart);
@@ -84,7 +86,7 @@ TEST_F(WindowEventsTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
     ScratchDir dir;
     for (const char* sheet : {"gfx256.bmp", "inv256.bmp"})
         std::filesystem::create_symlink(std::filesystem::absolute(sheet), dir.File(sheet));
-    std::filesystem::create_symlink("/proc/self/mem", dir.File("hiscore.ek"));
+    std::filesystem::create_symlink("/proc/self/mem", g.files.hiscoreFile);
     WorkingDirectory cwd(dir.File(""));
 
     OnWindowCreate(g);
@@ -94,10 +96,19 @@ TEST_F(WindowEventsTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
     EXPECT_EQ(w.Hiscores[0].score, 1133);
     EXPECT_EQ(w.Hiscores[10].score, 103);
     EXPECT_EQ(w.AboutPending, 1);
-    EXPECT_EQ(w.ViewWidth, FlowPlatform::Width);
-    EXPECT_EQ(w.TextScrollY, FlowPlatform::Height + 200);
+    EXPECT_EQ(w.ViewWidth, FlowWidth);
+    EXPECT_EQ(w.TextScrollY, FlowHeight + 200);
     EXPECT_EQ(platform.caption, "Emberkeep");
     EXPECT_EQ(audio.OpenTrack(), "sound/intro.mid");
+
+    // The table that could not be read is never replaced: not by a lost game, not at close.
+    EXPECT_NE(platform.windows[0].text.find("bleibt unverändert"), std::string::npos) << platform.windows[0].text;
+    w.Players[0].score = 9000;
+    EnterResults(w, 1);
+    StoreResults(g);
+    OnWindowClose(g);
+    EXPECT_TRUE(std::filesystem::is_symlink(g.files.hiscoreFile));
+    EXPECT_EQ(platform.windows.size(), 1u);
 }
 
 // The sheets read while the window is made: a missing file is named at the creation as before, a broken

@@ -4,6 +4,7 @@
 #include "sim/creature_ai.h"
 #include "sim/movement.h"
 #include "sim_world.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -167,8 +168,8 @@ TEST(CreatureAi, StuckSweepTurnsAwayFromTheWall)
         auto w = MakeWorld();
         for (int r = 8; r <= 12; ++r)
             for (int col = 6; col <= 10; ++col)
-                SetTile(*w, r, col, 6);
-        SetTile(*w, c.openRow, c.openCol, 0);
+                SetTile(*w, r, col, TileWallA);
+        SetTile(*w, c.openRow, c.openCol, TileFloor0);
         PlaceAt(*w, 0, TypeHero, c.heroX, 244);
         GameObject& orc = PlaceAt(*w, 2, TypeOrc, 107, 344, 3);
         ASSERT_EQ(orc.row, 10);

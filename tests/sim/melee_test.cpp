@@ -2,6 +2,7 @@
 // where a corpse goes.
 #include <gtest/gtest.h>
 
+#include "sim/creature_ai.h"
 #include "sim/melee.h"
 #include "sim/spells.h"
 #include "sim_world.h"
@@ -37,11 +38,32 @@ TEST(Melee, SwordPrefersMonstersToTheOtherPlayer)
         GameObject& p1 = PlaceOnField(*w, 0, TypeHero, 20, 20);
         GameObject& p2 = PlaceAt(*w, 1, TypeWarrioress, p1.x + 1, p1.y);
         GameObject& orc = PlaceAt(*w, 7, TypeOrc, p1.x + 30, p1.y, 0, monster ? 100 : 0);
-        PlaceAt(*w, 100, TypeOrc, p1.x, p1.y);   // the last slot is out of the sword's reach
         SwordBlow(*w, 0);
         EXPECT_EQ(orc.health, monster ? 92 : 0);
         EXPECT_EQ(p2.health, monster ? 100 : 92);
-        EXPECT_EQ(w->ObjectTable[100].health, 100);
+    }
+}
+
+// Corpses go to the highest free slot, so a risen lava demon often stands in slot 100: the sword and
+// the creatures find it there like in any other slot, before the other player.
+TEST(Melee, SlotHundredIsSearchedLikeAnyOther)
+{
+    {
+        auto w = MakeWorld();
+        GameObject& p1 = PlaceOnField(*w, 0, TypeHero, 20, 20);
+        GameObject& p2 = PlaceAt(*w, 1, TypeWarrioress, p1.x + 1, p1.y);
+        GameObject& demon = PlaceAt(*w, 100, TypeLavaDemon, p1.x + 39, p1.y - 39);
+        SwordBlow(*w, 0);
+        EXPECT_EQ(demon.health, 92);
+        EXPECT_EQ(p2.health, 100);
+        EXPECT_EQ(p1.target, 100);
+    }
+    for (const int hunter : {2, 3}) {   // both parities reach the even slot 100
+        auto w = MakeWorld();
+        GameObject& demon = PlaceOnField(*w, 100, TypeLavaDemon, 20, 20);
+        GameObject& orc = PlaceAt(*w, hunter, TypeOrc, demon.x + 150, demon.y);
+        UpdateCreatures(*w);
+        EXPECT_EQ(orc.target, 100) << "hunter in slot " << hunter;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "sim/movement.h"
 #include "sim_world.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -131,6 +132,7 @@ TEST(Movement, CreaturesBlockBySlotOrder)
         {"player 1 stops at a creature", 0, TypeHero, 5, TypeOrc, 50, 9, 14, false},
         {"player 1 box is 10 wide", 0, TypeHero, 5, TypeOrc, 50, 10, 0, true},
         {"player 1 box is 15 high", 0, TypeHero, 5, TypeOrc, 50, 0, -15, true},
+        {"player 1 stops at slot 100 too", 0, TypeHero, 100, TypeOrc, 50, 9, 14, false},
         {"player 2 blocks player 1", 0, TypeHero, 1, TypeWarrioress, 50, 0, 0, false},
         {"the dead block nobody", 0, TypeHero, 5, TypeOrc, 0, 0, 0, true},
         {"pickups block nobody", 0, TypeHero, 5, TypeGold50, 50, 0, 0, true},
@@ -153,6 +155,34 @@ TEST(Movement, CreaturesBlockBySlotOrder)
         if (c.mover == 0) {
             EXPECT_EQ(w->Players[0].walk, c.moves ? 14 : 10) << c.what;
         }
+    }
+}
+
+// A creature already standing on player 1 (creatures walk through players, a lava demon rises where it
+// fell) lets him step away from it; a step toward it or into a second one is still stopped. The
+// blocker's offset (bx, by) is from the player's position before the step; the player faces k.
+TEST(Movement, PlayerOneStepsAwayFromACreatureOnHim)
+{
+    struct Case { const char* what; int k; int bx, by; int slot; bool moves; };
+    const Case cases[] = {
+        {"right from one exactly on him", 2, 0, 0, 5, true},
+        {"down from one exactly on him", 0, 0, 0, 5, true},
+        {"up-left from one beside him", 5, 3, 0, 5, true},
+        {"up, straight away from one right of him", 4, 3, 0, 5, true},
+        {"right, toward one right of him", 2, 3, 0, 5, false},
+        {"down, toward one below him", 0, 0, 10, 5, false},
+        {"the same in slot 100", 2, 3, 0, 100, false},
+        {"away from one in slot 100", 6, 3, 0, 100, true},
+        {"into one that was not on him", 2, 12, 0, 5, false},
+    };
+    for (const Case& c : cases) {
+        auto w = MakeWorld();
+        GameObject& p = PlaceOnField(*w, 0, TypeHero, 20, 20, c.k);
+        PlaceAt(*w, c.slot, TypeLavaDemon, p.x + c.bx, p.y + c.by);
+        const int32_t x0 = p.x;
+        const int32_t y0 = p.y;
+        EXPECT_EQ(StepForward(*w, 0), c.moves) << c.what;
+        EXPECT_EQ(p.x != x0 || p.y != y0, c.moves) << c.what;
     }
 }
 
@@ -185,7 +215,7 @@ TEST(Movement, BlockedStepStillCountsSteps)
     GameObject& o = PlaceOnField(*w, 5, TypeOrc, 20, 20, 2);
     o.frame = uint8_t(TypeOrc * 28 + 8 + 2);   // mid-stride
     const Field end = WorldToField(o.x + 4, o.y);
-    SetTile(*w, end.row, end.col, 6);
+    SetTile(*w, end.row, end.col, TileWallA);
     const GameObject before = o;
     EXPECT_FALSE(StepForward(*w, 5));
     EXPECT_FALSE(StepForward(*w, 5));
@@ -210,7 +240,7 @@ TEST(Movement, PlayerTwoKeepsPushingAndWaitsOutCooldown)
     auto w = MakeWorld();
     GameObject& p2 = PlaceOnField(*w, 1, TypeWarrioress, 20, 20, 2);
     const Field end = WorldToField(p2.x + 5, p2.y);
-    SetTile(*w, end.row, end.col, 6);
+    SetTile(*w, end.row, end.col, TileWallA);
     w->Players[1].walk = 15;
     PlayerWalk(*w, 1);
     EXPECT_EQ(w->Players[1].walk, 14);   // not cancelled like player 1's

@@ -15,7 +15,6 @@ TEST(Pickups, ItemEffects)
                   bool taken; const char* message; };
     const Case cases[] = {
         {169, 40, 0, 0, 100, 0, 0, 0, true, "Vollständige Heilung!"},
-        {169, -5, 0, 0, 100, 0, 0, 0, true, "Vollständige Heilung!"},   // dead this tick, still takes
         {170, 100, 0, 0, 100, 0, 500, 0, true, "500 Goldstücke!"},
         {171, 100, 0, 0, 100, 0, 50, 0, true, "50 Goldstücke!"},
         {172, 100, 0, 0, 100, 0, 100, 0, true, "100 Goldstücke!"},
@@ -79,6 +78,32 @@ TEST(Pickups, PlayerOneFirstAndPlayerTwoOnlyWhenPresent)
         EXPECT_EQ(w->Players[0].score, 100);
         EXPECT_EQ(w->Players[1].score, 0);
         EXPECT_EQ(w->Players[1].hasKey, present ? 1 : 0);
+    }
+}
+
+// A player who fell earlier in the tick takes nothing: a full healing would make a ghost of him, health
+// 100 in a slot left to his corpse. Player 2 likewise.
+TEST(Pickups, OnlyAnActiveLivingPlayerTakes)
+{
+    struct Case { const char* what; int player; uint8_t active; int32_t health; bool taken; };
+    const Case cases[] = {
+        {"player 1 alive", 0, 1, 1, true},
+        {"player 1 fell, slot left to the corpse", 0, 0, -5, false},
+        {"player 1 dead in his slot (table full)", 0, 1, 0, false},
+        {"player 2 alive", 1, 1, 1, true},
+        {"player 2 dead in his slot", 1, 1, -1, false},
+    };
+    for (const Case& c : cases) {
+        auto w = MakeWorld();
+        GameObject& p = PlaceOnField(*w, c.player, c.player == 0 ? TypeHero : TypeWarrioress, 20, 20, 0, c.health);
+        p.active = c.active;
+        if (c.player == 1)
+            PlaceOnField(*w, 0, TypeHero, 30, 30);
+        const GameObject& potion = PlaceAt(*w, 5, TypeFullHealing, p.x, p.y);
+        CollectItems(*w);
+        EXPECT_EQ(potion.active, c.taken ? 0 : 1) << c.what;
+        EXPECT_EQ(p.health, c.taken ? 100 : c.health) << c.what;
+        EXPECT_EQ(Pending(*w), c.taken ? "heal.wav" : "") << c.what;
     }
 }
 

@@ -10,7 +10,10 @@
 #include "sim/movement.h"
 #include "sim/pickups.h"
 #include "sim/spells.h"
+#include "sim/stairs.h"
+#include "sim/tick_steps.h"
 #include "sim_world.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -47,9 +50,9 @@ TEST(Robustness, HostileObjectsThroughManyTicks)
         {3, 200, 1, 6, 0, 160, 340, 7, 7, 80},
     };
     auto w = MakeWorld(12);
-    SetTile(*w, 3, 3, 11);
-    SetTile(*w, 4, 4, 4);
-    SetTile(*w, 5, 5, 5);
+    SetTile(*w, 3, 3, TileDoor);
+    SetTile(*w, 4, 4, TileWater);
+    SetTile(*w, 5, 5, TileLava);
     constexpr int Count = int(sizeof table / sizeof table[0]);
     for (int s = 0; s <= LastSlot; ++s) {
         const Hostile& h = table[s % Count];
@@ -85,17 +88,20 @@ TEST(Robustness, HostileObjectsThroughManyTicks)
             w->KeyState[k] = uint8_t((k * 7 + tick) % 5 == 0);
         w->Players[tick % 2].spell = uint8_t(tick % 7);
         w->Players[tick % 2].mana = uint8_t(tick * 13);
+        // The simulation steps of the two-player tick, in its order, and a player number out of range.
         PlayerControls(*w);
         PlayerWalk(*w, 0);
+        LowerStairsDelay(*w, 0);
         PlayerWalk(*w, 1);
+        LowerStairsDelay(*w, 1);
         PlayerWalk(*w, 7);
+        WakeAroundPlayers(*w, 2);
         UpdateCreatures(*w);
-        for (int s = 0; s < 2; ++s)
-            if (w->ObjectTable[s].cooldown > 0 && --w->ObjectTable[s].cooldown == 0)
-                EndStrike(*w, s);
+        CountDownCooldown(*w, 0);
+        CountDownCooldown(*w, 1);
         CollectItems(*w);
-        UpdateProjectiles(*w);
-        w->FrameCounter = uint8_t((w->FrameCounter + 1) % 16);
+        AdvancePlayFrameCounter(*w);
+        RelightForFrame(*w, 2);
         w->PendingPriority = 0;
         // Only a lava demon rises (with 30, perhaps hit again in the same tick); nothing else comes back.
         for (int s = FirstFreeSlot; s <= LastSlot; ++s) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "world/field.h"
+#include "world/tiles.h"
 #include "world/world_state.h"
 
 namespace ek {
@@ -18,7 +19,7 @@ inline std::unique_ptr<WorldState> MakeWorld(int floorSize = 40)
     std::memset(w->LightMap, 1, sizeof w->LightMap);
     for (int r = 0; r < floorSize; ++r)
         for (int c = 0; c < floorSize; ++c)
-            SetTile(*w, r, c, 0);
+            SetTile(*w, r, c, TileFloor0);
     for (GameObject& o : w->ObjectTable)
         o.target = NoTarget;
     w->Players[0].walk = 10;

@@ -4,6 +4,7 @@
 
 #include "sim/spells.h"
 #include "sim_world.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -111,8 +112,8 @@ TEST(Spells, FireballCrossesLavaAndEndsAtWall)
     const GameObject& p = PlaceOnField(*w, 0, TypeHero, 10, 10, 1);
     const int col = WorldToField(p.x, p.y).col;
     for (int r = 13; r <= 15; ++r)
-        SetTile(*w, r, col, 5);
-    SetTile(*w, 18, col, 6);
+        SetTile(*w, r, col, TileLava);
+    SetTile(*w, 18, col, TileWallA);
     w->Players[0].mana = 5;
     ASSERT_TRUE(CastSpell(*w, 0));
     const GameObject& ball = w->ObjectTable[2];
@@ -138,7 +139,7 @@ TEST(Spells, ShotOffTheEdgeLeavesNothingOffTheMap)
     auto w = MakeWorld();
     for (int r = 0; r < MapSize; ++r)
         for (int c = 0; c < MapSize; ++c)
-            SetTile(*w, r, c, 0);
+            SetTile(*w, r, c, TileFloor0);
     PlaceOnField(*w, 0, TypeHero, 97, 50, 1);   // facing 1: along the row, toward row 100
     w->ObjectTable[2].target = 155;                              // left in a free slot by a level file
     w->Players[0].mana = 5;
@@ -240,7 +241,7 @@ TEST(Spells, WallEndStillHitsWhatItOverlaps)
     ball.frame = TypeFireball;
     ball.strength = 2;
     const Field end = WorldToField(at.x + 12, at.y);
-    SetTile(*w, end.row, end.col, 7);
+    SetTile(*w, end.row, end.col, TileWallB);
     GameObject& orc = PlaceAt(*w, 5, TypeOrc, at.x + 12, at.y - 30);
     UpdateProjectiles(*w);
     EXPECT_EQ(orc.health, 90);

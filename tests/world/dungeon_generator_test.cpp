@@ -8,6 +8,7 @@
 
 #include "world/dungeon_generator.h"
 #include "world/field.h"
+#include "world/record_bytes.h"
 
 namespace ek {
 namespace {
@@ -202,6 +203,54 @@ TEST(GenerateDungeon, CreaturesStandOnFreeFieldsAndFitTheSize)
             }
         }
         EXPECT_GT(creatures, 0) << "size " << int(c.size);
+    }
+}
+
+// A creature never stands on lava or water's far side: its field and its four neighbours hold floor or
+// water. A slip in the free-field test shows in about one dungeon of five hundred, so many are built.
+TEST(GenerateDungeon, NoCreatureStandsOnOrBesideLavaOverManyDungeons)
+{
+    auto w = std::make_unique<WorldState>();
+    int creatures = 0;
+    for (uint64_t seed = 1; seed <= 5000; ++seed) {
+        GenerateDungeon(*w, uint8_t(3 + seed % 3), uint8_t(seed & 1), seed, 800);
+        for (int slot = FirstFreeSlot; slot < ObjectSlots; ++slot) {
+            const GameObject& o = w->ObjectTable[slot];
+            if (o.active == 0)
+                continue;
+            ++creatures;
+            for (const auto& [dr, dc] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                if (TileAt(*w, o.row + dr, o.col + dc) >= 5)
+                    FAIL() << "seed " << seed << ": creature in slot " << slot << " at (" << o.row << ", " << o.col
+                           << ") next to tile " << int(TileAt(*w, o.row + dr, o.col + dc));
+        }
+    }
+    EXPECT_GT(creatures, 100000);
+}
+
+// The order of the random draws is part of the game: a fixed seed must keep giving the dungeon it gave
+// when these were recorded (each looked at as a map). Digest: FNV-1a over the tile map and the 101
+// object records as a level file holds them.
+TEST(GenerateDungeon, PinnedDungeons)
+{
+    struct Case { uint8_t size, torches; uint64_t seed; uint64_t digest; };
+    const Case cases[] = {
+        {0, 0, 5u, 0xf99e6d1e5829f812u},   {1, 1, 3u, 0x041d491aba87199eu},
+        {2, 0, 77u, 0xbf5a7f345faf3dbdu},  {3, 1, 42u, 0xdef752b2b1411438u},
+        {4, 0, 1u, 0x47ade674c64f6243u},   {4, 1, 2u, 0x9b1a69a1b07d4520u},
+        {4, 0, 0xDEADBEEFu, 0xbe971046245c01d0u}, {5, 1, 1234u, 0x390a08a058b5f4b4u},
+        {12, 0, 9u, 0x271d9c063bdd3395u},  {58, 1, 7u, 0x2aa8da45ccfc8011u},
+    };
+    for (const Case& c : cases) {
+        auto w = std::make_unique<WorldState>();
+        GenerateDungeon(*w, c.size, c.torches, c.seed, 800);
+        std::vector<uint8_t> bytes(w->TileMap, w->TileMap + MapFields);
+        for (const GameObject& o : w->ObjectTable)
+            AppendRecord(bytes, o);
+        uint64_t h = 1469598103934665603u;
+        for (const uint8_t b : bytes)
+            h = (h ^ b) * 1099511628211u;
+        EXPECT_EQ(h, c.digest) << "size " << int(c.size) << ", torches " << int(c.torches) << ", seed " << c.seed;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -44,8 +45,8 @@ TEST(Field, AccessOutsideTheSquareIsHarmless)
     EXPECT_EQ(TileAt(w, -1, 0), NoField);
     EXPECT_EQ(TileAt(w, 0, 101), NoField);
     EXPECT_EQ(LightAt(w, 101, 101), Unlit);
-    SetTile(w, -1, 50, 7);
-    SetTile(w, 101, 0, 7);
+    SetTile(w, -1, 50, TileWallB);
+    SetTile(w, 101, 0, TileWallB);
     for (uint8_t t : w.TileMap)
         ASSERT_EQ(t, 0);
 }

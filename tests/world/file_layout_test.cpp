@@ -132,7 +132,7 @@ TEST(FileLayout, HiscoreFile)
     WriteFileSafely(dir.File("hiscore.ek"), b);
 
     auto w = std::make_unique<WorldState>();
-    ASSERT_EQ(ReadHiscores(*w, dir.File("hiscore.ek")), HiscoreReadResult::Read);
+    ASSERT_EQ(ReadHiscores(*w, dir.File("hiscore.ek")).result, HiscoreReadResult::Read);
     EXPECT_EQ(w->Players[0].name.View(), "Erster");
     EXPECT_EQ(w->Players[1].name.View(), "Zweiter");
     EXPECT_EQ(w->Hiscores[0].score, 60000);

@@ -96,7 +96,7 @@ TEST(Hiscores, FileRoundTripsNamesAndTable)
     EXPECT_EQ(fs::file_size(dir.File("hiscore.ek")), 252u);
 
     WorldState r;
-    EXPECT_EQ(ReadHiscores(r, dir.File("hiscore.ek")), HiscoreReadResult::Read);
+    EXPECT_EQ(ReadHiscores(r, dir.File("hiscore.ek")).result, HiscoreReadResult::Read);
     EXPECT_EQ(r.Players[0].name.View(), w.Players[0].name.View());
     EXPECT_EQ(r.Players[1].name.Length(), 0);
     for (int i = 0; i < HiscoreEntries; ++i) {
@@ -106,20 +106,68 @@ TEST(Hiscores, FileRoundTripsNamesAndTable)
     }
 }
 
-TEST(Hiscores, MissingOrShortFileStartsWithTheDefaults)
+TEST(Hiscores, MissingFileStartsWithTheDefaults)
 {
     TempDir dir;
     WorldState w;
     w.Players[0].name.Set("Alt");
-    EXPECT_EQ(ReadHiscores(w, dir.File("hiscore.ek")), HiscoreReadResult::MissingFile);
+    EXPECT_EQ(ReadHiscores(w, dir.File("hiscore.ek")).result, HiscoreReadResult::MissingFile);
     EXPECT_EQ(w.Hiscores[0].score, 1133);
+    EXPECT_EQ(w.Players[0].name.View(), "Alt");
+}
 
-    std::ofstream(dir.File("short.ek"), std::ios::binary) << std::string(251, '\x05');
-    WorldState s;
-    s.Players[0].name.Set("Alt");
-    EXPECT_EQ(ReadHiscores(s, dir.File("short.ek")), HiscoreReadResult::ShortFile);
-    EXPECT_EQ(s.Hiscores[10].score, 103);
-    EXPECT_EQ(s.Players[0].name.View(), "Alt") << "names are taken only from a whole file";
+// A short file keeps every entry it holds whole and fills the rest from the defaults, best first; the
+// names are taken only from a whole file.
+TEST(Hiscores, ShortFileKeepsItsWholeEntries)
+{
+    struct Case { size_t bytes; int whole; };
+    const Case cases[] = {{0, 0}, {31, 0}, {32, 0}, {51, 0}, {52, 1}, {111, 3}, {251, 10}};
+    std::vector<uint8_t> full(HiscoreFileBytes, 0);
+    full[0] = 3;
+    full[1] = 'N';
+    full[2] = 'e';
+    full[3] = 'u';
+    for (int i = 0; i < HiscoreEntries; ++i) {
+        uint8_t* e = full.data() + 32 + i * 20;
+        e[0] = 2;
+        e[1] = 'E';
+        e[2] = uint8_t('a' + i);
+        const uint16_t score = uint16_t(50000 - i);
+        e[16] = uint8_t(score);
+        e[17] = uint8_t(score >> 8);
+        e[18] = 9;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WorldState w;
+        w.Players[0].name.Set("Alt");
+        const HiscoreRead read = DecodeHiscores(w, std::vector<uint8_t>(full.begin(), full.begin() + long(c.bytes)));
+        EXPECT_EQ(read.result, HiscoreReadResult::ShortFile);
+        EXPECT_EQ(read.wholeEntries, c.whole);
+        for (int i = 0; i < c.whole; ++i) {
+            EXPECT_EQ(w.Hiscores[i].score, 50000 - i);
+            EXPECT_EQ(w.Hiscores[i].name.View(), std::string("E") + char('a' + i));
+        }
+        // The places the file no longer holds come from the default table.
+        for (int i = c.whole; i < HiscoreEntries; ++i)
+            EXPECT_EQ(w.Hiscores[i].score, 1133 - 103 * i);
+        EXPECT_EQ(w.Players[0].name.View(), "Alt");
+    }
+    WorldState w;
+    EXPECT_EQ(DecodeHiscores(w, full).result, HiscoreReadResult::Read);
+    EXPECT_EQ(w.Players[0].name.View(), "Neu");
+}
+
+// A short file whose entries rank below the defaults keeps them too, in the order of the scores.
+TEST(Hiscores, ShortFileTableStaysBestFirst)
+{
+    std::vector<uint8_t> b(32 + 2 * 20, 0);
+    b[32 + 16] = 200;   // entry 0: 200 points, entry 1: 0 points
+    WorldState w;
+    DecodeHiscores(w, b);
+    const int scores[HiscoreEntries] = {927, 824, 721, 618, 515, 412, 309, 206, 200, 103, 0};
+    for (int i = 0; i < HiscoreEntries; ++i)
+        EXPECT_EQ(w.Hiscores[i].score, scores[i]) << i;
 }
 
 TEST(Hiscores, UnwritableDirectoryFailsAndKeepsTheOldFile)

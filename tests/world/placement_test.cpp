@@ -7,6 +7,7 @@
 
 #include "world/field.h"
 #include "world/placement.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -21,17 +22,17 @@ std::unique_ptr<WorldState> RockWorld()
 void FloorCross(WorldState& w, int row, int col, uint8_t floor)
 {
     SetTile(w, row, col, floor);
-    SetTile(w, row - 1, col, 0);
-    SetTile(w, row + 1, col, 1);
-    SetTile(w, row, col - 1, 2);
-    SetTile(w, row, col + 1, 3);
+    SetTile(w, row - 1, col, TileFloor0);
+    SetTile(w, row + 1, col, TileFloor1);
+    SetTile(w, row, col - 1, TileFloor2);
+    SetTile(w, row, col + 1, TileFloor3);
 }
 
 TEST(PlaceAtRandomFloor, FindsTheOnlyOpenField)
 {
     auto w = RockWorld();
     FloorCross(*w, 77, 33, 3);
-    SetTile(*w, 20, 20, 0);   // floor, but walled in
+    SetTile(*w, 20, 20, TileFloor0);   // floor, but walled in
     SeedRandom(w->Random, 5);
     ASSERT_TRUE(PlaceAtRandomFloor(*w, 1));
     const GameObject& o = w->ObjectTable[1];
@@ -51,7 +52,7 @@ TEST(PlaceAtRandomFloor, GivesUpWhereNoFieldQualifies)
         SCOPED_TRACE(c.label);
         auto w = RockWorld();
         FloorCross(*w, c.row, c.col, 0);
-        SetTile(*w, 60, 60, 4);   // water is no floor
+        SetTile(*w, 60, 60, TileWater);   // water is no floor
         FloorCross(*w, 60, 60, 4);
         w->ObjectTable[0].row = 9;
         w->ObjectTable[0].x = 1234;

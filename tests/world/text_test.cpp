@@ -1,6 +1,7 @@
-// Windows-1252 at the edges and the message lines.
+// Windows-1252 at the edges, counted strings and the message lines.
 #include <gtest/gtest.h>
 
+#include "world/counted_string.h"
 #include "world/cp1252.h"
 #include "world/messages.h"
 
@@ -85,6 +86,32 @@ TEST(Messages, SeventhPushesTheFirstOutAndAgeingDrains)
     EXPECT_EQ(w.MessageLine[0].View(), "G");
     AgeMessages(w);
     EXPECT_TRUE(w.MessageLine[0].Empty());
+}
+
+// Appending to a full slot changes nothing, not even the byte after the slot: in the world that byte
+// is the next member (after the cheat buffer, its timeout).
+template <int SlotBytes>
+void CheckAppendStopsAtTheSlotsEnd()
+{
+    struct Guarded {
+        CountedString<SlotBytes> text;
+        uint8_t after = 0x5A;
+    } g;
+    static_assert(sizeof g == SlotBytes + 1);
+    for (int i = 0; i < SlotBytes - 1; ++i)
+        ASSERT_TRUE(g.text.Append(char('a' + i % 26)));
+    EXPECT_FALSE(g.text.Append('!'));
+    EXPECT_FALSE(g.text.Append('?'));
+    EXPECT_EQ(g.text.Length(), SlotBytes - 1);
+    EXPECT_EQ(g.text.View().back(), char('a' + (SlotBytes - 2) % 26));
+    EXPECT_EQ(g.after, 0x5A);
+}
+
+TEST(CountedString, AppendStopsAtTheSlotsEnd)
+{
+    CheckAppendStopsAtTheSlotsEnd<2>();
+    CheckAppendStopsAtTheSlotsEnd<17>();
+    CheckAppendStopsAtTheSlotsEnd<64>();   // the cheat buffer's slot
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,34 +17,99 @@
 #include "bot_run.h"
 #include "level_source.h"
 #include "shell/data_folder.h"
+#include "shell/version.h"
 #include "world/level_file.h"
 
 namespace {
 
 struct Options {
     std::string gameDir;
-    int seeds = 3;
+    int32_t seeds = 3;
     int32_t ticks = 6000;
     std::string json;
     std::vector<std::string> levels;
 };
 
-constexpr const char* Usage = "usage: ek-playbot [--game-dir DIR] [--seeds N] [--ticks MAX] [--json FILE] LEVEL...\n"
-                              "  LEVEL: a level number 1..15, a level file (.map) or a level source (.lvl)\n";
+constexpr const char* UsageLines =
+    "Aufruf: ek-playbot [--game-dir ORDNER] [--seeds N] [--ticks MAX] [--json DATEI] LEVEL...\n"
+    "       ek-playbot --help | --version\n";
 
-bool ParseOptions(int argc, char** argv, Options& o)
+void PrintHelp()
 {
+    std::printf("%s"
+                "Der Spielroboter von Emberkeep: spielt jedes LEVEL wie ein Spieler, nur mit den Tasten von\n"
+                "Spieler 1 und den Timer-Ereignissen des Spiels, einmal je Startwert, und zeigt für jedes Spiel\n"
+                "gewonnen oder verloren (und warum), Ticks, verlorene Gesundheit, Siege, Tränke, Mana und Punkte.\n"
+                "LEVEL ist eine Levelnummer 1..15, eine Leveldatei (*.map) oder eine Level-Quelle (*.lvl).\n"
+                "\n"
+                "Optionen:\n"
+                "      --game-dir ORDNER  die Spieldaten aus ORDNER lesen (auch --data-dir)\n"
+                "      --seeds N          jedes Level mit den Startwerten 1..N spielen (3)\n"
+                "      --ticks MAX        ein Spiel nach MAX Ticks als verloren werten (6000, zehn Minuten)\n"
+                "      --json DATEI       die Ergebnisse auch als JSON-Liste in DATEI schreiben\n"
+                "  -h, --help             diese Hilfe zeigen und beenden\n"
+                "      --version          die Version zeigen und beenden\n"
+                "\n"
+                "Ohne --game-dir werden die Daten gesucht wie vom Spiel: $EMBERKEEP_DATA, dann neben dem\n"
+                "Programm. Exit-Status: 0 jedes Level wurde mit mindestens einem Startwert gewonnen, 1 ein Level\n"
+                "nie, 2 falsche Befehlszeile, ein fehlendes Level oder eine Datei, die nicht geschrieben wurde.\n",
+                UsageLines);
+}
+
+int UsageError(const std::string& problem)
+{
+    std::fprintf(stderr, "ek-playbot: %s\n%s", problem.c_str(), UsageLines);
+    return 2;
+}
+
+// A whole number from MIN on, nothing else in the text.
+bool ParseCount(const char* text, int32_t min, int32_t& out)
+{
+    int32_t value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [at, ec] = std::from_chars(text, end, value);
+    if (ec != std::errc() || at != end || at == text || value < min)
+        return false;
+    out = value;
+    return true;
+}
+
+enum class Request { Play, Help, Version };
+
+// Returns 0 with the request, or the exit status of a wrong command line (its line already printed).
+int ParseOptions(int argc, char** argv, Options& o, Request& request)
+{
+    request = Request::Play;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (a == "--game-dir" && v) o.gameDir = argv[++i];
-        else if (a == "--seeds" && v) o.seeds = std::atoi(argv[++i]);
-        else if (a == "--ticks" && v) o.ticks = std::atoi(argv[++i]);
-        else if (a == "--json" && v) o.json = argv[++i];
-        else if (!a.empty() && a[0] == '-') return false;
-        else o.levels.push_back(a);
+        if (a == "--help" || a == "-h") {
+            request = Request::Help;
+            return 0;
+        }
+        if (a == "--version") {
+            request = Request::Version;
+            return 0;
+        }
+        const bool valued = a == "--game-dir" || a == "--data-dir" || a == "--seeds" || a == "--ticks" || a == "--json";
+        if (!valued) {
+            if (a.size() > 1 && a[0] == '-')
+                return UsageError("unbekannte Option \"" + a + "\" (--help zeigt alle Optionen)");
+            o.levels.push_back(a);
+            continue;
+        }
+        if (i + 1 >= argc)
+            return UsageError("die Option " + a + " braucht einen Wert");
+        const char* v = argv[++i];
+        if (a == "--game-dir" || a == "--data-dir")
+            o.gameDir = v;
+        else if (a == "--json")
+            o.json = v;
+        else if (!ParseCount(v, 1, a == "--seeds" ? o.seeds : o.ticks))
+            return UsageError("die Option " + a + " braucht eine ganze Zahl ab 1, nicht \"" + std::string(v) + "\"");
     }
-    return !o.levels.empty() && o.seeds >= 1 && o.ticks >= 1;
+    if (o.levels.empty())
+        return UsageError("es fehlt das Level");
+    return 0;
 }
 
 int LevelNumber(const std::string& a)
@@ -87,7 +154,7 @@ bool PlanLevels(const Options& o, std::vector<PlannedLevel>& out)
         p.level.number = LevelNumber(a);
         if (p.level.number == 0) {
             if (!std::filesystem::exists(a)) {
-                std::fprintf(stderr, "ek-playbot: %s is no level number 1..15 and no file\n", a.c_str());
+                std::fprintf(stderr, "ek-playbot: %s ist keine Levelnummer 1..15 und keine Datei\n", a.c_str());
                 return false;
             }
             try {
@@ -109,9 +176,16 @@ bool PlanLevels(const Options& o, std::vector<PlannedLevel>& out)
 int main(int argc, char** argv)
 {
     Options o;
-    if (!ParseOptions(argc, argv, o)) {
-        std::fputs(Usage, stderr);
-        return 2;
+    Request request = Request::Play;
+    if (const int status = ParseOptions(argc, argv, o, request); status != 0)
+        return status;
+    if (request == Request::Help) {
+        PrintHelp();
+        return 0;
+    }
+    if (request == Request::Version) {
+        std::printf("ek-playbot %s\n", ek::GameVersion);
+        return 0;
     }
     std::vector<PlannedLevel> planned;
     if (!PlanLevels(o, planned))
@@ -120,7 +194,7 @@ int main(int argc, char** argv)
     // Found as the game finds it: the folder asked for, $EMBERKEEP_DATA, then beside the program.
     const std::string gameDir = ek::FindDataFolder(o.gameDir, std::getenv("EMBERKEEP_DATA"), ek::ProgramFolder(""));
     if (chdir(gameDir.c_str()) != 0) {
-        std::fprintf(stderr, "ek-playbot: no game folder at %s\n", gameDir.c_str());
+        std::fprintf(stderr, "ek-playbot: kein Spielordner unter %s\n", gameDir.c_str());
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -144,7 +218,7 @@ int main(int argc, char** argv)
         std::ofstream out(json, std::ios::binary);
         out << playbot::JsonText(rows);
         if (!out) {
-            std::fprintf(stderr, "ek-playbot: cannot write %s\n", json.c_str());
+            std::fprintf(stderr, "ek-playbot: %s konnte nicht geschrieben werden\n", json.c_str());
             return 2;
         }
     }

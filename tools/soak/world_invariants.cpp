@@ -1,5 +1,7 @@
 #include "world_invariants.h"
 
+#include <cstring>
+
 #include "world/field.h"
 #include "world/object_check.h"
 
@@ -56,7 +58,11 @@ WorldCheck CheckWorld(const WorldState& w, bool fromFile)
     for (int p = 0; p < 2; ++p)
         if (!fromFile && w.Players[p].mana > 100)
             Note(c, WorldFault::BadMana, p, "mana " + std::to_string(w.Players[p].mana));
-    const std::string saveFault = FindObjectFault(w.ObjectTable);
+    // Saved now, would the world load again? The save reader mends what it can; what is left is a fault.
+    GameObject saved[ObjectSlots];
+    std::memcpy(saved, w.ObjectTable, sizeof saved);
+    ObjectRepairs repairs;
+    const std::string saveFault = MakeSavedObjectsSafe(saved, w.Deathmatch == 1, repairs);
     if (!saveFault.empty())
         Note(c, WorldFault::UnloadableSave, -1, saveFault);
     return c;

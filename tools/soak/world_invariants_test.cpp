@@ -40,8 +40,15 @@ TEST(WorldInvariants, SeesEachPlantedFaultAndNothingElse)
         {"target beyond the slots", [](WorldState& w) { w.ObjectTable[7].target = 101; }, WorldFault::BadTarget, true},
         {"frame past the sheets", [](WorldState& w) { w.ObjectTable[7].frame = LastSmallCell + 1; }, WorldFault::BadFrame, false},
         {"mana above full", [](WorldState& w) { w.Players[1].mana = 101; }, WorldFault::BadMana, false},
-        // Slot 1 counts even while free: the players come into play from it.
-        {"idle player 2 off the map", [](WorldState& w) { w.ObjectTable[1].row = -5; }, WorldFault::UnloadableSave, true},
+        // Slot 0 counts even while free (a cheat brings player 1 back there), slot 1 in a deathmatch.
+        {"fallen player 1 off the map", [](WorldState& w) { w.ObjectTable[0].active = 0; w.ObjectTable[0].row = -5; },
+         WorldFault::UnloadableSave, true},
+        {"fallen deathmatch player 2 off the map",
+         [](WorldState& w) {
+             w.Deathmatch = 1;
+             w.ObjectTable[1].row = -5;
+         },
+         WorldFault::UnloadableSave, true},
     };
     EXPECT_EQ(CheckWorld(*SoundWorld()).found, 0);
     for (const PlantedFault& c : cases) {
@@ -62,6 +69,7 @@ TEST(WorldInvariants, FreeSlotsMayHoldAnything)
     free.row = -100000;
     free.target = 200;
     free.frame = 255;
+    w->ObjectTable[1].row = -5;   // an idle player 2 outside a deathmatch is never read either
     EXPECT_EQ(CheckWorld(*w).found, 0);
 }
 

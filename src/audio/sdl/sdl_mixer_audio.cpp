@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "world/io_error.h"
+#include "world/safe_file.h"
 
 namespace ek {
 
@@ -22,6 +25,18 @@ struct CachedEffect {
     char path[PathBytes] = {};
     Mix_Chunk* chunk = nullptr;   // null: the file is missing or unreadable, and stays silent
 };
+
+// The mixer's own error texts are English and technical; the player is told the likely cause.
+std::string MusicFailureText(const std::string& path)
+{
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::fclose(f);
+        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".mid") == 0 && !std::filesystem::exists(SoundFontPath))
+            return std::string("Der Klangsatz \"") + SoundFontPath + "\" für die MIDI-Musik fehlt.";
+        return "Die Datei ist keine lesbare Musikdatei.";
+    }
+    return SystemErrorText(errno);
+}
 
 void UseSoundFont()
 {
@@ -149,7 +164,7 @@ void SdlMixerAudio::OpenMusic(const std::string& path)
     b.music = Mix_LoadMUS(path.c_str());
     b.loading = false;
     if (!b.music)
-        throw IoError("Die Musikdatei \"" + path + "\" lässt sich nicht abspielen (" + Mix_GetError() + ").");
+        throw IoError("Die Musikdatei \"" + path + "\" lässt sich nicht abspielen: " + MusicFailureText(path));
 }
 
 void SdlMixerAudio::PlayMusicFile()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/sounds.h"
 #include "world/io_error.h"
 #include "world/safe_file.h"
 
@@ -15,7 +16,7 @@ SoundPath::SoundPath(std::string_view path)
 }
 
 ScriptedAudio::ScriptedAudio(bool lenient, int notReadyQueries)
-    : lenient_(lenient), notReadyQueries_(std::max(notReadyQueries, 0))
+    : lenient_(lenient), notReadyQueries_(notReadyQueries == NeverReady ? NeverReady : std::max(notReadyQueries, 0))
 {
     effects.reserve(1024);
     music.reserve(64);
@@ -24,19 +25,45 @@ ScriptedAudio::ScriptedAudio(bool lenient, int notReadyQueries)
 int32_t ScriptedAudio::TrackTicks(std::string_view path)
 {
     // The briefing's piece is short, so a long briefing hears it end and stay silent.
-    const std::string_view briefingTrack = "brief.mid";
-    if (path.size() >= briefingTrack.size() && path.substr(path.size() - briefingTrack.size()) == briefingTrack)
+    if (path.ends_with(BriefingMusic))
         return BriefingTrackTicks;
     return DefaultTrackTicks;
 }
 
+void ScriptedAudio::Log(AudioCall::Kind kind, std::string_view path)
+{
+    calls_[size_t(loggedCalls_ % CallLogSize)] = {kind, SoundPath(path)};
+    ++loggedCalls_;
+}
+
+std::string ScriptedAudio::CallLog() const
+{
+    std::string log;
+    for (int64_t k = std::max<int64_t>(loggedCalls_ - CallLogSize, 0); k < loggedCalls_; ++k) {
+        const AudioCall& c = calls_[size_t(k % CallLogSize)];
+        if (!log.empty())
+            log += ", ";
+        switch (c.kind) {
+        case AudioCall::Kind::Effect: log += "effect "; break;
+        case AudioCall::Kind::Stop: log += "stop"; break;
+        case AudioCall::Kind::Open: log += "open "; break;
+        case AudioCall::Kind::Play: log += "play"; break;
+        }
+        log += c.file.View();
+    }
+    return log;
+}
+
 void ScriptedAudio::PlayEffect(std::string_view path)
 {
+    Log(AudioCall::Kind::Effect, path);
     effects.push_back({SoundPath(path), tick_});
 }
 
 MusicMode ScriptedAudio::GetMusicMode()
 {
+    if (notReadyQueries_ == NeverReady)
+        return MusicMode::NotReady;
     if (notReadyLeft_ > 0) {
         --notReadyLeft_;
         return MusicMode::NotReady;
@@ -50,6 +77,7 @@ MusicMode ScriptedAudio::GetMusicMode()
 
 void ScriptedAudio::StopMusic()
 {
+    Log(AudioCall::Kind::Stop);
     ++musicStops;
     if (!playing_)
         return;
@@ -59,7 +87,8 @@ void ScriptedAudio::StopMusic()
 
 void ScriptedAudio::OpenMusic(const std::string& path)
 {
-    if (!lenient_ && !FileExists(path))
+    Log(AudioCall::Kind::Open, path);
+    if (refuseEvery_ || (!lenient_ && !FileExists(path)))
         throw IoError("Die Musikdatei \"" + path + "\" fehlt.");
     ++musicOpens;
     open_ = path;
@@ -70,6 +99,7 @@ void ScriptedAudio::OpenMusic(const std::string& path)
 
 void ScriptedAudio::PlayMusicFile()
 {
+    Log(AudioCall::Kind::Play);
     if (open_.empty() || playing_)
         return;
     // A track that has run out starts over; a stopped one goes on from where it was stopped.
@@ -82,7 +112,8 @@ void ScriptedAudio::PlayMusicFile()
 
 void ScriptedAudio::Pause(int milliseconds)
 {
-    clockMs_ += std::max(milliseconds, 0);
+    if (!clockFrozen_)
+        clockMs_ += std::max(milliseconds, 0);
 }
 
 } // namespace ek

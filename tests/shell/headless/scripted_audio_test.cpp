@@ -1,10 +1,9 @@
 // The scripted sound device: tracks that run out after their length in ticks, stop and resume, the
-// strict check for missing files, and the waits of PlayMusic on its own clock.
+// strict check for missing files, and its records of effects and calls.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "audio/music.h"
 #include "shell/headless/scripted_audio.h"
 #include "world/io_error.h"
 
@@ -48,7 +47,7 @@ TEST(ScriptedAudio, ATrackPlaysForItsLengthAndResumesWhereItWasStopped)
     EXPECT_EQ(a.music[3].tick, 2500);
 }
 
-TEST(ScriptedAudio, AStrictDeviceRefusesMissingFilesAndKeepsTheOpenOne)
+TEST(ScriptedAudio, AStrictDeviceRefusesMissingFilesARefusingOneEveryFile)
 {
     ScriptedAudio strict;
     strict.OpenMusic("sound/heal.wav");   // any file that exists will do for the check
@@ -56,28 +55,32 @@ TEST(ScriptedAudio, AStrictDeviceRefusesMissingFilesAndKeepsTheOpenOne)
     EXPECT_EQ(strict.OpenTrack(), "sound/heal.wav");
     ScriptedAudio lenient(true);
     EXPECT_NO_THROW(lenient.OpenMusic("sound/keine.mid"));
+    lenient.RefuseEveryTrack();
+    EXPECT_THROW(lenient.OpenMusic("sound/heal.wav"), IoError);
 }
 
-TEST(ScriptedAudio, PlayMusicWaitsOnTheFakeClockWhileTheDeviceIsNotReady)
+TEST(ScriptedAudio, RecordsEffectsCutToFitAndKeepsTheLatestCallsInOrder)
 {
-    WorldState w;
-    MenuChecks checks;
-    ScriptedAudio a(true, 3);
+    ScriptedAudio a(true);
     a.SetTick(4);
-    PlayMusic(w, a, checks, "hiscore.mid");
-    EXPECT_EQ(w.MusicSwitching, 0);
-    EXPECT_GT(a.Milliseconds(), 0);
-    EXPECT_EQ(a.GetMusicMode(), MusicMode::Playing);
-    ASSERT_EQ(a.music.size(), 1u);
-    EXPECT_EQ(a.music[0].file, "sound/hiscore.mid");
-    EXPECT_EQ(a.music[0].tick, 4);
-
     a.PlayEffect("sound/heal.wav");
     a.PlayEffect(std::string(100, 'x'));
     ASSERT_EQ(a.effects.size(), 2u);
     EXPECT_EQ(a.effects[0].file, "sound/heal.wav");
     EXPECT_EQ(a.effects[0].tick, 4);
     EXPECT_EQ(a.effects[1].file.View(), std::string(SoundPath::Capacity, 'x'));   // cut to fit
+
+    // More calls than the ring holds: the open has dropped out, the latest remain, oldest first.
+    a.ClearCallLog();
+    a.OpenMusic("sound/intro.mid");
+    std::string expected;
+    for (int k = 0; k < ScriptedAudio::CallLogSize - 1; ++k) {
+        a.StopMusic();
+        expected += "stop, ";
+    }
+    a.PlayMusicFile();
+    expected += "play";
+    EXPECT_EQ(a.CallLog(), expected);
 }
 
 } // namespace
