@@ -11,6 +11,10 @@ foreach(layer ${toolkit_free})
       continue()
     endif()
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|SDL)")
+    # Nor a header of the toolkit's own rooms: one of the SDL backend's needs no SDL header itself, yet
+    # whoever includes it needs the SDL library.
+    file(STRINGS ${file} rooms REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](audio/sdl|shell/qt)/")
+    list(APPEND includes ${rooms})
     foreach(line ${includes})
       file(RELATIVE_PATH where ${SOURCE_DIR} ${file})
       list(APPEND offenders "${where}: ${line}")

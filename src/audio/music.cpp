@@ -46,12 +46,6 @@ bool MusicHasEnded(const WorldState& w, AudioDevice& a, const MenuChecks& c)
     return a.GetMusicMode() == MusicMode::Stopped && w.MusicSwitching == 0 && c.music;
 }
 
-void KeepMusicAlive(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name)
-{
-    if (MusicHasEnded(w, a, c))
-        PlayMusic(w, a, c, name);
-}
-
 void ToggleSound(MenuChecks& c)
 {
     c.sound = !c.sound;

@@ -15,10 +15,9 @@ constexpr int MusicWaitLimitMs = 2000;
 // Replaces the current track with "sound/" + name. Does nothing while "&Musik" is unchecked. A file that
 // cannot be opened throws IoError and leaves MusicSwitching at 1, so the keep-alive stops retrying.
 void PlayMusic(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name);
-// A track has ended, no switch is under way and "&Musik" is on: the keep-alive starts the next one.
+// A track has ended, no switch is under way and "&Musik" is on: the keep-alive of the ticks
+// (shell/game_music.h) starts the next one.
 bool MusicHasEnded(const WorldState& w, AudioDevice& a, const MenuChecks& c);
-// First step of a tick: a track that has ended is followed by `name`, unless a switch is under way.
-void KeepMusicAlive(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name);
 // Menu "&Sound": effects on or off; pending effects are simply not played while off.
 void ToggleSound(MenuChecks& c);
 // Menu "&Musik": off stops the player at once, on resumes the file that is open.

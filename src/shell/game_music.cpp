@@ -8,8 +8,6 @@
 namespace ek {
 namespace {
 
-bool IsPlayState(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }
-
 // The piece a screen starts with; in play the keep-alive may have gone on to the other dungeon tune.
 std::string_view ScreenPiece(uint8_t state)
 {

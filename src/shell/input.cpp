@@ -16,8 +16,6 @@ constexpr int32_t KeyEnter = 13;
 constexpr int32_t KeyQ = 81;
 constexpr uint8_t SpellCount = 5;
 
-bool IsPlayState(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }
-
 // Any key or click ends the briefing; keys held since the level loaded must be pressed anew.
 void LeaveBriefing(Game& g)
 {

@@ -12,8 +12,6 @@ namespace {
 constexpr const char* SaveFilter = "Spielstände (*.sav)|*.sav|Alle Dateien (*.*)|*.*";
 constexpr const char* SaveExtension = "sav";
 
-bool IsPlayState(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }
-
 } // namespace
 
 // Saving is refused outside play; the timer stands while the dialogs are open and runs again after,

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "audio/sound_queue.h"
+#include "sim/stairs.h"
 #include "world/cp1252.h"
 #include "world/hiscores.h"
 #include "world/messages.h"
@@ -103,7 +104,7 @@ int LevelJumpDue(WorldState& w)
         AddMessage(w, "Ebene \"" + Cp1252ToUtf8(buffer.substr(4, 2)) + "\" gibt es nicht.");
         return 0;
     }
-    w.Players[0].stairsDelay = 15;
+    w.Players[0].stairsDelay = StairsWait;
     return (buffer[4] - '0') * 10 + (buffer[5] - '0');
 }
 

@@ -5,11 +5,6 @@
 #include "world/tiles.h"
 
 namespace ek {
-namespace {
-
-constexpr uint8_t StairsWait = 15;
-
-} // namespace
 
 bool StandsBelowStairs(const WorldState& w, int player)
 {

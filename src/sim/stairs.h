@@ -6,6 +6,8 @@
 namespace ek {
 
 constexpr int LastLevel = 15;   // the stairs of level 15 lead to the ending
+// Ticks before a player's stairs react again: after a message, a question, or a level-jump question.
+constexpr uint8_t StairsWait = 15;
 
 // The field one row above the player's field holds the stairs (a player in row 0 has no such field).
 bool StandsBelowStairs(const WorldState& w, int player);

@@ -51,7 +51,7 @@ bool IsPassable(const WorldState& w, int32_t row, int32_t col, int slot)
         return w.LightMap[FieldIndex(row, col)] == DoorOpen;
     if (IsLiquid(v)) {
         const uint8_t type = IsSlot(slot) ? w.ObjectTable[slot].type : 0;
-        return type == TypeFlyingDemon || type > 168;
+        return type == TypeFlyingDemon || IsSmallThingType(type);
     }
     return false;
 }

@@ -95,5 +95,7 @@ enum ObjectType : uint8_t {
 };
 
 inline bool IsCreatureType(uint8_t type) { return type < 10; }
+// Pickups, projectiles and effects: the small cells from 169 on, which lie on or fly over water and lava.
+inline bool IsSmallThingType(uint8_t type) { return type >= TypeFullHealing; }
 
 } // namespace ek

@@ -22,6 +22,9 @@ enum : uint8_t {
     StateHiscores = 10,
 };
 
+// One- or two-player play: the states in which the game ticks run and the cheat buffer fills.
+constexpr bool IsPlayState(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }
+
 using MessageText = CountedString<256>;
 using CheatText = CountedString<64>;
 using SoundName = CountedString<32>;

@@ -1,4 +1,5 @@
-// Track changes, the keep-alive rule and the menu switches of the music, on the scripted device.
+// Track changes, the end of a track that the ticks' keep-alive waits for, and the menu switches of the
+// music, on the scripted device.
 #include <gtest/gtest.h>
 
 #include "audio/music.h"
@@ -80,19 +81,16 @@ TEST(PlayMusic, AnUnopenableFileLeavesTheSwitchPendingSoTheKeepAliveStops)
     ScriptedAudio a;   // strict: the file is missing
     EXPECT_THROW(PlayMusic(w, a, checks, "keine.mid"), IoError);
     EXPECT_EQ(w.MusicSwitching, 1);
-
-    a.ClearCallLog();
-    KeepMusicAlive(w, a, checks, "keine.mid");
-    EXPECT_EQ(a.CallLog(), "");
+    EXPECT_FALSE(MusicHasEnded(w, a, checks));
 }
 
-TEST(KeepMusicAlive, RestartsOnlyAStoppedTrackWithMusicOnAndNoSwitchUnderWay)
+TEST(MusicHasEnded, OnlyAStoppedTrackWithMusicOnAndNoSwitchUnderWay)
 {
     struct Case {
         MusicMode mode;
         uint8_t switching;
         bool music;
-        bool restarts;
+        bool ended;
     };
     const Case cases[] = {
         {MusicMode::Stopped, 0, true, true},
@@ -109,8 +107,7 @@ TEST(KeepMusicAlive, RestartsOnlyAStoppedTrackWithMusicOnAndNoSwitchUnderWay)
         ScriptedAudio a(true, c.mode == MusicMode::NotReady ? ScriptedAudio::NeverReady : 0);
         if (c.mode == MusicMode::Playing)
             StartTrack(a);
-        KeepMusicAlive(w, a, checks, "dungeon2.mid");
-        EXPECT_EQ(a.CallLog(), c.restarts ? "open sound/dungeon2.mid, play" : "")
+        EXPECT_EQ(MusicHasEnded(w, a, checks), c.ended)
             << "mode " << int(c.mode) << " switching " << int(c.switching) << " musik " << c.music;
     }
 }
@@ -130,7 +127,7 @@ TEST(ToggleMusic, OffStopsAtOnceAndOnContinuesTheSameFile)
 
     // While off, requests are ignored and the stopped track is not replaced.
     PlayMusic(w, a, checks, "dungeon.mid");
-    KeepMusicAlive(w, a, checks, "dungeon.mid");
+    EXPECT_FALSE(MusicHasEnded(w, a, checks));
     EXPECT_EQ(a.CallLog(), "stop");
 
     ToggleMusic(checks, a);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace ek::test {
 
@@ -13,8 +14,8 @@ LevelImage SmallLevel()
     LevelImage image;
     for (int row = 0; row < MapSize; ++row)
         for (int col = 0; col < MapSize; ++col)
-            image.tiles[FieldIndex(row, col)] = (row >= 2 && row <= 30 && col >= 2 && col <= 30) ? 0 : NoField;
-    image.tiles[FieldIndex(5, 20)] = 13;
+            image.tiles[FieldIndex(row, col)] = (row >= 2 && row <= 30 && col >= 2 && col <= 30) ? TileFloor0 : TileNoField;
+    image.tiles[FieldIndex(5, 20)] = TileStairs;
     auto place = [](GameObject& o, int row, int col, uint8_t type, uint8_t frame) {
         const Point p = FieldToWorld(row, col);
         o.active = 1;

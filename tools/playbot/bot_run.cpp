@@ -43,8 +43,6 @@ struct BotGame : ek::HeadlessGame {
     TickBefore before;
 };
 
-bool IsPlaying(const Game& g) { return g.w.GameState == ek::StatePlaying || g.w.GameState == ek::StatePlayingTwo; }
-
 std::string LastError(const ek::ScriptedPlatform& p)
 {
     for (auto it = p.windows.rbegin(); it != p.windows.rend(); ++it)
@@ -75,7 +73,7 @@ bool StartLevel(BotGame& bg, const BotLevel& level, uint64_t seed, std::string& 
     }
     ek::SeedRandom(g.w.Random, seed);
     ek::OnCharacter(g, U' ');
-    return IsPlaying(g);
+    return ek::IsPlayState(g.w.GameState);
 }
 
 void Hold(Game& g, int32_t key, bool held)
@@ -147,7 +145,7 @@ BotResult RunBot(const BotLevel& level, uint64_t seed, int32_t maxTicks)
             ++r.ticks;
             break;
         }
-        if (!IsPlaying(g)) {
+        if (!ek::IsPlayState(g.w.GameState)) {
             r.reason = "play ended";
             break;
         }

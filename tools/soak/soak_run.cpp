@@ -70,8 +70,6 @@ void StartScenario(HeadlessGame& sg, const SoakScenario& s)
         RunGuarded(g, [&] { LoadLevel(g, uint8_t(s.level)); });
 }
 
-bool InPlay(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }
-
 void Tally(SoakResult& r, const WorldCheck& c, int64_t tick)
 {
     for (int k = 1; k < WorldFaultKinds; ++k) {
@@ -130,7 +128,7 @@ SoakResult RunSoakScenario(const SoakScenario& s, int64_t ticks)
                 briefing = 0;
                 LeaveBriefingByKey(g);
             }
-        } else if (InPlay(state)) {
+        } else if (IsPlayState(state)) {
             outside = 0;
             ++r.playTicks;
             const PlayAction a = RandomPlayAction(keys);

@@ -52,7 +52,7 @@ NewGameDialog::NewGameDialog(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     MakeBevel(this, 320, 8, 113, 289);
 
     auto* type = new QGroupBox(QStringLiteral("Spieltyp"), this);
-    type->setObjectName(QStringLiteral("GroupBox2"));
+    type->setObjectName(QStringLiteral("gameTypeGroup"));
     type->setGeometry(16, 16, 281, 97);
     onePlayerRadio = MakeRadio(type, "onePlayerRadio", QStringLiteral("Ein Spieler"), 8, 24, 155);
     cooperativeRadio = MakeRadio(type, "cooperativeRadio", QStringLiteral("2 Spieler (Cooperative)"), 8, 40, 155);

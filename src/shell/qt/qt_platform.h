@@ -16,8 +16,8 @@ class HelpWindow;
 
 class QtPlatform : public Platform {
 public:
-    void AttachMainWindow(MainWindow* form) { mainWindow_ = form; }
-    void AttachAbout(AboutWindow* form) { aboutWindow_ = form; }
+    void AttachMainWindow(MainWindow* window) { mainWindow_ = window; }
+    void AttachAbout(AboutWindow* window) { aboutWindow_ = window; }
     void AttachNewGameDialog(NewGameDialog* dialog) { newGame_ = dialog; }
     void AttachHelp(HelpWindow* dialog) { help_ = dialog; }
     // Where the save dialogs open (made when a dialog first needs it); empty: the dialog's default.

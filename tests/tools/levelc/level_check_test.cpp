@@ -5,6 +5,7 @@
 #include "level_check.h"
 #include "support/level_fixture.h"
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -23,15 +24,15 @@ TEST(LevelCheck, KeyAndStairsMustBeReachable)
         const char* problem;   // empty: passes
     } cases[] = {
         {"open level", [](LevelImage&) {}, ""},
-        {"door across the way", [](LevelImage& m) { Wall(m, 11, 6); m.tiles[FieldIndex(11, 15)] = 11; }, ""},
-        {"water before the key", [](LevelImage& m) { Wall(m, 11, 4); }, "key"},
-        {"lava before the stairs", [](LevelImage& m) { Wall(m, 8, 5); }, "stairs"},
-        {"stairs above a wall", [](LevelImage& m) { m.tiles[FieldIndex(6, 20)] = 6; }, "stairs"},
+        {"door across the way", [](LevelImage& m) { Wall(m, 11, TileWallA); m.tiles[FieldIndex(11, 15)] = TileDoor; }, ""},
+        {"water before the key", [](LevelImage& m) { Wall(m, 11, TileWater); }, "key"},
+        {"lava before the stairs", [](LevelImage& m) { Wall(m, 8, TileLava); }, "stairs"},
+        {"stairs above a wall", [](LevelImage& m) { m.tiles[FieldIndex(6, 20)] = TileWallA; }, "stairs"},
         {"stairs beside the floor only", [](LevelImage& m) {
-             m.tiles[FieldIndex(6, 20)] = 6;
-             m.tiles[FieldIndex(5, 21)] = 0;
+             m.tiles[FieldIndex(6, 20)] = TileWallA;
+             m.tiles[FieldIndex(5, 21)] = TileFloor0;
          }, "stairs"},
-        {"start inside a wall", [](LevelImage& m) { m.tiles[FieldIndex(10, 11)] = 12; }, "player 2"},
+        {"start inside a wall", [](LevelImage& m) { m.tiles[FieldIndex(10, 11)] = TileTallObstacle; }, "player 2"},
         {"creature stuck in rock", [](LevelImage& m) {
              m.objects[3] = m.objects[2];
              m.objects[3].type = TypeOrc;
@@ -53,7 +54,7 @@ TEST(LevelCheck, KeyAndStairsMustBeReachable)
 TEST(LevelCheck, FlyingDemonMayWaitOverWater)
 {
     LevelImage image = test::SmallLevel();
-    image.tiles[FieldIndex(20, 20)] = 4;
+    image.tiles[FieldIndex(20, 20)] = TileWater;
     image.objects[3] = image.objects[2];
     image.objects[3].type = TypeFlyingDemon;
     image.objects[3].row = 20;

@@ -11,6 +11,7 @@
 #include "support/level_fixture.h"
 #include "world/cp1252.h"
 #include "world/field.h"
+#include "world/tiles.h"
 
 namespace ek {
 namespace {
@@ -80,7 +81,7 @@ LevelImage StrangeLevel()
     LevelImage image = test::SmallLevel();
     for (int i = 0; i < MapFields; ++i)
         image.tiles[i] = uint8_t(i * 7 % 256);
-    image.tiles[FieldIndex(5, 20)] = 13;
+    image.tiles[FieldIndex(5, 20)] = TileStairs;
     image.objects[1].pad2[1] = 0x42;                 // a start record with padding noise
     image.objects[5] = image.objects[2];             // a second key after two free slots
     image.objects[7].active = 0;                     // a free slot that is not all zero
