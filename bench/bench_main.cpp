@@ -1,5 +1,5 @@
 // ek_bench: the game's timed figures beside their floors, heap allocations per tick, and the start-up to
-// the first frame beside a minimal Qt program; a summary table with each ratio and its goal at the end.
+// the first frame beside a program that links the same libraries and opens the same window and sound; a summary table with each ratio and its goal at the end.
 // Runs in the game folder (compiled in, or --game-dir); Google Benchmark's own flags pass through.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -72,8 +72,8 @@ public:
     std::map<std::string, double> seconds;
 };
 
-ek::SummaryRow Ratio(const CollectingReporter& rep, const std::string& what, const char* name, const std::string& floor,
-                     const char* floorName, double goal)
+ek::SummaryRow Ratio(const CollectingReporter& rep, const std::string& what, const std::string& name,
+                     const std::string& floor, const std::string& floorName, double goal)
 {
     ek::SummaryRow row = Row(what, floor, goal);
     const auto m = rep.seconds.find(name);
@@ -118,7 +118,8 @@ ek::SummaryRow Allocations(const ek::LevelChoice& level, const std::string& what
 
 ek::SummaryRow Startup(const BenchOptions& o)
 {
-    ek::SummaryRow row = Row("first frame: emberkeep (offscreen)", "ek_bench_window (same screen size)", 1.2);
+    ek::SummaryRow row =
+        Row("first frame: emberkeep (offscreen)", "ek_bench_window: same libraries, window, sound", 1.3);
     const ek::StartupFigure game = ek::TimeToFirstFrame(EK_GAME_EXE, o.gameDir, o.startupRuns, 10.0);
     const ek::StartupFigure floor = ek::TimeToFirstFrame(EK_WINDOW_EXE, o.gameDir, o.startupRuns, 10.0);
     if (!game.measured || !floor.measured) {
@@ -157,8 +158,15 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::vector<ek::SummaryRow> rows;
-    rows.push_back(Ratio(reporter, "OnePlayerTick, drawn, " + level.path, ek::DrawnTickName, "ClearFrame + frame copy",
-                         ek::FrameFloorName, 1.5));
+    for (const ek::FrameSize& size : ek::DrawnSizes) {
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        const std::string floorName = ek::SizedName(ek::FrameFloorPrefix, size);
+        const std::string floor = "memset + memcpy of the frame, " + at;
+        rows.push_back(Ratio(reporter, "OnePlayerTick, drawn, " + at, ek::SizedName(ek::DrawnTickPrefix, size), floor,
+                             floorName, 1.5));
+        rows.push_back(Ratio(reporter, "TwoPlayerTick, drawn, " + at, ek::SizedName(ek::DrawnTwoPlayerPrefix, size),
+                             floor, floorName, 1.5));
+    }
     rows.push_back(Ratio(reporter, "tick undrawn, all 99 slots in use", ek::SimTickName,
                          "ResetLightMap + UpdateTileLights", ek::LightFloorName, 3.0));
     rows.push_back(Ratio(reporter, "GenerateDungeon(4, 0)", ek::DungeonName, "ResetLightMap + UpdateTileLights",

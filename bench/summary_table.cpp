@@ -22,11 +22,11 @@ std::string Seconds(double s)
 int PrintSummary(const std::vector<SummaryRow>& rows)
 {
     int missed = 0;
-    std::printf("\n%-40s %12s  %-36s %12s %8s %8s  %s\n", "measured", "time", "beside", "floor", "ratio", "goal",
+    std::printf("\n%-40s %12s  %-40s %12s %8s %8s  %s\n", "measured", "time", "beside", "floor", "ratio", "goal",
                 "result");
     for (const SummaryRow& r : rows) {
         if (!r.known) {
-            std::printf("%-40s %12s  %-36s %12s %8s %8s  %s\n", r.what.c_str(), "-", r.floor.c_str(), "-", "-", "-",
+            std::printf("%-40s %12s  %-40s %12s %8s %8s  %s\n", r.what.c_str(), "-", r.floor.c_str(), "-", "-", "-",
                         r.note.c_str());
             continue;
         }
@@ -38,7 +38,7 @@ int PrintSummary(const std::vector<SummaryRow>& rows)
         std::snprintf(ratio, sizeof ratio, relative ? "%.2fx" : "%.2f", figure);
         std::snprintf(goal, sizeof goal, relative ? "<=%.1fx" : "%.0f", r.goal);
         std::snprintf(value, sizeof value, "%.2f", r.measured);
-        std::printf("%-40s %12s  %-36s %12s %8s %8s  %s%s%s\n", r.what.c_str(),
+        std::printf("%-40s %12s  %-40s %12s %8s %8s  %s%s%s\n", r.what.c_str(),
                     relative ? Seconds(r.measured).c_str() : value, r.floor.c_str(),
                     relative ? Seconds(r.floorValue).c_str() : "-", ratio, goal, ok ? "ok" : "MISSED",
                     r.note.empty() ? "" : "  ", r.note.c_str());

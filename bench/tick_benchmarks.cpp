@@ -37,9 +37,9 @@ private:
     std::unique_ptr<WorldState> saved_;
 };
 
-void DrawnTick(benchmark::State& state, const LevelChoice& level, bool twoPlayers)
+void DrawnTick(benchmark::State& state, const LevelChoice& level, bool twoPlayers, FrameSize size)
 {
-    auto b = StartBenchGame(level, twoPlayers, Width, Height, WarmTicks);
+    auto b = StartBenchGame(level, twoPlayers, size.width, size.height, WarmTicks);
     const Snapshot start(b->game.w);
     for (auto _ : state) {
         state.PauseTiming();
@@ -53,15 +53,42 @@ void DrawnTick(benchmark::State& state, const LevelChoice& level, bool twoPlayer
     state.counters["slots"] = SlotsInUse(b->game.w);
 }
 
-void FrameFloor(benchmark::State& state, const LevelChoice& level)
+// The drawing parts of the tick alone, to see where a drawn tick's time beyond its floor goes.
+void ClearOnly(benchmark::State& state, const LevelChoice& level, FrameSize size)
 {
-    auto b = StartBenchGame(level, false, Width, Height, 0);
-    OffscreenFrame& f = b->game.frame;
-    std::vector<uint32_t> window(f.pixels.size());
+    auto b = StartBenchGame(level, false, size.width, size.height, 0);
     for (auto _ : state) {
-        ClearFrame(f);
-        std::memcpy(window.data(), f.pixels.data(), f.pixels.size() * sizeof(uint32_t));
+        ClearFrame(b->game.frame);
+        benchmark::DoNotOptimize(b->game.frame.pixels.data());
+    }
+}
+
+void RenderMapOnly(benchmark::State& state, const LevelChoice& level, FrameSize size)
+{
+    auto b = StartBenchGame(level, false, size.width, size.height, WarmTicks);
+    Game& g = b->game;
+    g.w.ViewWidth = size.width;
+    g.w.FollowedSlot = 0;
+    CentreView(g.w, 0);
+    for (auto _ : state) {
+        RenderMap(g.w, g.frame, g.sheets, g.checks.manyDetails);
+        benchmark::DoNotOptimize(g.frame.pixels.data());
+    }
+    state.counters["threads"] = g.frame.crew ? g.frame.crew->Threads() : 1;
+}
+
+// What the memory allows for one frame: the C library clears it and copies it out once, as every drawn
+// tick must at the least. Nothing of our own is timed here, so no build setting of ours moves the floor.
+void FrameFloor(benchmark::State& state, FrameSize size)
+{
+    const size_t bytes = size_t(size.width) * size_t(size.height) * sizeof(uint32_t);
+    std::vector<uint32_t> frame(bytes / sizeof(uint32_t), 1), window(bytes / sizeof(uint32_t), 1);
+    for (auto _ : state) {
+        std::memset(frame.data(), 0, bytes);
+        benchmark::DoNotOptimize(frame.data());
+        std::memcpy(window.data(), frame.data(), bytes);
         benchmark::DoNotOptimize(window.data());
+        benchmark::ClobberMemory();
     }
 }
 
@@ -121,15 +148,30 @@ void SimulateOnePlayerTick(Game& g)
     AgeMessages(w);
 }
 
+std::string SizedName(const char* prefix, const FrameSize& size)
+{
+    return std::string(prefix) + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
 void RegisterTickBenchmarks(const LevelChoice& level)
 {
-    benchmark::RegisterBenchmark(DrawnTickName, DrawnTick, level, false)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(FrameFloorName, FrameFloor, level)->Unit(benchmark::kMicrosecond);
+    // Each tick right beside its floor, so that both see the machine in the same state.
+    for (const FrameSize& size : DrawnSizes) {
+        benchmark::RegisterBenchmark(SizedName(FrameFloorPrefix, size).c_str(), FrameFloor, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(SizedName(DrawnTickPrefix, size).c_str(), DrawnTick, level, false, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(SizedName(DrawnTwoPlayerPrefix, size).c_str(), DrawnTick, level, true, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(SizedName("Part/ClearFrame/", size).c_str(), ClearOnly, level, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(SizedName("Part/RenderMap/", size).c_str(), RenderMapOnly, level, size)
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark(SimTickName, UndrawnTick, level, true)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(ShippedSimTickName, UndrawnTick, level, false)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(LightFloorName, LightFloor, level)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(DungeonName, Dungeon)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(DrawnTwoPlayerName, DrawnTick, level, true)->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace ek

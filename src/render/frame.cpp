@@ -3,17 +3,70 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "render/text_painter.h"
+#include "world/limits.h"
 
 namespace ek {
 
 OffscreenFrame::OffscreenFrame() = default;
 OffscreenFrame::~OffscreenFrame() = default;
 
-void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height)
+namespace {
+
+// Enough for every field of the map and every object, which is the most one view can draw.
+constexpr size_t MostMapSteps = size_t(MapFields + ObjectSlots);
+// Up to a 2560 x 1600 frame; a 3840 x 2160 one is as big as the whole last-level cache of most machines.
+constexpr size_t CachedFrameBytes = size_t(16) << 20;
+// Bands of the clear: one per thread keeps each thread's writes in one stretch of memory.
+struct ClearJob {
+    OffscreenFrame* f;
+    uint32_t pixel;
+};
+
+void ClearBand(void* context, int band, int bands)
+{
+    const ClearJob& job = *static_cast<const ClearJob*>(context);
+    OffscreenFrame& f = *job.f;
+    const int64_t total = int64_t(f.pixels.size());
+    const int64_t first = total * band / bands, last = total * (band + 1) / bands;
+    // A frame that fits the caches is drawn into again right away: keep it there.
+    if (f.pixels.size() * sizeof(uint32_t) <= CachedFrameBytes) {
+        f.kernels.fillRow(f.pixels.data() + first, job.pixel, last - first);
+        return;
+    }
+    f.kernels.streamFill(f.pixels.data() + first, job.pixel, last - first);
+    FinishStreaming();
+}
+
+struct CopyJob {
+    const OffscreenFrame* f;
+    int32_t srcX, srcY, width, height;
+    uint32_t* out;
+    size_t outStride;
+};
+
+void CopyBand(void* context, int band, int bands)
+{
+    const CopyJob& job = *static_cast<const CopyJob*>(context);
+    const int32_t first = int32_t(int64_t(job.height) * band / bands);
+    const int32_t last = int32_t(int64_t(job.height) * (band + 1) / bands);
+    for (int32_t y = first; y < last; ++y)
+        job.f->kernels.streamCopy(job.out + size_t(y) * job.outStride, job.f->Row(job.srcY + y) + job.srcX, job.width);
+    FinishStreaming();
+}
+
+} // namespace
+
+void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height, int drawingThreads)
 {
     f.text.reset();
+    f.kernels = BestRowKernels();
+    if (!f.crew || f.crew->Threads() != std::max(1, drawingThreads))
+        f.crew = std::make_unique<DrawingCrew>(std::max(1, drawingThreads));
+    f.steps.clear();
+    f.steps.reserve(MostMapSteps);
     f.width = std::max(1, width);
     f.height = std::max(1, height);
     f.pixels.assign(size_t(f.width) * size_t(f.height), PixelFromBgr(Black));
@@ -40,7 +93,25 @@ void ClearFrame(OffscreenFrame& f)
 {
     f.brushColour = Black;
     f.brushClear = false;
-    std::fill(f.pixels.begin(), f.pixels.end(), PixelFromBgr(Black));
+    ClearJob job{&f, PixelFromBgr(Black)};
+    if (!f.crew) {
+        ClearBand(&job, 0, 1);
+        return;
+    }
+    f.crew->Run(f.crew->Threads(), ClearBand, &job);
+}
+
+void CopyFrameRect(const OffscreenFrame& f, int32_t srcX, int32_t srcY, int32_t width, int32_t height, uint32_t* out,
+                   size_t outStride)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    CopyJob job{&f, srcX, srcY, width, height, out, outStride};
+    if (!f.crew) {
+        CopyBand(&job, 0, 1);
+        return;
+    }
+    f.crew->Run(std::min(f.crew->Threads(), height), CopyBand, &job);
 }
 
 void FillRect(OffscreenFrame& f, int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t bbggrr)

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "render/blit_step.h"
 #include "render/colour.h"
+#include "render/drawing_crew.h"
+#include "render/row_kernels.h"
 
 namespace ek {
 
@@ -16,7 +19,7 @@ class TextPainter;   // the font machinery of the window toolkit, behind render/
 struct OffscreenFrame {
     int32_t width = 0;
     int32_t height = 0;
-    std::vector<uint32_t> pixels;   // 0xFFRRGGBB, row-major
+    std::vector<uint32_t> pixels;   // 0xFFRRGGBB, row-major; every pixel keeps the top byte 0xFF
 
     // Canvas state, colours as 0xBBGGRR like the game's tables.
     int32_t fontSize = 12;          // points
@@ -28,6 +31,12 @@ struct OffscreenFrame {
 
     std::unique_ptr<TextPainter> text;
 
+    // The drawing machinery made with the frame: the row loops this processor runs best, the threads
+    // that draw the map and clear the frame band by band, and room for the map's steps of one view.
+    RowKernels kernels = Sse2RowKernels();
+    std::unique_ptr<DrawingCrew> crew;
+    std::vector<BlitStep> steps;
+
     OffscreenFrame();
     ~OffscreenFrame();
     OffscreenFrame(const OffscreenFrame&) = delete;
@@ -38,13 +47,18 @@ struct OffscreenFrame {
 };
 
 // Creates the frame at the given (screen) size with the game's font: Liberation Serif standing in for
-// "Times New Roman", 12 point, regular, white.
-void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height);
+// "Times New Roman", 12 point, regular, white; with `drawingThreads` threads (the caller's counted) to
+// draw the map and clear the frame. Every thread count draws the same pixels.
+void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height, int drawingThreads = 1);
 // A new size for the frame (the zoom changed how many game pixels the screen has): all black, the canvas
-// state kept as the last drawing step left it.
+// state kept as the last drawing step left it, the drawing threads kept.
 void ResizeFrame(OffscreenFrame& f, int32_t width, int32_t height);
 // The whole frame black, brush black and solid.
 void ClearFrame(OffscreenFrame& f);
+// Copies the frame's rectangle at (srcX, srcY), width x height, to `out` (rows `outStride` pixels apart),
+// band by band with the frame's threads. The caller has clipped the rectangle to both sides.
+void CopyFrameRect(const OffscreenFrame& f, int32_t srcX, int32_t srcY, int32_t width, int32_t height, uint32_t* out,
+                   size_t outStride);
 
 // Shapes in the canvas's rectangle convention: (left, top) inclusive, (right, bottom) exclusive.
 // FillRect fills with the brush and ignores the pen; DrawRectangle outlines with the pen (unless clear)

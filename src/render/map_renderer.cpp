@@ -62,17 +62,117 @@ void DrawHealthNumber(OffscreenFrame& f, const WorldState& w, const GameObject& 
     DrawText(f, SpriteX(w, o), SpriteY(w, o, RaisedSpriteLift), std::string_view(digits, size_t(end - digits)));
 }
 
-void DrawObjectsOnField(const WorldState& w, OffscreenFrame& f, const SpriteSheets& s, const ObjectsByField& list,
-                        int k, bool healthNumbers)
-{
-    const uint8_t tile = w.TileMap[k];
-    const int32_t lift = IsRaisedFloor(tile) ? RaisedSpriteLift : SpriteLift;
-    for (uint8_t slot = list.first[size_t(k)]; slot != EndOfList; slot = list.next[slot]) {
-        const GameObject& o = w.ObjectTable[slot];
-        DrawCell(f, s, SpriteX(w, o), SpriteY(w, o, lift), o.frame);
-        if (healthNumbers)
-            DrawHealthNumber(f, w, o);
+// The view's culling, done once per field: which fields are drawn, in painter's order.
+struct ViewCulling {
+    const WorldState& w;
+    bool manyDetails;
+    bool followed;
+    int64_t centreRow;
+    int64_t centreCol;
+
+    ViewCulling(const WorldState& world, bool many)
+        : w(world), manyDetails(many), followed(IsSlot(world.FollowedSlot)),
+          centreRow(followed ? world.ObjectTable[world.FollowedSlot].row : 0),
+          centreCol(followed ? world.ObjectTable[world.FollowedSlot].col : 0)
+    {
     }
+
+    // The field box's top-left corner, when the field is drawn at all.
+    bool Drawn(int32_t i, int32_t j, int32_t& x, int32_t& y) const
+    {
+        const int k = FieldIndex(i, j);
+        if (w.TileMap[k] == NoField || w.LightMap[k] >= Unlit)
+            return false;
+        const int64_t bx = int64_t(37) * (i - j) + OriginBias - w.ViewX;
+        const int64_t by = int64_t(18) * (i + j) - w.ViewY;
+        if (bx <= -FieldBox || bx >= w.ViewWidth || by <= -FieldBox || by >= w.ViewHeight)
+            return false;
+        // The few-details mode draws only around the followed object; without one there is nothing.
+        if (!manyDetails && (!followed || std::llabs(i - centreRow) >= FewDetailsReach ||
+                             std::llabs(j - centreCol) >= FewDetailsReach))
+            return false;
+        x = int32_t(bx);
+        y = int32_t(by);
+        return true;
+    }
+};
+
+int32_t LiftOn(uint8_t tile)
+{
+    return IsRaisedFloor(tile) ? RaisedSpriteLift : SpriteLift;
+}
+
+// Every blit of the view in painter's order: each drawn field's tile, then the objects on it, each with
+// its object (none for the tile). A step may be empty (a cell number with no picture).
+template <class Visit>
+void ForEachStep(const WorldState& w, const ObjectsByField& list, const ViewCulling& view, Visit visit)
+{
+    for (int32_t i = 0; i < MapSize; ++i)
+        for (int32_t j = 0; j < MapSize; ++j) {
+            int32_t x = 0, y = 0;
+            if (!view.Drawn(i, j, x, y))
+                continue;
+            const int k = FieldIndex(i, j);
+            visit(TileStep(x, y, w.TileMap[k], w.LightMap[k]), nullptr);
+            const int32_t lift = LiftOn(w.TileMap[k]);
+            for (uint8_t slot = list.first[size_t(k)]; slot != EndOfList; slot = list.next[slot]) {
+                const GameObject& o = w.ObjectTable[slot];
+                visit(CellStep(SpriteX(w, o), SpriteY(w, o, lift), o.frame), &o);
+            }
+        }
+}
+
+// With the health numbers, text comes between the sprites, and text is drawn on this thread alone:
+// the steps are drawn here one after another.
+void DrawStepsWithNumbers(const WorldState& w, OffscreenFrame& f, const SpriteSheets& s, const ObjectsByField& list,
+                          const ViewCulling& view)
+{
+    ForEachStep(w, list, view, [&](const BlitStep& step, const GameObject* o) {
+        if (step.src.w > 0)
+            DrawStepRows(f, s, step, 0, f.height);
+        if (o)
+            DrawHealthNumber(f, w, *o);
+    });
+}
+
+// The steps into the frame's own list, room for which was made with the frame.
+void ListSteps(const WorldState& w, OffscreenFrame& f, const ObjectsByField& list, const ViewCulling& view)
+{
+    f.steps.clear();
+    ForEachStep(w, list, view, [&](const BlitStep& step, const GameObject*) {
+        if (step.src.w > 0)
+            f.steps.push_back(step);
+    });
+}
+
+// Each band of rows draws the whole list in order, clipped to itself: a pixel sees the same blits in
+// the same order as if one thread drew the list, and no two bands touch the same pixel.
+struct BandDrawing {
+    OffscreenFrame* f;
+    const SpriteSheets* s;
+};
+
+void DrawBand(void* context, int band, int bands)
+{
+    const BandDrawing& d = *static_cast<const BandDrawing*>(context);
+    OffscreenFrame& f = *d.f;
+    const int32_t rowFirst = int32_t(int64_t(f.height) * band / bands);
+    const int32_t rowLast = int32_t(int64_t(f.height) * (band + 1) / bands);
+    for (const BlitStep& step : f.steps)
+        if (int64_t(step.dy) < rowLast && int64_t(step.dy) + step.src.h > rowFirst)
+            DrawStepRows(f, *d.s, step, rowFirst, rowLast);
+}
+
+// Bands a few times more than threads, so that a thread done with an empty stretch of dark takes
+// another; never thinner than a few rows.
+int BandsFor(const OffscreenFrame& f)
+{
+    constexpr int BandsPerThread = 4;
+    constexpr int32_t ThinnestBand = 8;
+    const int threads = f.crew ? f.crew->Threads() : 1;
+    if (threads == 1)
+        return 1;
+    return std::max(1, std::min(threads * BandsPerThread, f.height / ThinnestBand));
 }
 
 // Debug overlay: who is after whom. Drawn over everything and not culled, so a chase across the dark
@@ -107,30 +207,17 @@ void RenderMap(const WorldState& w, OffscreenFrame& f, const SpriteSheets& s, bo
 {
     ObjectsByField list;
     ListObjectsByField(w, list);
+    const ViewCulling view(w, manyDetails);
 
-    // The few-details mode draws only around the followed object; without one there is nothing to draw.
-    const bool followed = IsSlot(w.FollowedSlot);
-    const int64_t centreRow = followed ? w.ObjectTable[w.FollowedSlot].row : 0;
-    const int64_t centreCol = followed ? w.ObjectTable[w.FollowedSlot].col : 0;
-    const bool healthNumbers = manyDetails && w.DebugMode == 1;
-
-    for (int32_t i = 0; i < MapSize; ++i) {
-        for (int32_t j = 0; j < MapSize; ++j) {
-            const int k = FieldIndex(i, j);
-            const uint8_t tile = w.TileMap[k];
-            const uint8_t light = w.LightMap[k];
-            if (tile == NoField || light >= Unlit)
-                continue;
-            const int64_t x = int64_t(37) * (i - j) + OriginBias - w.ViewX;
-            const int64_t y = int64_t(18) * (i + j) - w.ViewY;
-            if (x <= -FieldBox || x >= w.ViewWidth || y <= -FieldBox || y >= w.ViewHeight)
-                continue;
-            if (!manyDetails && (!followed || std::llabs(i - centreRow) >= FewDetailsReach ||
-                                 std::llabs(j - centreCol) >= FewDetailsReach))
-                continue;
-            DrawTile(f, s, int32_t(x), int32_t(y), tile, light);
-            DrawObjectsOnField(w, f, s, list, k, healthNumbers);
-        }
+    if (manyDetails && w.DebugMode == 1) {
+        DrawStepsWithNumbers(w, f, s, list, view);
+    } else {
+        ListSteps(w, f, list, view);
+        BandDrawing drawing{&f, &s};
+        if (f.crew)
+            f.crew->Run(BandsFor(f), DrawBand, &drawing);
+        else
+            DrawBand(&drawing, 0, 1);
     }
 
     f.penClear = false;

@@ -33,25 +33,6 @@ Span VisiblePart(int32_t d, int32_t size, int32_t limit)
     return first < last ? Span{int32_t(first), int32_t(last)} : Span{};
 }
 
-// One row of the masked blit, four pixels at a time: at -O2 GCC leaves the plain loop scalar (it would
-// need a run-time overlap check), and the tiles are most of every frame's drawing.
-using Pixels4 = uint32_t __attribute__((vector_size(16)));
-void MaskRow(uint32_t* out, const uint32_t* m, const uint32_t* c, int32_t n)
-{
-    const Pixels4 opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
-    int32_t x = 0;
-    for (; x + 4 <= n; x += 4) {
-        Pixels4 o, mv, cv;
-        std::memcpy(&o, out + x, sizeof o);
-        std::memcpy(&mv, m + x, sizeof mv);
-        std::memcpy(&cv, c + x, sizeof cv);
-        o = ((o & mv) ^ cv) | opaque;
-        std::memcpy(out + x, &o, sizeof o);
-    }
-    for (; x < n; ++x)
-        out[x] = ((out[x] & m[x]) ^ c[x]) | 0xFF000000u;
-}
-
 // Pixels outside a sheet count as transparent: mask white, colour black.
 uint32_t MaskAt(const Bitmap& b, int32_t x, int32_t y) { return b.Contains(x, y) ? b.At(x, y) : 0xFFFFFFFFu; }
 uint32_t ColourAt(const Bitmap& b, int32_t x, int32_t y) { return b.Contains(x, y) ? b.At(x, y) : 0xFF000000u; }
@@ -87,33 +68,90 @@ SheetRect PictureRect(Picture p)
     return {};
 }
 
-void LoadSpriteSheets(SpriteSheets& s, const char* colourPath, const char* maskPath)
+namespace {
+
+// The two files side by side; the colour sheet's error comes first, as if they were read in turn.
+LoadedSheets ReadSheetFiles(const std::string& colourPath, const std::string& maskPath)
 {
     // Room for a painter's margins, and still no gigabyte for a picture of absurd size.
     const BitmapLimits sheetLimits{SheetMaxWidth, SheetMaxHeight};
-    Bitmap colour = LoadBitmapFile(colourPath, sheetLimits);
-    Bitmap mask = LoadBitmapFile(maskPath, sheetLimits);
-    s.colour = std::move(colour);
-    s.mask = std::move(mask);
+    std::future<Bitmap> mask =
+        std::async(std::launch::async, [maskPath, sheetLimits] { return LoadBitmapFile(maskPath, sheetLimits); });
+    LoadedSheets got;
+    got.colour = LoadBitmapFile(colourPath, sheetLimits);
+    got.mask = mask.get();
+    PrepareSheetSpans(got.spans, got.colour, got.mask);
+    return got;
+}
+
+} // namespace
+
+void StartLoadingSpriteSheets(SpriteSheets& s, const char* colourPath, const char* maskPath)
+{
+    if (s.pending.valid())
+        s.pending.wait();
+    s.pendingColourPath = colourPath;
+    s.pendingMaskPath = maskPath;
+    s.pending = std::async(std::launch::async, ReadSheetFiles, s.pendingColourPath, s.pendingMaskPath);
+}
+
+void LoadSpriteSheets(SpriteSheets& s, const char* colourPath, const char* maskPath)
+{
+    const bool begun = s.pending.valid() && s.pendingColourPath == colourPath && s.pendingMaskPath == maskPath;
+    std::future<LoadedSheets> pending = std::move(s.pending);
+    LoadedSheets got = begun ? pending.get() : ReadSheetFiles(colourPath, maskPath);
+    s.colour = std::move(got.colour);
+    s.mask = std::move(got.mask);
+    s.spans = std::move(got.spans);
 }
 
 void BlitMasked(OffscreenFrame& f, const SpriteSheets& s, const SheetRect& src, int32_t dx, int32_t dy)
 {
+    DrawStepRows(f, s, BlitStep{src, dx, dy, NoShape}, 0, f.height);
+}
+
+void DrawStepRows(OffscreenFrame& f, const SpriteSheets& s, const BlitStep& step, int32_t rowFirst, int32_t rowLast)
+{
+    const SheetRect& src = step.src;
+    const int32_t dx = step.dx, dy = step.dy;
     const auto [x0, x1] = VisiblePart(dx, src.w, f.width);
-    const auto [y0, y1] = VisiblePart(dy, src.h, f.height);
+    const Span rows = VisiblePart(dy, src.h, f.height);
+    // Rows of the band only, in source rows; worked out in 64 bits like the rest.
+    const int64_t bandFirst = std::max<int64_t>(rows.first, int64_t(rowFirst) - dy);
+    const int64_t bandLast = std::min<int64_t>(rows.last, int64_t(rowLast) - dy);
+    if (x0 >= x1 || bandFirst >= bandLast)
+        return;
+    const int32_t y0 = int32_t(bandFirst), y1 = int32_t(bandLast);
+    const MaskRowFunction maskRow = f.kernels.maskRow;
+    const int32_t firstRow = step.shape >= 0 && step.shape < ShapeCount && s.spans.prepared
+                                 ? s.spans.firstRow[size_t(step.shape)]
+                                 : NoShape;
     for (int32_t y = y0; y < y1; ++y) {
-        uint32_t* out = f.Row(dy + y);
+        uint32_t* out = f.Row(dy + y) + dx;
         const int32_t sy = src.y + y;
         const bool inside = sy >= 0 && sy < s.colour.height && sy < s.mask.height && src.x >= 0 &&
                             src.x + src.w <= s.colour.width && src.x + src.w <= s.mask.width;
-        if (inside) {
-            const uint32_t* m = &s.mask.pixels[size_t(sy) * size_t(s.mask.width) + size_t(src.x)];
-            const uint32_t* c = &s.colour.pixels[size_t(sy) * size_t(s.colour.width) + size_t(src.x)];
-            MaskRow(out + dx + x0, m + x0, c + x0, x1 - x0);
-        } else {
+        if (!inside) {
             for (int32_t x = x0; x < x1; ++x)
-                out[dx + x] = ((out[dx + x] & MaskAt(s.mask, src.x + x, sy)) ^ ColourAt(s.colour, src.x + x, sy)) |
-                              0xFF000000u;
+                out[x] = ((out[x] & MaskAt(s.mask, src.x + x, sy)) ^ ColourAt(s.colour, src.x + x, sy)) | 0xFF000000u;
+            continue;
+        }
+        const uint32_t* m = &s.mask.pixels[size_t(sy) * size_t(s.mask.width) + size_t(src.x)];
+        const uint32_t* c = &s.colour.pixels[size_t(sy) * size_t(s.colour.width) + size_t(src.x)];
+        if (firstRow == NoShape) {
+            maskRow(out + x0, m + x0, c + x0, x1 - x0);
+            continue;
+        }
+        const size_t row = size_t(firstRow) + size_t(y);
+        for (uint32_t k = s.spans.rowFirstSpan[row]; k < s.spans.rowFirstSpan[row + 1]; ++k) {
+            const SheetSpan& span = s.spans.spans[k];
+            const int32_t a = std::max<int32_t>(span.first, x0), b = std::min<int32_t>(span.last, x1);
+            if (a >= b)
+                continue;
+            if (span.copy)
+                std::memcpy(out + a, c + a, size_t(b - a) * sizeof(uint32_t));
+            else
+                maskRow(out + a, m + a, c + a, b - a);
         }
     }
 }
@@ -129,18 +167,30 @@ void BlitCopy(OffscreenFrame& f, const Bitmap& b, const SheetRect& src, int32_t 
     }
 }
 
-void DrawTile(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, int32_t tile, int32_t brightness)
+BlitStep TileStep(int32_t x, int32_t y, int32_t tile, int32_t brightness)
 {
     const SheetRect r = TileRect(tile, brightness);
-    if (r.w > 0)
-        BlitMasked(f, s, r, x + 75 - r.w, y + 75 - r.h);
+    return {r, x + 75 - r.w, y + 75 - r.h, TileShape(tile, brightness)};
+}
+
+BlitStep CellStep(int32_t x, int32_t y, int32_t cell)
+{
+    const SheetRect r = CellRect(cell);
+    return {r, x, cell >= FirstSmallCell ? y + 30 : y, CellShape(cell)};
+}
+
+void DrawTile(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, int32_t tile, int32_t brightness)
+{
+    const BlitStep step = TileStep(x, y, tile, brightness);
+    if (step.src.w > 0)
+        DrawStepRows(f, s, step, 0, f.height);
 }
 
 void DrawCell(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, int32_t cell)
 {
-    const SheetRect r = CellRect(cell);
-    if (r.w > 0)
-        BlitMasked(f, s, r, x, cell >= FirstSmallCell ? y + 30 : y);
+    const BlitStep step = CellStep(x, y, cell);
+    if (step.src.w > 0)
+        DrawStepRows(f, s, step, 0, f.height);
 }
 
 void DrawIcon(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, int32_t cell)

@@ -2,9 +2,13 @@
 // picture in them, and the blitters that copy them into the frame. Used by every drawing step.
 #pragma once
 #include <cstdint>
+#include <future>
+#include <string>
 
 #include "render/bitmap.h"
+#include "render/blit_step.h"
 #include "render/frame.h"
+#include "render/sheet_spans.h"
 
 namespace ek {
 
@@ -14,16 +18,22 @@ inline constexpr const char* MaskSheetFile = "inv256.bmp";
 inline constexpr int32_t SheetMaxWidth = 3 * 683;
 inline constexpr int32_t SheetMaxHeight = 3 * 1287;
 
+// Both sheets as read from their files, with their runs.
+struct LoadedSheets {
+    Bitmap colour;
+    Bitmap mask;
+    SheetSpans spans;
+};
+
 struct SpriteSheets {
     Bitmap colour;   // SpriteSheet
     Bitmap mask;     // MaskSheet: black where the sprite is opaque, white where it is transparent
-};
+    SheetSpans spans;   // made by LoadSpriteSheets; sheets filled by hand draw without them
 
-struct SheetRect {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t w = 0;
-    int32_t h = 0;
+    // A reading of the files begun early (StartLoadingSpriteSheets), taken over by LoadSpriteSheets.
+    std::future<LoadedSheets> pending;
+    std::string pendingColourPath;
+    std::string pendingMaskPath;
 };
 
 // Source rectangles. A tile type above 20 or a cell outside 0..210 gives an empty rectangle.
@@ -32,8 +42,13 @@ SheetRect CellRect(int32_t cell);
 enum class Picture { StoneTexture, Picture1, Picture2 };
 SheetRect PictureRect(Picture p);
 
-// Throws IoError naming the missing or broken file; nothing is replaced unless both sheets load.
+// Throws IoError naming the missing or broken file (the colour sheet's first); nothing is replaced
+// unless both sheets load. Takes over a reading of the same files that StartLoadingSpriteSheets began.
 void LoadSpriteSheets(SpriteSheets& s, const char* colourPath = SpriteSheetFile, const char* maskPath = MaskSheetFile);
+// Begins reading and decoding both files on threads of their own, so that the work runs while the
+// window toolkit starts; called by main before the main window is made. Changes nothing visible yet.
+void StartLoadingSpriteSheets(SpriteSheets& s, const char* colourPath = SpriteSheetFile,
+                              const char* maskPath = MaskSheetFile);
 
 // (x, y) is the top-left of the field's 75 x 75 box; the tile is drawn right- and bottom-aligned in it.
 void DrawTile(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, int32_t tile, int32_t brightness);
@@ -45,6 +60,12 @@ void DrawPicture(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y,
 
 // The raster operations themselves: mask AND, then colour XOR; and a plain copy.
 void BlitMasked(OffscreenFrame& f, const SpriteSheets& s, const SheetRect& src, int32_t dx, int32_t dy);
+// The part of a masked step that falls on the frame rows [rowFirst, rowLast); with the step's runs,
+// opaque columns are copied and transparent ones skipped, to the same pixels.
+void DrawStepRows(OffscreenFrame& f, const SpriteSheets& s, const BlitStep& step, int32_t rowFirst, int32_t rowLast);
+// The steps of a tile and of a cell as DrawTile and DrawCell make them; an empty source for nothing.
+BlitStep TileStep(int32_t x, int32_t y, int32_t tile, int32_t brightness);
+BlitStep CellStep(int32_t x, int32_t y, int32_t cell);
 void BlitCopy(OffscreenFrame& f, const Bitmap& b, const SheetRect& src, int32_t dx, int32_t dy);
 
 } // namespace ek

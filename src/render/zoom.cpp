@@ -18,15 +18,11 @@ void EnlargeRows(const OffscreenFrame& f, int32_t srcX, int32_t srcY, int32_t w,
     for (int32_t y = 0; y < h; ++y) {
         const uint32_t* src = f.Row(srcY + y) + srcX;
         uint32_t* first = dst + size_t(y) * F * size_t(stride);
-        if constexpr (F == 1) {
-            std::memcpy(first, src, size_t(w) * sizeof(uint32_t));
-        } else {
-            for (int32_t x = 0; x < w; ++x)
-                for (int i = 0; i < F; ++i)
-                    first[x * F + i] = src[x];
-            for (int r = 1; r < F; ++r)
-                std::memcpy(first + size_t(r) * size_t(stride), first, size_t(w) * F * sizeof(uint32_t));
-        }
+        for (int32_t x = 0; x < w; ++x)
+            for (int i = 0; i < F; ++i)
+                first[x * F + i] = src[x];
+        for (int r = 1; r < F; ++r)
+            std::memcpy(first + size_t(r) * size_t(stride), first, size_t(w) * F * sizeof(uint32_t));
     }
 }
 
@@ -83,7 +79,8 @@ DeviceRect PresentEnlarged(const OffscreenFrame& f, int32_t width, int32_t heigh
         return {};
     uint32_t* dst = picture.pixels + size_t(dstY) * factor * size_t(picture.stride) + size_t(dstX) * factor;
     switch (factor) {
-    case 1: EnlargeRows<1>(f, srcX, srcY, w, h, dst, picture.stride); break;
+    // Unzoomed, the frame's own banded copy.
+    case 1: CopyFrameRect(f, srcX, srcY, w, h, dst, size_t(picture.stride)); break;
     case 2: EnlargeRows<2>(f, srcX, srcY, w, h, dst, picture.stride); break;
     case 3: EnlargeRows<3>(f, srcX, srcY, w, h, dst, picture.stride); break;
     default: EnlargeRows<4>(f, srcX, srcY, w, h, dst, picture.stride); break;

@@ -4,6 +4,7 @@
 #include "shell/pads.h"
 #include "shell/play_ticks.h"
 #include "shell/screen_ticks.h"
+#include "shell/window_events.h"
 
 namespace ek {
 
@@ -12,6 +13,7 @@ namespace ek {
 void OnTimer(Game& g)
 {
     WorldState& w = g.w;
+    FinishLoadingSheets(g);
     // The pads and direct steering press their keys before the tick reads the table.
     ReadPads(g);
     FitPadKeys(g);

@@ -9,6 +9,7 @@
 #include "shell/platform.h"
 #include "shell/present.h"
 #include "world/io_error.h"
+#include "world/safe_file.h"
 
 namespace ek {
 namespace {
@@ -46,19 +47,32 @@ bool TitleAtItsStart(const WorldState& w)
            w.StoryScrollY == w.ViewHeight;
 }
 
-} // namespace
-
-void OnWindowCreate(Game& g)
+// A missing or broken sheet is reported, and the window opens all the same: the game draws what it has.
+void LoadSheets(Game& g)
 {
-    g.platform.SetAppTitle("Loading...");
-    g.platform.SetZoom(g.checks.zoom);
-    CreateFrame(g.frame, g.platform.ScreenWidth(), g.platform.ScreenHeight());
-    // A missing sheet is reported, and the window opens all the same: the game draws what it has.
     try {
         LoadSpriteSheets(g.sheets);
     } catch (const IoError& e) {
         g.platform.ShowError(e.what());
     }
+}
+
+} // namespace
+
+void FinishLoadingSheets(Game& g)
+{
+    if (g.sheets.pending.valid())
+        LoadSheets(g);
+}
+
+void OnWindowCreate(Game& g)
+{
+    g.platform.SetAppTitle("Loading...");
+    g.platform.SetZoom(g.checks.zoom);
+    CreateFrame(g.frame, g.platform.ScreenWidth(), g.platform.ScreenHeight(), DrawingThreadsForThisMachine());
+    // Sheets already being read are left to finish while the window shows; a missing one is named now.
+    if (!g.sheets.pending.valid() || !FileExists(SpriteSheetFile) || !FileExists(MaskSheetFile))
+        LoadSheets(g);
     // A hiscore file that cannot be read is reported too, and the start goes on with the default table:
     // without the steps after it the title would have no size and the about window would never come.
     LoadHiscoreTable(g);

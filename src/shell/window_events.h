@@ -10,6 +10,9 @@ constexpr int32_t HorizontalScrollPosition = 2000;
 constexpr int32_t VerticalScrollPosition = 950;
 
 void OnWindowCreate(Game& g);
+// Takes over the sheets that main began reading before the window was made (a no-op otherwise): once the
+// window has shown its first frame, and at the latest in the first timer event, before anything is drawn.
+void FinishLoadingSheets(Game& g);
 void OnWindowShow(Game& g);
 void OnWindowResize(Game& g);
 void OnWindowClose(Game& g);

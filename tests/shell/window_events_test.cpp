@@ -1,11 +1,14 @@
 // The main window's life as the game sees it: what its creation sets up, the about window on the first
-// showing only, the view and the waiting title after a resize, and a start with a hiscore file that
-// cannot be read.
+// showing only, the view and the waiting title after a resize, a start with a hiscore file that cannot
+// be read, and the sheets read while the window is made.
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "render/sheets.h"
 #include "shell/flow_world.h"
 #include "shell/hiscore_store.h"
+#include "shell/timer_tick.h"
 #include "shell/window_events.h"
 #include "sim/game_over.h"
 
@@ -106,6 +109,49 @@ TEST_F(WindowEventsTest, UnreadableHiscoreFileIsReportedAndTheStartGoesOn)
     OnWindowClose(g);
     EXPECT_TRUE(std::filesystem::is_symlink(g.files.hiscoreFile));
     EXPECT_EQ(platform.windows.size(), 1u);
+}
+
+// The sheets read while the window is made: a missing file is named at the creation as before, a broken
+// one when the first timer event takes the reading over, and a good pair is in place before any drawing.
+TEST_F(WindowEventsTest, SheetsBegunEarlyAreTakenOverBeforeTheFirstDrawing)
+{
+    struct Case {
+        const char* name;
+        bool colourPresent;
+        bool colourBroken;
+        bool errorAtCreation;
+        bool errorAtFirstTimer;
+    };
+    const Case cases[] = {
+        {"both good", true, false, false, false},
+        {"colour sheet missing", false, false, true, false},
+        {"colour sheet broken", true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        std::filesystem::create_symlink(std::filesystem::absolute("inv256.bmp"), dir.File("inv256.bmp"));
+        if (c.colourBroken)
+            std::ofstream(dir.File("gfx256.bmp"), std::ios::binary) << "BM not a picture";
+        else if (c.colourPresent)
+            std::filesystem::create_symlink(std::filesystem::absolute("gfx256.bmp"), dir.File("gfx256.bmp"));
+        WorkingDirectory cwd(dir.File(""));
+        g.sheets = SpriteSheets{};
+        platform.windows.clear();
+
+        StartLoadingSpriteSheets(g.sheets);
+        OnWindowCreate(g);
+        const size_t atCreation = platform.windows.size();
+        OnTimer(g);
+        EXPECT_EQ(atCreation, c.errorAtCreation ? 1u : 0u) << c.name;
+        ASSERT_EQ(platform.windows.size(), c.errorAtCreation || c.errorAtFirstTimer ? 1u : 0u) << c.name;
+        if (!platform.windows.empty()) {
+            EXPECT_EQ(platform.windows[0].kind, WindowKind::Error) << c.name;
+            EXPECT_NE(platform.windows[0].text.find("gfx256.bmp"), std::string::npos) << platform.windows[0].text;
+        }
+        EXPECT_FALSE(g.sheets.pending.valid()) << c.name;
+        EXPECT_EQ(g.sheets.spans.prepared, !c.errorAtCreation && !c.errorAtFirstTimer) << c.name;
+        EXPECT_EQ(w.GameState, StateTitle) << c.name;   // the timer event went on with the start
+    }
 }
 
 } // namespace

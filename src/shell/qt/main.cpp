@@ -5,12 +5,14 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "audio/sdl/open_audio_device.h"
 #include "shell/audio_handover.h"
 #include "shell/error_guard.h"
+#include "shell/window_events.h"
 #include "shell/game.h"
 #include "shell/game_options.h"
 #include "shell/qt/game_places.h"
@@ -18,6 +20,7 @@
 #include "shell/qt/no_alt_menu_style.h"
 #include "shell/qt/paint_box.h"
 #include "shell/qt/qt_shell.h"
+#include "shell/qt/qt_text_painter.h"
 #include "shell/qt/window_opening.h"
 #include "shell/sdl/open_pad_device.h"
 
@@ -43,6 +46,11 @@ int main(int argc, char** argv)
     game->checks.sound = !options.noSound;
     game->checks.music = !options.noMusic;
     ek::SetUpGamePlaces(*game, platform, options.dataDir);
+    // The game's font is registered, and the toolkit's font list built, while the windows are made.
+    auto fonts = std::async(std::launch::async, [] { ek::GameFontFamily(); });
+    // The sheets are read and decoded while the window is made and shown; the game takes them over
+    // after the first frame, long before the first timer event draws.
+    ek::StartLoadingSpriteSheets(game->sheets);
 
     ek::QtShell shell(*game, platform);
     ek::MainWindow& mainWindow = *shell.mainWindow;
@@ -51,6 +59,7 @@ int main(int argc, char** argv)
     ek::FinishWindowOpening(*game, options.window);
     std::unique_ptr<ek::PadDevice> pads;
     QObject::connect(mainWindow.PaintArea(), &ek::PaintBox::FirstPainted, &mainWindow, [&] {
+        ek::RunGuarded(*game, [&] { ek::FinishLoadingSheets(*game); });
         std::unique_ptr<ek::AudioDevice> real = ek::OpenAudioDevice();
         ek::RunGuarded(*game, [&] { audio.HandOver(*game, std::move(real)); });
         pads = ek::OpenPadDevice();
