@@ -6,18 +6,9 @@
 #include <vector>
 
 #include "render/map_renderer.h"
-#include "shell/play_steps.h"
 #include "shell/play_ticks.h"
-#include "sim/cheats.h"
-#include "sim/creature_ai.h"
-#include "sim/movement.h"
-#include "sim/pickups.h"
-#include "sim/spells.h"
-#include "sim/stairs.h"
-#include "sim/tick_steps.h"
 #include "world/dungeon_generator.h"
 #include "world/light_map.h"
-#include "world/messages.h"
 
 namespace ek {
 namespace {
@@ -129,24 +120,6 @@ void Dungeon(benchmark::State& state)
 }
 
 } // namespace
-
-void SimulateOnePlayerTick(Game& g)
-{
-    WorldState& w = g.w;
-    CountDownCheatBuffer(w);
-    TestStairs(g, 0, false);
-    PlayerControls(w);
-    PlayerWalk(w, 0);
-    LowerStairsDelay(w, 0);
-    WakeAroundPlayers(w, 1);
-    UpdateCreatures(w);
-    CountDownCooldown(w, 0);
-    CollectItems(w);
-    CentreView(w, 0);
-    AdvancePlayFrameCounter(w);
-    RelightForFrame(w, 1);
-    AgeMessages(w);
-}
 
 std::string SizedName(const char* prefix, const FrameSize& size)
 {

@@ -29,7 +29,4 @@ std::string SizedName(const char* prefix, const FrameSize& size);
 
 void RegisterTickBenchmarks(const LevelChoice& level);
 
-// The one-player tick's steps in its own order, without music, drawing, present and sound.
-void SimulateOnePlayerTick(Game& g);
-
 } // namespace ek

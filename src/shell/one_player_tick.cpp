@@ -47,10 +47,9 @@ void HandleDeath(Game& g)
 
 } // namespace
 
-void OnePlayerTick(Game& g)
+void SimulateOnePlayerTick(Game& g, ViewDrawer drawView)
 {
     WorldState& w = g.w;
-    KeepDungeonMusic(g);
     CountDownCheatBuffer(w);
     TestStairs(g, 0, false);
     PlayerControls(w);
@@ -63,8 +62,16 @@ void OnePlayerTick(Game& g)
     CentreView(w, 0);
     AdvancePlayFrameCounter(w);
     RelightForFrame(w, 1);
-    DrawPlayView(g);
+    if (drawView)
+        drawView(g);
     AgeMessages(w);
+}
+
+void OnePlayerTick(Game& g)
+{
+    WorldState& w = g.w;
+    KeepDungeonMusic(g);
+    SimulateOnePlayerTick(g, DrawPlayView);
     DrawMessages(w, g.frame);
     HandleDeath(g);
     PresentFrame(g);
