@@ -1,6 +1,7 @@
 // The frame's fixed crew of drawing threads, made once with the frame: a job is split into bands that the
 // crew and the calling thread take in turn, and Run returns when every band is done. Used by the frame's
-// clear and by the map renderer; nothing else of the game runs on these threads.
+// clear, its copies to the window (plain and enlarged) and the map renderer; nothing else of the game
+// runs on these threads.
 #pragma once
 #include <atomic>
 #include <condition_variable>

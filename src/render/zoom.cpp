@@ -4,26 +4,48 @@
 #include <cmath>
 #include <cstring>
 
+#include "render/drawing_crew.h"
 #include "world/menu_checks.h"
 
 namespace ek {
 namespace {
 
-// One source row widened F times, then repeated for the other F - 1 rows: each device row is
-// written once, the repeats by memcpy.
+struct EnlargeJob {
+    const OffscreenFrame* f;
+    int32_t srcX, srcY, width, height;
+    uint32_t* dst;
+    int32_t stride;
+};
+
+// One band of source rows: each row widened F times into its first device row, then repeated for the
+// other F - 1 rows by memcpy (streaming stores measured no faster here).
 template <int F>
-void EnlargeRows(const OffscreenFrame& f, int32_t srcX, int32_t srcY, int32_t w, int32_t h, uint32_t* dst,
-                 int32_t stride)
+void EnlargeBand(void* context, int band, int bands)
 {
-    for (int32_t y = 0; y < h; ++y) {
-        const uint32_t* src = f.Row(srcY + y) + srcX;
-        uint32_t* first = dst + size_t(y) * F * size_t(stride);
-        for (int32_t x = 0; x < w; ++x)
+    const EnlargeJob& job = *static_cast<const EnlargeJob*>(context);
+    const int32_t first = int32_t(int64_t(job.height) * band / bands);
+    const int32_t last = int32_t(int64_t(job.height) * (band + 1) / bands);
+    const size_t stride = size_t(job.stride);
+    for (int32_t y = first; y < last; ++y) {
+        const uint32_t* src = job.f->Row(job.srcY + y) + job.srcX;
+        uint32_t* row = job.dst + size_t(y) * F * stride;
+        for (int32_t x = 0; x < job.width; ++x)
             for (int i = 0; i < F; ++i)
-                first[x * F + i] = src[x];
+                row[x * F + i] = src[x];
         for (int r = 1; r < F; ++r)
-            std::memcpy(first + size_t(r) * size_t(stride), first, size_t(w) * F * sizeof(uint32_t));
+            std::memcpy(row + size_t(r) * stride, row, size_t(job.width) * F * sizeof(uint32_t));
     }
+}
+
+// The bands on the frame's drawing crew, as the frame's own copy runs; without a crew on this thread.
+void EnlargeRows(const OffscreenFrame& f, int factor, EnlargeJob job)
+{
+    DrawingCrew::BandJob band = factor == 2 ? EnlargeBand<2> : factor == 3 ? EnlargeBand<3> : EnlargeBand<4>;
+    if (!f.crew) {
+        band(&job, 0, 1);
+        return;
+    }
+    f.crew->Run(std::min(f.crew->Threads(), job.height), band, &job);
 }
 
 } // namespace
@@ -78,13 +100,11 @@ DeviceRect PresentEnlarged(const OffscreenFrame& f, int32_t width, int32_t heigh
     if (w <= 0 || h <= 0)
         return {};
     uint32_t* dst = picture.pixels + size_t(dstY) * factor * size_t(picture.stride) + size_t(dstX) * factor;
-    switch (factor) {
     // Unzoomed, the frame's own banded copy.
-    case 1: CopyFrameRect(f, srcX, srcY, w, h, dst, size_t(picture.stride)); break;
-    case 2: EnlargeRows<2>(f, srcX, srcY, w, h, dst, picture.stride); break;
-    case 3: EnlargeRows<3>(f, srcX, srcY, w, h, dst, picture.stride); break;
-    default: EnlargeRows<4>(f, srcX, srcY, w, h, dst, picture.stride); break;
-    }
+    if (factor == 1)
+        CopyFrameRect(f, srcX, srcY, w, h, dst, size_t(picture.stride));
+    else
+        EnlargeRows(f, factor, {&f, srcX, srcY, w, h, dst, picture.stride});
     return {dstX * factor, dstY * factor, w * factor, h * factor};
 }
 

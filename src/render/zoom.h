@@ -1,7 +1,7 @@
 // The integer zoom: how many device pixels wide and high each game pixel is shown, the paint box's
 // size in game pixels that follows from it, and the enlarged copy of the frame into a picture of
-// device pixels (nearest neighbour, whole pixels only). Used by the window's paint box, the scripted
-// platform and the benchmarks.
+// device pixels (nearest neighbour, whole pixels only, in bands on the frame's drawing crew). Used by
+// the window's paint box, the scripted platform and the benchmarks.
 #pragma once
 #include <cstdint>
 
