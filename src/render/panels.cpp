@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "render/fixed_text.h"
+#include "world/fixed_text.h"
 
 namespace ek {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/fixed_text.h"
+#include "world/fixed_text.h"
 #include "render/map_renderer.h"
 #include "render/panels.h"
 #include "render/screen_parts.h"
@@ -57,7 +57,7 @@ void DrawBriefingText(Game& g)
     DrawCentredText(w, f, 140, 14, DeathmatchRules[0]);
     DrawCentredText(w, f, 160, 14, DeathmatchRules[1]);
     DrawCentredText(w, f, 180, 14, DeathmatchRules[2]);
-    DrawCentredText(w, f, 220, 12, DeathmatchStanding(w));
+    DrawCentredText(w, f, 220, 12, DeathmatchStanding(w).View());
 }
 
 void DrawTips(Game& g)

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "render/fixed_text.h"
+#include "world/fixed_text.h"
 #include "render/panels.h"
 #include "render/screen_parts.h"
 #include "shell/present.h"

@@ -42,15 +42,16 @@ void ScoreClimb(WorldState& w, int player)
         AddPoints(w.Players[player & 1], ClimbPoints);
 }
 
-std::string DeathmatchStanding(const WorldState& w)
+StandingText DeathmatchStanding(const WorldState& w)
 {
     const uint16_t s1 = w.Players[0].score;
     const uint16_t s2 = w.Players[1].score;
-    std::string text = "DEATHMATCH-Stand: " + std::to_string(s1) + ":" + std::to_string(s2);
+    StandingText text;
+    text.Append("DEATHMATCH-Stand: ").AppendNumber(s1).Append(":").AppendNumber(s2);
     if (s1 == s2)
-        return text + " Gleichstand.";
+        return text.Append(" Gleichstand.");
     const PlayerState& leader = w.Players[s1 > s2 ? 0 : 1];
-    return text + " für " + Cp1252ToUtf8(leader.name.View()) + ".";
+    return text.Append(" für ").AppendCp1252(leader.name.View()).Append(".");
 }
 
 void RespawnFallenPlayer(WorldState& w, int player)
@@ -73,7 +74,7 @@ void RespawnFallenPlayer(WorldState& w, int player)
     ps.mana = 100;
     PlaceAtRandomFloor(w, slot);
     AddPoints(w.Players[1 - slot], FallPoints);
-    AddMessage(w, DeathmatchStanding(w));
+    AddMessage(w, DeathmatchStanding(w).View());
 }
 
 void RespawnFallenPlayers(WorldState& w)

@@ -2,8 +2,7 @@
 // worth three, each fall of the opponent one, and the fallen come back at once, dropping the key.
 // Called by melee, pickups, the two-player tick (the stairs, its last step) and the briefing.
 #pragma once
-#include <string>
-
+#include "world/fixed_text.h"
 #include "world/world_state.h"
 
 namespace ek {
@@ -13,7 +12,9 @@ void AddTreasurePoints(WorldState& w, int player, int points);
 // Three points for the climb, counted before the new level loads.
 void ScoreClimb(WorldState& w, int player);
 // "DEATHMATCH-Stand: 3:1 für Name." or "DEATHMATCH-Stand: 2:2 Gleichstand." (UTF-8).
-std::string DeathmatchStanding(const WorldState& w);
+// Built in place: the briefing writes it every tick.
+using StandingText = FixedText<96>;
+StandingText DeathmatchStanding(const WorldState& w);
 // Does nothing while the player's object is still in play.
 void RespawnFallenPlayer(WorldState& w, int player);
 // The last step of a deathmatch's tick: player 1 first, then player 2.

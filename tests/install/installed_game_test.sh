@@ -45,6 +45,12 @@ mkdir -p "$work/out" "$work/xdg-data" "$work/xdg-config"
 if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
   chown "$(id -u nobody):$(id -g nobody)" "$work/elsewhere" "$work/home" "$work/out" "$work/xdg-data" "$work/xdg-config"
   player=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups --)
+  # A build inside a folder that only root may enter (a checkout under /root, say) cannot be run by
+  # another user: then root plays, and the listing alone proves the prefix unchanged.
+  if ! "${player[@]}" test -x "$prefix/bin/emberkeep-headless" -a -r "$script" -a -r "$prefix/share/games/emberkeep/gfx256.bmp"; then
+    echo "note: $prefix is out of an ordinary user's reach; playing as root"
+    player=()
+  fi
 fi
 cd "$work/elsewhere"
 env -u EMBERKEEP_DATA -u XDG_RUNTIME_DIR HOME="$work/home" XDG_DATA_HOME="$work/xdg-data" \

@@ -131,7 +131,7 @@ TEST_F(TwoPlayerTest, DeathmatchStandingTexts)
     for (const Case& c : cases) {
         w.Players[0].score = c.s1;
         w.Players[1].score = c.s2;
-        EXPECT_EQ(DeathmatchStanding(w), c.text);
+        EXPECT_EQ(DeathmatchStanding(w).View(), c.text);
     }
 }
 

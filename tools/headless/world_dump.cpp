@@ -149,8 +149,11 @@ void WriteWorld(JsonWriter& j, const WorldState& w)
     j.EndObject();
 }
 
-void WriteSounds(JsonWriter& j, std::string_view key, const std::vector<PlayedSound>& sounds)
+// The sounds kept, and under countKey how many there were in all, also past what the record keeps.
+template <typename Record>
+void WriteSounds(JsonWriter& j, std::string_view key, std::string_view countKey, const Record& sounds)
 {
+    WriteField(j, countKey, sounds.Count());
     j.Key(key);
     j.BeginArray(true);
     for (const PlayedSound& s : sounds) {
@@ -219,8 +222,8 @@ void WriteShell(JsonWriter& j, const ScriptedPlatform& p, const ScriptedAudio& a
         j.EndObject();
     }
     j.EndArray();
-    WriteSounds(j, "sounds", a.effects);
-    WriteSounds(j, "music", a.music);
+    WriteSounds(j, "sounds", "soundCount", a.effects);
+    WriteSounds(j, "music", "musicCount", a.music);
     j.EndObject();
 }
 

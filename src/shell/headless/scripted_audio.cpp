@@ -18,8 +18,6 @@ SoundPath::SoundPath(std::string_view path)
 ScriptedAudio::ScriptedAudio(bool lenient, int notReadyQueries)
     : lenient_(lenient), notReadyQueries_(notReadyQueries == NeverReady ? NeverReady : std::max(notReadyQueries, 0))
 {
-    effects.reserve(1024);
-    music.reserve(64);
 }
 
 int32_t ScriptedAudio::TrackTicks(std::string_view path)

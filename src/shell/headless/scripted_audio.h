@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "audio/audio_device.h"
+#include "shell/headless/capped_record.h"
 
 namespace ek {
 
@@ -76,8 +76,12 @@ public:
     std::string CallLog() const;
     void ClearCallLog() { loggedCalls_ = 0; }
 
-    std::vector<PlayedSound> effects;
-    std::vector<PlayedSound> music;   // every start of a track, also a resume
+    // How many effects and track starts are kept; past them the records only count.
+    static constexpr size_t EffectRecordSize = 1024;
+    static constexpr size_t MusicRecordSize = 64;
+
+    CappedRecord<PlayedSound, EffectRecordSize> effects;
+    CappedRecord<PlayedSound, MusicRecordSize> music;   // every start of a track, also a resume
     int musicStops = 0;
     int musicOpens = 0;
 

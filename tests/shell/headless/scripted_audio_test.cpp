@@ -1,5 +1,5 @@
 // The scripted sound device: tracks that run out after their length in ticks, stop and resume, the
-// strict check for missing files, and its records of effects and calls.
+// strict check for missing files, and its records of effects and calls, also past what they keep.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +81,25 @@ TEST(ScriptedAudio, RecordsEffectsCutToFitAndKeepsTheLatestCallsInOrder)
     a.PlayMusicFile();
     expected += "play";
     EXPECT_EQ(a.CallLog(), expected);
+}
+
+TEST(ScriptedAudio, ALongRunKeepsItsFirstEffectsAndCountsThemAll)
+{
+    ScriptedAudio a(true);
+    const int64_t played = int64_t(ScriptedAudio::EffectRecordSize) + 5;
+    for (int32_t t = 0; t < played; ++t) {
+        a.SetTick(t);
+        a.PlayEffect(t == 0 ? "sound/heal.wav" : "sound/hit.wav");
+    }
+    EXPECT_EQ(a.effects.Count(), played);
+    ASSERT_EQ(a.effects.size(), ScriptedAudio::EffectRecordSize);
+    EXPECT_EQ(a.effects[0].file, "sound/heal.wav");
+    EXPECT_EQ(a.effects[a.effects.size() - 1].tick, int32_t(ScriptedAudio::EffectRecordSize) - 1);
+
+    a.effects.clear();
+    a.PlayEffect("sound/heal.wav");
+    EXPECT_EQ(a.effects.Count(), 1);
+    EXPECT_EQ(a.effects[0].tick, int32_t(played) - 1);
 }
 
 } // namespace

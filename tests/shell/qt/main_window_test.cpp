@@ -24,34 +24,34 @@ TEST(MainWindow, StartsReachesTheTitleAndWritesTheHiscoresOnClose)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    MainWindow& form = *shell.mainWindow;
+    MainWindow& window = *shell.mainWindow;
     EXPECT_EQ(shell.game->w.GameState, StateStart);
     EXPECT_EQ(shell.platform.ErrorCount(), 0) << shell.platform.LastError();
 
-    form.show();
+    window.show();
     ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
     EXPECT_EQ(shell.game->w.AboutPending, 0);
     // The about window ran under the modal pause and handed the timer back.
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_TRUE(form.GameTimer().isActive());
-    EXPECT_EQ(form.GameTimer().interval(), 100);
-    EXPECT_EQ(form.GameTimer().timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(window.GameTimer().isActive());
+    EXPECT_EQ(window.GameTimer().interval(), 100);
+    EXPECT_EQ(window.GameTimer().timerType(), Qt::PreciseTimer);
 
     for (int i = 0; i < 3; ++i)
-        form.OnTimer();
+        window.OnTimer();
     EXPECT_EQ(shell.game->w.GameState, StateTitle);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Emberkeep"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Emberkeep"));
     EXPECT_EQ(shell.platform.AppTitle(), QStringLiteral("Emberkeep"));
     // The view is the paint box, and the paint box is the whole client area.
-    EXPECT_EQ(shell.game->w.ViewWidth, form.PaintArea()->width());
-    EXPECT_EQ(shell.game->w.ViewHeight, form.PaintArea()->height());
-    EXPECT_EQ(form.PaintArea(), form.centralWidget());
+    EXPECT_EQ(shell.game->w.ViewWidth, window.PaintArea()->width());
+    EXPECT_EQ(shell.game->w.ViewHeight, window.PaintArea()->height());
+    EXPECT_EQ(window.PaintArea(), window.centralWidget());
 
-    form.close();
+    window.close();
     const QFileInfo hiscores(QStringLiteral("hiscore.ek"));
     EXPECT_TRUE(hiscores.exists());
     EXPECT_EQ(hiscores.size(), 252);
-    EXPECT_FALSE(form.GameTimer().isActive());
+    EXPECT_FALSE(window.GameTimer().isActive());
 }
 
 // The real start: the window is maximised only once it is shown, after the game has measured its paint
@@ -62,15 +62,15 @@ TEST(MainWindow, FirstTitleFramesSeeTheMaximisedPaintBox)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    MainWindow& form = *shell.mainWindow;
-    form.GameTimer().stop();   // the ticks are run by hand below
+    MainWindow& window = *shell.mainWindow;
+    window.GameTimer().stop();   // the ticks are run by hand below
     const WorldState& w = shell.game->w;
-    form.show();
-    ASSERT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
+    window.show();
+    ASSERT_TRUE(window.windowState().testFlag(Qt::WindowMaximized));
     ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
-    ASSERT_TRUE(WaitFor([&] { return form.PaintArea()->height() == w.ViewHeight && w.ViewHeight > 30; }));
-    const int32_t width = form.PaintArea()->width();
-    const int32_t height = form.PaintArea()->height();
+    ASSERT_TRUE(WaitFor([&] { return window.PaintArea()->height() == w.ViewHeight && w.ViewHeight > 30; }));
+    const int32_t width = window.PaintArea()->width();
+    const int32_t height = window.PaintArea()->height();
     EXPECT_EQ(w.ViewWidth, width);
     EXPECT_EQ(w.TextScrollY, height + 200);
     EXPECT_EQ(w.StoryScrollY, height);
@@ -95,9 +95,9 @@ TEST(MainWindow, FirstTitleFramesSeeTheMaximisedPaintBox)
     ASSERT_EQ(expected.size(), size_t(Ticks));
     for (int tick = 0; tick < Ticks; ++tick) {
         SCOPED_TRACE(tick);
-        form.OnTimer();
+        window.OnTimer();
         EXPECT_EQ(w.TextScrollY, expected[size_t(tick)].textScrollY);
-        const QImage& shown = form.PaintArea()->Picture();
+        const QImage& shown = window.PaintArea()->Picture();
         ASSERT_EQ(shown.width(), width);
         ASSERT_EQ(shown.height(), height);
         std::vector<uint32_t> pixels(size_t(width) * size_t(height));
@@ -133,36 +133,36 @@ TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    MainWindow& form = *shell.mainWindow;
-    form.show();
+    MainWindow& window = *shell.mainWindow;
+    window.show();
     ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
     // Activation comes back asynchronously once the about window has gone.
-    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &form; }));
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &window; }));
     const uint8_t* keys = shell.game->w.KeyState;
 
-    QTest::keyPress(&form, Qt::Key_Up);
+    QTest::keyPress(&window, Qt::Key_Up);
     EXPECT_EQ(keys[38], 1);
     QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(QApplication::focusWidget(), &repeatRelease);
     EXPECT_EQ(keys[38], 1);   // the key is still held
-    QTest::keyRelease(&form, Qt::Key_Up);
+    QTest::keyRelease(&window, Qt::Key_Up);
     EXPECT_EQ(keys[38], 0);
 
     // Alt alone is the spell key: it marks the table and leaves the menu bar alone.
-    EXPECT_EQ(QApplication::focusWidget(), form.PaintArea());
+    EXPECT_EQ(QApplication::focusWidget(), window.PaintArea());
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(keys[18], 1);
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
     EXPECT_EQ(keys[18], 0);
-    EXPECT_EQ(form.menuBar()->activeAction(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), form.PaintArea());
+    EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), window.PaintArea());
 
     // A menu shortcut in play: F1 opens the help window, and the game's keys still arrive afterwards.
     shell.game->w.GameState = StatePlaying;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     EXPECT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::HelpWindow")); }));
-    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == form.PaintArea(); }));
-    EXPECT_TRUE(form.GameTimer().isActive());
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == window.PaintArea(); }));
+    EXPECT_TRUE(window.GameTimer().isActive());
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(keys[17], 1);
 }
@@ -174,8 +174,8 @@ TEST(MainWindow, HeldKeysAreReleasedWhenTheKeyboardGoesElsewhere)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer([](QDialog& d) { d.reject(); });
     Shell shell;
-    MainWindow& form = *shell.mainWindow;
-    form.show();
+    MainWindow& window = *shell.mainWindow;
+    window.show();
     ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
     QWidget elsewhere;
     struct Case {
@@ -192,8 +192,8 @@ TEST(MainWindow, HeldKeysAreReleasedWhenTheKeyboardGoesElsewhere)
          }},
         {"a menu",
          [&] {
-             QMenu* spiel = form.menuBar()->actions().at(0)->menu();
-             spiel->popup(form.mapToGlobal(QPoint(10, 10)));
+             QMenu* spiel = window.menuBar()->actions().at(0)->menu();
+             spiel->popup(window.mapToGlobal(QPoint(10, 10)));
              ASSERT_TRUE(WaitFor([&] { return spiel->isVisible(); }));
              spiel->close();
          }},
@@ -204,10 +204,10 @@ TEST(MainWindow, HeldKeysAreReleasedWhenTheKeyboardGoesElsewhere)
     const uint8_t* keys = shell.game->w.KeyState;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form.activateWindow();
-        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == form.PaintArea(); }));
-        QTest::keyPress(form.PaintArea(), Qt::Key_Left);
-        QTest::keyPress(form.PaintArea(), Qt::Key_Up);
+        window.activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == window.PaintArea(); }));
+        QTest::keyPress(window.PaintArea(), Qt::Key_Left);
+        QTest::keyPress(window.PaintArea(), Qt::Key_Up);
         ASSERT_EQ(keys[37], 1);
         ASSERT_EQ(keys[38], 1);
         c.takeKeyboard();
@@ -294,22 +294,22 @@ TEST(MainWindow, FullScreenTwiceGivesBackTheCaptionedMaximisedWindow)
     GameFolderCopy folder(GameFiles());
     ModalCloser closer;
     Shell shell;
-    MainWindow& form = *shell.mainWindow;
-    form.show();
+    MainWindow& window = *shell.mainWindow;
+    window.show();
     ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
 
     // F4, the menu's "&Vollbild an/aus", as a player presses it.
     ToggleFullScreen(*shell.game);
     EXPECT_TRUE(shell.platform.IsFullScreen());
-    EXPECT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
-    EXPECT_TRUE(form.windowTitle().isEmpty());
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(window.windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_TRUE(window.windowTitle().isEmpty());
+    EXPECT_TRUE(window.isVisible());
 
     ToggleFullScreen(*shell.game);
     EXPECT_FALSE(shell.platform.IsFullScreen());
-    EXPECT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Emberkeep"));
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(window.windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Emberkeep"));
+    EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace

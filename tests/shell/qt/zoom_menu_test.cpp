@@ -18,22 +18,22 @@ namespace {
 QSettings KeptOptions() { return QSettings(); }
 
 // Shown, past the about window, and the keys back with the main window.
-void ShowPastAbout(MainWindow& form, ModalCloser& closer)
+void ShowPastAbout(MainWindow& window, ModalCloser& closer)
 {
-    form.show();
+    window.show();
     ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
 // Opens "&Optionen", goes into "Vergrößerung" and takes the item with the caption, by the keyboard.
-void ChooseInZoomMenu(MainWindow& form, const QString& caption)
+void ChooseInZoomMenu(MainWindow& window, const QString& caption)
 {
-    auto* optionen = form.menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1"));
-    auto* zoom = form.menuBar()->findChild<QMenu*>(QStringLiteral("Vergroesserung1"));
+    auto* optionen = window.menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1"));
+    auto* zoom = window.menuBar()->findChild<QMenu*>(QStringLiteral("Vergroesserung1"));
     ASSERT_TRUE(optionen && zoom);
     ASSERT_EQ(zoom->menuAction()->text(), QStringLiteral("Vergrößerung"));
     ASSERT_TRUE(optionen->actions().contains(zoom->menuAction()));
-    form.menuBar()->setActiveAction(optionen->menuAction());
+    window.menuBar()->setActiveAction(optionen->menuAction());
     ASSERT_TRUE(WaitFor([&] { return optionen->isVisible(); }));
     optionen->setActiveAction(zoom->menuAction());
     QTest::keyClick(optionen, Qt::Key_Right);
@@ -48,10 +48,10 @@ void ChooseInZoomMenu(MainWindow& form, const QString& caption)
     ASSERT_TRUE(WaitFor([&] { return !optionen->isVisible(); }));
 }
 
-QStringList CheckedZoomItems(MainWindow& form)
+QStringList CheckedZoomItems(MainWindow& window)
 {
     QStringList checked;
-    for (QAction* a : form.menuBar()->findChild<QMenu*>(QStringLiteral("Vergroesserung1"))->actions())
+    for (QAction* a : window.menuBar()->findChild<QMenu*>(QStringLiteral("Vergroesserung1"))->actions())
         if (a->isChecked())
             checked << a->text();
     return checked;
@@ -64,26 +64,26 @@ TEST(ZoomMenu, ChoosesTheZoomThroughTheSubmenuAndKeepsItForTheNextRun)
     ModalCloser closer;
     {
         Shell shell;
-        MainWindow& form = *shell.mainWindow;
-        ShowPastAbout(form, closer);
-        EXPECT_EQ(CheckedZoomItems(form), QStringList{QStringLiteral("Automatisch")});
+        MainWindow& window = *shell.mainWindow;
+        ShowPastAbout(window, closer);
+        EXPECT_EQ(CheckedZoomItems(window), QStringList{QStringLiteral("Automatisch")});
         QStringList captions;
-        for (QAction* a : form.menuBar()->findChild<QMenu*>(QStringLiteral("Vergroesserung1"))->actions())
+        for (QAction* a : window.menuBar()->findChild<QMenu*>(QStringLiteral("Vergroesserung1"))->actions())
             captions << a->text();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("Automatisch"), QStringLiteral("1×"), QStringLiteral("2×"),
                                          QStringLiteral("3×"), QStringLiteral("4×")}));
 
-        ChooseInZoomMenu(form, QStringLiteral("2×"));
+        ChooseInZoomMenu(window, QStringLiteral("2×"));
         EXPECT_EQ(shell.game->checks.zoom, 2);
-        EXPECT_EQ(CheckedZoomItems(form), QStringList{QStringLiteral("2×")});
-        PaintBox& box = *form.PaintArea();
+        EXPECT_EQ(CheckedZoomItems(window), QStringList{QStringLiteral("2×")});
+        PaintBox& box = *window.PaintArea();
         EXPECT_EQ(box.ZoomFactor(), 2);
         EXPECT_EQ(shell.game->w.ViewWidth, box.DeviceSize().width() / 2);
         EXPECT_EQ(shell.game->w.ViewHeight, box.DeviceSize().height() / 2);
 
         // The title, drawn and shown: every game pixel is two by two device pixels.
         for (int i = 0; i < 4; ++i)
-            form.OnTimer();
+            window.OnTimer();
         const QImage& picture = box.Picture();
         int lit = 0;
         for (int y = 0; y < picture.height() / 2 * 2; ++y)
@@ -93,9 +93,9 @@ TEST(ZoomMenu, ChoosesTheZoomThroughTheSubmenuAndKeepsItForTheNextRun)
             }
         EXPECT_GT(lit, 0);
 
-        form.findChild<QAction*>(QStringLiteral("DirekteSteuerung1"))->trigger();
+        window.findChild<QAction*>(QStringLiteral("DirekteSteuerung1"))->trigger();
         EXPECT_TRUE(shell.game->checks.directSteering);
-        form.close();
+        window.close();
     }
     EXPECT_EQ(KeptOptions().value(QStringLiteral("zoom")).toString(), QStringLiteral("2"));
 

@@ -1,6 +1,6 @@
 // A line of text built in a fixed buffer, so that what the panels and screens write every tick costs no
 // allocation: UTF-8 pieces, Windows-1252 record texts and decimal numbers, one after the other. Used by
-// the status panel, the message lines and the briefing and hiscore screens.
+// the status panel, the message lines, the briefing and hiscore screens and the deathmatch standing.
 #pragma once
 #include <charconv>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // buffer that leaves off whole characters only.
 #include <gtest/gtest.h>
 
-#include "render/fixed_text.h"
+#include "world/fixed_text.h"
 
 namespace ek {
 namespace {
