@@ -10,6 +10,7 @@
 #include "shell/load_level.h"
 #include "shell/menu_commands.h"
 #include "shell/timer_tick.h"
+#include "world/player_keys.h"
 #include "world/random.h"
 
 namespace playbot {
@@ -19,12 +20,8 @@ using ek::Game;
 
 constexpr int32_t PaintWidth = 320;    // drawing is not what the bot is about
 constexpr int32_t PaintHeight = 240;
-constexpr int32_t KeyLeft = 37;
-constexpr int32_t KeyUp = 38;
-constexpr int32_t KeyRight = 39;
-constexpr int32_t KeyCtrl = 17;
-constexpr int32_t KeyAlt = 18;
-constexpr int32_t KeyEnter = 13;
+// The bot plays player 1 with the very keys the keyboard gives him.
+constexpr ek::PlayerKeys Keys = ek::KeysOfPlayer[0];
 
 ek::HeadlessOptions BotOptions(uint64_t seed)
 {
@@ -88,15 +85,15 @@ void Hold(Game& g, int32_t key, bool held)
 void PressKeys(BotGame& bg, const BotKeys& k)
 {
     Game& g = bg.game;
-    Hold(g, KeyLeft, k.turnLeft);
-    Hold(g, KeyRight, k.turnRight);
-    Hold(g, KeyUp, k.forward);
-    Hold(g, KeyCtrl, k.sword);
-    Hold(g, KeyAlt, k.cast);
+    Hold(g, Keys.turnLeft, k.turnLeft);
+    Hold(g, Keys.turnRight, k.turnRight);
+    Hold(g, Keys.forward, k.forward);
+    Hold(g, Keys.sword, k.sword);
+    Hold(g, Keys.cast, k.cast);
     if (k.nextSpell) {
-        ek::OnKeyDown(g, KeyEnter);
-        ek::OnCharacter(g, char32_t(13));
-        ek::OnKeyUp(g, KeyEnter);
+        ek::OnKeyDown(g, Keys.nextSpell);
+        ek::OnCharacter(g, char32_t(13));   // Enter types a carriage return
+        ek::OnKeyUp(g, Keys.nextSpell);
     }
     if (k.answerYes && bg.platform.UnusedAnswers() == 0)
         bg.platform.QueueAnswer(true);
