@@ -29,7 +29,7 @@ TEST(MainWindow, StartsReachesTheTitleAndWritesTheHiscoresOnClose)
     EXPECT_EQ(shell.platform.ErrorCount(), 0) << shell.platform.LastError();
 
     window.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
+    ASSERT_TRUE(WaitForAboutWindow(closer));
     EXPECT_EQ(shell.game->w.AboutPending, 0);
     // The about window ran under the modal pause and handed the timer back.
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
@@ -67,7 +67,7 @@ TEST(MainWindow, FirstTitleFramesSeeTheMaximisedPaintBox)
     const WorldState& w = shell.game->w;
     window.show();
     ASSERT_TRUE(window.windowState().testFlag(Qt::WindowMaximized));
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
+    ASSERT_TRUE(WaitForAboutWindow(closer));
     ASSERT_TRUE(WaitFor([&] { return window.PaintArea()->height() == w.ViewHeight && w.ViewHeight > 30; }));
     const int32_t width = window.PaintArea()->width();
     const int32_t height = window.PaintArea()->height();
@@ -123,7 +123,7 @@ TEST(MainWindow, MissingSheetIsNamedInTheErrorBoxAndTheWindowOpensAnyway)
     // The start goes on past the missing sheet: the window opens with the about window over it.
     shell.mainWindow->show();
     EXPECT_TRUE(shell.mainWindow->isVisible());
-    EXPECT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
+    EXPECT_TRUE(WaitForAboutWindow(closer));
     EXPECT_EQ(shell.mainWindow->windowTitle(), QStringLiteral("Emberkeep"));
     EXPECT_TRUE(shell.mainWindow->GameTimer().isActive());
 }
@@ -135,7 +135,7 @@ TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
     Shell shell;
     MainWindow& window = *shell.mainWindow;
     window.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
+    ASSERT_TRUE(WaitForAboutWindow(closer));
     // Activation comes back asynchronously once the about window has gone.
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &window; }));
     const uint8_t* keys = shell.game->w.KeyState;
@@ -176,7 +176,7 @@ TEST(MainWindow, HeldKeysAreReleasedWhenTheKeyboardGoesElsewhere)
     Shell shell;
     MainWindow& window = *shell.mainWindow;
     window.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
+    ASSERT_TRUE(WaitForAboutWindow(closer));
     QWidget elsewhere;
     struct Case {
         const char* name;
@@ -296,7 +296,7 @@ TEST(MainWindow, FullScreenTwiceGivesBackTheCaptionedMaximisedWindow)
     Shell shell;
     MainWindow& window = *shell.mainWindow;
     window.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
+    ASSERT_TRUE(WaitForAboutWindow(closer));
 
     // F4, the menu's "&Vollbild an/aus", as a player presses it.
     ToggleFullScreen(*shell.game);

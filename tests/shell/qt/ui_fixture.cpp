@@ -81,4 +81,9 @@ bool WaitFor(const std::function<bool()>& condition)
     return QTest::qWaitFor(condition, 10000);
 }
 
+bool WaitForAboutWindow(const ModalCloser& closer)
+{
+    return WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); });
+}
+
 } // namespace ek

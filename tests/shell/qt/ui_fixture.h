@@ -72,5 +72,7 @@ struct Shell {
 
 // Lets the event loop run until the condition holds (or a generous limit passes).
 bool WaitFor(const std::function<bool()>& condition);
+// Every start shows the about window first; true once the closer has answered it.
+bool WaitForAboutWindow(const ModalCloser& closer);
 
 } // namespace ek

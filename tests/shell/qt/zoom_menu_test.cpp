@@ -21,7 +21,7 @@ QSettings KeptOptions() { return QSettings(); }
 void ShowPastAbout(MainWindow& window, ModalCloser& closer)
 {
     window.show();
-    ASSERT_TRUE(WaitFor([&] { return closer.SawKind(QStringLiteral("ek::AboutWindow")); }));
+    ASSERT_TRUE(WaitForAboutWindow(closer));
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
