@@ -1,7 +1,7 @@
 #include "allocation_check.h"
 
 #include "allocation_counter.h"
-#include "shell/input.h"
+#include "shell/input/input.h"
 
 namespace ek {
 namespace {

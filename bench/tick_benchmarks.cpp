@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "render/map_renderer.h"
-#include "shell/play_ticks.h"
+#include "shell/screens/play_ticks.h"
 #include "world/dungeon_generator.h"
 #include "world/light_map.h"
 

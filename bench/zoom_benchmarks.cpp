@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "render/zoom.h"
-#include "shell/play_ticks.h"
+#include "shell/screens/play_ticks.h"
 #include "world/menu_checks.h"
 
 namespace ek {

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "play_actions.h"
-#include "shell/window_events.h"
-#include "shell/timer_tick.h"
+#include "shell/input/window_events.h"
+#include "shell/screens/timer_tick.h"
 #include "world/hiscores.h"
 #include "world/io_error.h"
 #include "world/random.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "fuzz_session.h"
-#include "shell/load_level.h"
-#include "shell/menu_commands.h"
+#include "shell/screens/load_level.h"
+#include "shell/commands/menu_commands.h"
 #include "world/hiscores.h"
 #include "world/io_error.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz_session.h"
-#include "shell/load_level.h"
+#include "shell/screens/load_level.h"
 #include "world/io_error.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

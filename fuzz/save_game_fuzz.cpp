@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "fuzz_session.h"
-#include "shell/load_level.h"
-#include "shell/save_game.h"
+#include "shell/screens/load_level.h"
+#include "shell/files/save_game.h"
 #include "world/io_error.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

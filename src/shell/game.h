@@ -6,8 +6,8 @@
 #include "render/frame.h"
 #include "render/sheets.h"
 #include "shell/music_record.h"
-#include "shell/pads.h"
-#include "shell/player_files.h"
+#include "shell/input/pads.h"
+#include "shell/files/player_files.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 

@@ -7,9 +7,9 @@
 
 #include "render/map_renderer.h"
 #include "render/panels.h"
-#include "shell/load_level.h"
+#include "shell/screens/load_level.h"
 #include "shell/headless/headless_game.h"
-#include "shell/screen_ticks.h"
+#include "shell/screens/screen_ticks.h"
 #include "world/light_map.h"
 #include "world/messages.h"
 

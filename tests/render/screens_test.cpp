@@ -8,8 +8,8 @@
 #include "render/colour.h"
 #include "render/panels.h"
 #include "screen_game.h"
-#include "shell/screen_texts.h"
-#include "shell/screen_ticks.h"
+#include "shell/screens/screen_texts.h"
+#include "shell/screens/screen_ticks.h"
 #include "world/field.h"
 #include "world/tiles.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "shell/flow_world.h"
-#include "shell/direct_steering.h"
-#include "shell/input.h"
-#include "shell/pads.h"
-#include "shell/timer_tick.h"
+#include "shell/input/direct_steering.h"
+#include "shell/input/input.h"
+#include "shell/input/pads.h"
+#include "shell/screens/timer_tick.h"
 #include "sim/movement.h"
 #include "world/player_keys.h"
 

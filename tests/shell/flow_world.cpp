@@ -5,8 +5,8 @@
 
 #include "render/frame.h"
 #include "render/sheets.h"
-#include "shell/input.h"
-#include "shell/timer_tick.h"
+#include "shell/input/input.h"
+#include "shell/screens/timer_tick.h"
 #include "world/cp1252.h"
 #include "world/field.h"
 #include "world/io_error.h"

@@ -9,9 +9,9 @@
 
 #include "shell/flow_world.h"
 #include "shell/game_music.h"
-#include "shell/input.h"
-#include "shell/menu_commands.h"
-#include "shell/timer_tick.h"
+#include "shell/input/input.h"
+#include "shell/commands/menu_commands.h"
+#include "shell/screens/timer_tick.h"
 #include "world/field.h"
 #include "world/tiles.h"
 

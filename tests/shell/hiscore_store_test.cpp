@@ -5,8 +5,8 @@
 #include <string>
 
 #include "shell/flow_world.h"
-#include "shell/hiscore_store.h"
-#include "shell/window_events.h"
+#include "shell/files/hiscore_store.h"
+#include "shell/input/window_events.h"
 #include "world/hiscores.h"
 #include "world/safe_file.h"
 

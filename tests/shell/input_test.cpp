@@ -2,8 +2,8 @@
 #include <string>
 
 #include "shell/flow_world.h"
-#include "shell/input.h"
-#include "shell/timer_tick.h"
+#include "shell/input/input.h"
+#include "shell/screens/timer_tick.h"
 #include "world/cp1252.h"
 
 namespace ek::test {

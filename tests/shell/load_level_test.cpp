@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "support/level_fixture.h"
-#include "shell/load_level.h"
+#include "shell/screens/load_level.h"
 #include "shell/headless/headless_game.h"
 #include "world/cp1252.h"
 #include "world/field.h"

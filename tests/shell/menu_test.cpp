@@ -3,9 +3,9 @@
 #include <string>
 
 #include "shell/flow_world.h"
-#include "shell/input.h"
-#include "shell/load_level.h"
-#include "shell/menu_commands.h"
+#include "shell/input/input.h"
+#include "shell/screens/load_level.h"
+#include "shell/commands/menu_commands.h"
 #include "world/cp1252.h"
 #include "world/io_error.h"
 

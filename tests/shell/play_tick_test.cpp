@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/flow_world.h"
-#include "shell/timer_tick.h"
+#include "shell/screens/timer_tick.h"
 #include "world/field.h"
 #include "world/light_map.h"
 #include "world/messages.h"

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "shell/flow_world.h"
-#include "shell/data_folder.h"
-#include "shell/window_events.h"
-#include "shell/game_options.h"
-#include "shell/menu_commands.h"
-#include "shell/user_folders.h"
+#include "shell/files/data_folder.h"
+#include "shell/input/window_events.h"
+#include "shell/commands/game_options.h"
+#include "shell/commands/menu_commands.h"
+#include "shell/files/user_folders.h"
 #include "world/cp1252.h"
 
 namespace ek::test {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "shell/flow_world.h"
-#include "shell/menu_commands.h"
-#include "shell/save_game.h"
-#include "shell/timer_tick.h"
+#include "shell/commands/menu_commands.h"
+#include "shell/files/save_game.h"
+#include "shell/screens/timer_tick.h"
 #include "world/io_error.h"
 #include "world/safe_file.h"
 #include "world/save_file.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "shell/flow_world.h"
-#include "shell/input.h"
-#include "shell/timer_tick.h"
+#include "shell/input/input.h"
+#include "shell/screens/timer_tick.h"
 #include "sim/deathmatch.h"
 #include "sim/game_over.h"
 #include "world/cp1252.h"

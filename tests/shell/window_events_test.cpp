@@ -7,9 +7,9 @@
 
 #include "render/sheets.h"
 #include "shell/flow_world.h"
-#include "shell/hiscore_store.h"
-#include "shell/timer_tick.h"
-#include "shell/window_events.h"
+#include "shell/files/hiscore_store.h"
+#include "shell/screens/timer_tick.h"
+#include "shell/input/window_events.h"
 #include "sim/game_over.h"
 
 namespace ek::test {

@@ -2,11 +2,11 @@
 
 #include "menu_table.h"
 #include "shell/error_guard.h"
-#include "shell/window_events.h"
-#include "shell/input.h"
-#include "shell/menu_commands.h"
-#include "shell/pads.h"
-#include "shell/timer_tick.h"
+#include "shell/input/window_events.h"
+#include "shell/input/input.h"
+#include "shell/commands/menu_commands.h"
+#include "shell/input/pads.h"
+#include "shell/screens/timer_tick.h"
 #include "world/random.h"
 
 namespace ek {

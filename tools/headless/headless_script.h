@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/pad_events.h"
+#include "shell/input/pad_events.h"
 #include "shell/platform.h"
 
 namespace ek {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "headless_command.h"
-#include "shell/game_options.h"
+#include "shell/commands/game_options.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "menu_table.h"
 
-#include "shell/menu_items.h"
+#include "shell/commands/menu_items.h"
 
 namespace ek {
 

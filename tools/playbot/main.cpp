@@ -16,7 +16,7 @@
 #include "bot_report.h"
 #include "bot_run.h"
 #include "level_source.h"
-#include "shell/data_folder.h"
+#include "shell/files/data_folder.h"
 #include "shell/version.h"
 #include "world/level_file.h"
 

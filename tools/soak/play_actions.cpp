@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/input.h"
+#include "shell/input/input.h"
 #include "world/random.h"
 
 namespace ek {

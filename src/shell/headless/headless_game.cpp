@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shell/error_guard.h"
-#include "shell/window_events.h"
+#include "shell/input/window_events.h"
 #include "world/random.h"
 
 namespace ek {

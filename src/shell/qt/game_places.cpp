@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "shell/data_folder.h"
+#include "shell/files/data_folder.h"
 #include "shell/qt/qt_platform.h"
-#include "shell/user_folders.h"
+#include "shell/files/user_folders.h"
 #include "world/io_error.h"
 
 namespace ek {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "shell/game.h"
-#include "shell/menu_items.h"
+#include "shell/commands/menu_items.h"
 #include "world/menu_checks.h"
 
 namespace ek {

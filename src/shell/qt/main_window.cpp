@@ -7,12 +7,12 @@
 #include <QShowEvent>
 
 #include "shell/error_guard.h"
-#include "shell/window_events.h"
-#include "shell/input.h"
+#include "shell/input/window_events.h"
+#include "shell/input/input.h"
 #include "shell/qt/dialog_parts.h"
 #include "shell/qt/kept_options.h"
 #include "shell/qt/qt_platform.h"
-#include "shell/timer_tick.h"
+#include "shell/screens/timer_tick.h"
 
 namespace ek {
 

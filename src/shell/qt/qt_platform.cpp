@@ -17,7 +17,7 @@
 #include "shell/qt/main_window.h"
 #include "shell/qt/new_game_dialog.h"
 #include "shell/qt/qt_text.h"
-#include "shell/user_folders.h"
+#include "shell/files/user_folders.h"
 #include "world/io_error.h"
 
 namespace ek {

@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "shell/error_guard.h"
-#include "shell/menu_commands.h"
+#include "shell/commands/menu_commands.h"
 
 namespace ek {
 namespace {

@@ -4,7 +4,7 @@
 #include <QMainWindow>
 
 #include "shell/game.h"
-#include "shell/game_options.h"
+#include "shell/commands/game_options.h"
 
 namespace ek {
 

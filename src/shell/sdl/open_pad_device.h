@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "shell/pad_events.h"
+#include "shell/input/pad_events.h"
 
 namespace ek {
 

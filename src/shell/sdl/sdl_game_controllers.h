@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "shell/pad_events.h"
+#include "shell/input/pad_events.h"
 
 namespace ek {
 

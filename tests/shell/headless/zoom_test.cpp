@@ -6,7 +6,7 @@
 
 #include "headless_runner.h"
 #include "render/zoom.h"
-#include "shell/menu_commands.h"
+#include "shell/commands/menu_commands.h"
 
 namespace ek {
 namespace {

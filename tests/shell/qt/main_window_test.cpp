@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "headless_runner.h"
-#include "shell/menu_commands.h"
+#include "shell/commands/menu_commands.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/ui_fixture.h"
 #include "world/world_state.h"

@@ -8,7 +8,7 @@
 #include "shell/flow_world.h"
 #include "shell/sdl/sdl_game_controllers.h"
 #include "shell/sdl/virtual_pad.h"
-#include "shell/pads.h"
+#include "shell/input/pads.h"
 
 namespace ek::test {
 namespace {

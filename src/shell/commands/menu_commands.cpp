@@ -1,4 +1,4 @@
-#include "shell/menu_commands.h"
+#include "shell/commands/menu_commands.h"
 
 #include <span>
 #include <string>
@@ -7,12 +7,12 @@
 #include "audio/music.h"
 #include "audio/sounds.h"
 #include "shell/game_music.h"
-#include "shell/help_texts.h"
-#include "shell/input.h"
+#include "shell/commands/help_texts.h"
+#include "shell/input/input.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
-#include "shell/save_game.h"
-#include "shell/window_events.h"
+#include "shell/files/save_game.h"
+#include "shell/input/window_events.h"
 
 namespace ek {
 namespace {

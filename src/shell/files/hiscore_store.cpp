@@ -1,7 +1,7 @@
-#include "shell/hiscore_store.h"
+#include "shell/files/hiscore_store.h"
 
 #include "shell/platform.h"
-#include "shell/user_folders.h"
+#include "shell/files/user_folders.h"
 #include "world/io_error.h"
 
 namespace ek {

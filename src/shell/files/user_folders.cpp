@@ -1,4 +1,4 @@
-#include "shell/user_folders.h"
+#include "shell/files/user_folders.h"
 
 #include <pwd.h>
 #include <unistd.h>

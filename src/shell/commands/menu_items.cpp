@@ -1,7 +1,7 @@
-#include "shell/menu_items.h"
+#include "shell/commands/menu_items.h"
 
-#include "shell/direct_steering.h"
-#include "shell/menu_commands.h"
+#include "shell/input/direct_steering.h"
+#include "shell/commands/menu_commands.h"
 
 namespace ek {
 namespace {

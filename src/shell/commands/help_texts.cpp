@@ -1,4 +1,4 @@
-#include "shell/help_texts.h"
+#include "shell/commands/help_texts.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "shell/game_options.h"
+#include "shell/commands/game_options.h"
 
 #include <algorithm>
 #include <cstdio>

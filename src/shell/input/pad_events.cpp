@@ -1,4 +1,4 @@
-#include "shell/pad_events.h"
+#include "shell/input/pad_events.h"
 
 #include <array>
 

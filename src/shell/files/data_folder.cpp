@@ -1,4 +1,4 @@
-#include "shell/data_folder.h"
+#include "shell/files/data_folder.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,10 +1,10 @@
-#include "shell/timer_tick.h"
+#include "shell/screens/timer_tick.h"
 
-#include "shell/direct_steering.h"
-#include "shell/pads.h"
-#include "shell/play_ticks.h"
-#include "shell/screen_ticks.h"
-#include "shell/window_events.h"
+#include "shell/input/direct_steering.h"
+#include "shell/input/pads.h"
+#include "shell/screens/play_ticks.h"
+#include "shell/screens/screen_ticks.h"
+#include "shell/input/window_events.h"
 
 namespace ek {
 

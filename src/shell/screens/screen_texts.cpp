@@ -1,4 +1,4 @@
-#include "shell/screen_texts.h"
+#include "shell/screens/screen_texts.h"
 
 #include <algorithm>
 #include <array>

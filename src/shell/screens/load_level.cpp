@@ -1,4 +1,4 @@
-#include "shell/load_level.h"
+#include "shell/screens/load_level.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/pad_events.h"
+#include "shell/input/pad_events.h"
 #include "world/limits.h"
 
 namespace ek {

@@ -1,16 +1,16 @@
 // The two-player game loop: one call per 100 ms tick while the state is StatePlayingTwo. Player 1 is
 // drawn in the right half, player 2 in the left, each into the same frame at half width, which is
 // copied and cleared after each half. The rules are the simulation's steps; this file keeps their order.
-#include "shell/play_ticks.h"
+#include "shell/screens/play_ticks.h"
 
 #include "audio/sound_queue.h"
 #include "render/map_renderer.h"
 #include "render/panels.h"
 #include "shell/game_music.h"
-#include "shell/hiscore_store.h"
+#include "shell/files/hiscore_store.h"
 #include "shell/platform.h"
-#include "shell/play_steps.h"
-#include "shell/present.h"
+#include "shell/screens/play_steps.h"
+#include "shell/screens/present.h"
 #include "sim/cheats.h"
 #include "sim/creature_ai.h"
 #include "sim/deathmatch.h"

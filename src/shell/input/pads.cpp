@@ -1,9 +1,9 @@
-#include "shell/pads.h"
+#include "shell/input/pads.h"
 
 #include <algorithm>
 
 #include "shell/game.h"
-#include "shell/input.h"
+#include "shell/input/input.h"
 #include "world/player_keys.h"
 
 namespace ek {

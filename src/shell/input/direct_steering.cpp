@@ -1,7 +1,7 @@
-#include "shell/direct_steering.h"
+#include "shell/input/direct_steering.h"
 
 #include "shell/game.h"
-#include "shell/pads.h"
+#include "shell/input/pads.h"
 #include "shell/platform.h"
 #include "sim/movement.h"
 #include "world/player_keys.h"

@@ -1,13 +1,13 @@
-#include "shell/window_events.h"
+#include "shell/input/window_events.h"
 
 #include <algorithm>
 
 #include "audio/sounds.h"
 #include "shell/game_music.h"
-#include "shell/hiscore_store.h"
+#include "shell/files/hiscore_store.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
-#include "shell/present.h"
+#include "shell/screens/present.h"
 #include "world/io_error.h"
 #include "world/safe_file.h"
 

@@ -1,15 +1,15 @@
 // The one-player game loop: one call per 100 ms tick while the state is StatePlaying. The rules are the
 // simulation's steps; this file keeps their order and adds the drawing, the presenting and the sound.
-#include "shell/play_ticks.h"
+#include "shell/screens/play_ticks.h"
 
 #include "audio/sound_queue.h"
 #include "render/map_renderer.h"
 #include "render/panels.h"
 #include "shell/game_music.h"
-#include "shell/hiscore_store.h"
+#include "shell/files/hiscore_store.h"
 #include "shell/platform.h"
-#include "shell/play_steps.h"
-#include "shell/present.h"
+#include "shell/screens/play_steps.h"
+#include "shell/screens/present.h"
 #include "sim/cheats.h"
 #include "sim/creature_ai.h"
 #include "sim/game_over.h"

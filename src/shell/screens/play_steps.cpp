@@ -1,11 +1,11 @@
-#include "shell/play_steps.h"
+#include "shell/screens/play_steps.h"
 
 #include <cstdio>
 
 #include "audio/music.h"
 #include "audio/sound_queue.h"
 #include "shell/game_music.h"
-#include "shell/load_level.h"
+#include "shell/screens/load_level.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
 #include "sim/cheats.h"

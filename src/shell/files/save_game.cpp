@@ -1,8 +1,8 @@
-#include "shell/save_game.h"
+#include "shell/files/save_game.h"
 
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
-#include "shell/timer_tick.h"
+#include "shell/screens/timer_tick.h"
 #include "world/safe_file.h"
 #include "world/save_file.h"
 

@@ -1,9 +1,9 @@
 #include "audio/sounds.h"
 #include "render/screen_parts.h"
 #include "shell/game_music.h"
-#include "shell/present.h"
-#include "shell/screen_texts.h"
-#include "shell/screen_ticks.h"
+#include "shell/screens/present.h"
+#include "shell/screens/screen_texts.h"
+#include "shell/screens/screen_ticks.h"
 
 namespace ek {
 

@@ -1,13 +1,13 @@
-#include "shell/input.h"
+#include "shell/input/input.h"
 
 #include <cstring>
 
 #include "audio/sound_queue.h"
-#include "shell/direct_steering.h"
+#include "shell/input/direct_steering.h"
 #include "shell/game_music.h"
-#include "shell/menu_commands.h"
-#include "shell/play_steps.h"
-#include "shell/timer_tick.h"
+#include "shell/commands/menu_commands.h"
+#include "shell/screens/play_steps.h"
+#include "shell/screens/timer_tick.h"
 #include "sim/cheats.h"
 #include "world/player_keys.h"
 

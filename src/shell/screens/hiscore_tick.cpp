@@ -3,9 +3,9 @@
 #include "world/fixed_text.h"
 #include "render/panels.h"
 #include "render/screen_parts.h"
-#include "shell/present.h"
-#include "shell/screen_texts.h"
-#include "shell/screen_ticks.h"
+#include "shell/screens/present.h"
+#include "shell/screens/screen_texts.h"
+#include "shell/screens/screen_ticks.h"
 
 namespace ek {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/present.h"
+#include "shell/screens/present.h"
 
 #include <algorithm>
 
