@@ -5,7 +5,7 @@
 namespace ek::net {
 namespace {
 
-// Most ticks carry only keys: one byte. Bit 7 says that the stairs answer and typed characters follow.
+// Most ticks carry only keys: one byte. Bit 7 says that a count of typed characters and they follow.
 constexpr uint8_t ExtrasBit = 0x80;
 
 void PutText(ByteWriter& out, const std::string& s, size_t cap)
@@ -41,12 +41,12 @@ std::vector<uint8_t> GetBlob(ByteReader& in, size_t cap)
 
 void PutInput(ByteWriter& out, const PlayerInput& in)
 {
-    const bool extras = in.stairs != NoStairsAnswer || in.typedCount > 0;
+    const bool extras = in.typedCount > 0;
     out.U8(uint8_t((in.keys & AllActionBits) | (extras ? ExtrasBit : 0)));
     if (!extras)
         return;
     const uint8_t count = in.typedCount < MaxTypedPerTick ? in.typedCount : MaxTypedPerTick;
-    out.U8(uint8_t((in.stairs & 3) | (count << 2)));
+    out.U8(count);
     out.Bytes({in.typed, count});
 }
 
@@ -57,10 +57,8 @@ PlayerInput GetInput(ByteReader& in)
     p.keys = first & AllActionBits;
     if ((first & ExtrasBit) == 0)
         return p;
-    const uint8_t extras = in.U8();
-    p.stairs = extras & 3;
-    p.typedCount = uint8_t(extras >> 2);
-    if (p.stairs > StairsNo || p.typedCount > MaxTypedPerTick) {
+    p.typedCount = in.U8();
+    if (p.typedCount == 0 || p.typedCount > MaxTypedPerTick) {
         in.Fail();
         return PlayerInput{};
     }
@@ -118,6 +116,7 @@ struct Encoder {
         out.U8(uint8_t(PacketKind::Command));
         out.U32(p.tick);
         out.U8(uint8_t(p.kind));
+        out.U8(p.player);
     }
     void operator()(const WorldRequestPacket& p) const
     {
@@ -198,9 +197,12 @@ CommandPacket DecodeCommand(ByteReader& in)
     CommandPacket p;
     p.tick = in.U32();
     const uint8_t kind = in.U8();
-    if (kind < uint8_t(CommandKind::Leave) || kind > uint8_t(CommandKind::Resume))
+    if (kind < uint8_t(CommandKind::Leave) || kind > uint8_t(CommandKind::StairsNo))
         in.Fail();
     p.kind = CommandKind(kind);
+    p.player = in.U8();
+    if (p.player > 1)
+        in.Fail();
     return p;
 }
 

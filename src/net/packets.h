@@ -69,11 +69,14 @@ struct StartPacket {
     uint8_t inputDelay = 1;        // ticks between a key and the tick that reads it, on both machines
 };
 
-enum class CommandKind : uint8_t { Leave = 1, Pause = 2, Resume = 3 };
+// Leave, pause and resume act before the tick named; a stairs answer is the answer of the player named
+// to the question that his stairs raised in that tick, which both machines then take in that same tick.
+enum class CommandKind : uint8_t { Leave = 1, Pause = 2, Resume = 3, StairsYes = 4, StairsNo = 5 };
 
 struct CommandPacket {
-    uint32_t tick = 0;             // both machines act before running this tick
+    uint32_t tick = 0;
     CommandKind kind = CommandKind::Leave;
+    uint8_t player = 0;
 };
 
 struct WorldRequestPacket {

@@ -1,7 +1,7 @@
 // What one player does in one tick, as it travels between the two machines: the game's seven action
-// keys as bits (direct steering and the pads have already pressed them), the characters typed (the cheat
-// codes read them), and his answer to the stairs question when one is due for him. Made by the network
-// game's shell from the local key table, and pressed into the partner's keys on the other machine.
+// keys as bits (direct steering and the pads have already pressed them) and the characters typed (the
+// cheat codes read them). Made by the network game's shell from the local key table, and pressed into
+// the partner's keys on the other machine.
 #pragma once
 #include <cstdint>
 
@@ -18,14 +18,10 @@ enum ActionBit : uint8_t {
     AllActionBits = 0x7F,
 };
 
-// Answer to the stairs question, in the tick it is due.
-enum StairsAnswer : uint8_t { NoStairsAnswer = 0, StairsYes = 1, StairsNo = 2 };
-
 constexpr int MaxTypedPerTick = 4;
 
 struct PlayerInput {
     uint8_t keys = 0;
-    uint8_t stairs = NoStairsAnswer;
     uint8_t typedCount = 0;
     uint8_t typed[MaxTypedPerTick] = {};
 

@@ -29,7 +29,7 @@ PlayerInput Scripted(int p, uint32_t t)
 uint64_t Step(uint64_t state, const std::array<PlayerInput, 2>& both)
 {
     for (const PlayerInput& in : both) {
-        state = (state ^ in.keys ^ (uint64_t(in.stairs) << 8) ^ (uint64_t(in.typedCount) << 16) ^
+        state = (state ^ in.keys ^ (uint64_t(in.typedCount) << 16) ^
                  (uint64_t(in.typed[0]) << 24)) * 0x100000001B3ULL;
     }
     return state;
@@ -181,7 +181,7 @@ TEST(Lockstep, ControlPacketsArriveInOrderOverALossyLine)
 {
     Duel d({30, 100, 80, 0, 0, 9});
     for (uint32_t i = 0; i < 20; ++i)
-        d.host.session.SendControl(CommandPacket{i, CommandKind::Pause});
+        d.host.session.SendControl(CommandPacket{i, CommandKind::Pause, 0});
     d.Run(10000);
     for (uint32_t i = 0; i < 20; ++i) {
         const std::optional<Packet> p = d.guest.session.NextControl();

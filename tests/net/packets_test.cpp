@@ -17,7 +17,7 @@ InputsPacket SomeInputs()
     p.firstTick = 71;
     p.inputCount = 3;
     p.inputs[0].keys = ForwardBit | SwordBit;
-    p.inputs[1].stairs = StairsYes;
+    p.inputs[1].keys = CastBit;
     p.inputs[2].typedCount = 2;
     p.inputs[2].typed[0] = 'h';
     p.inputs[2].typed[1] = 0xE4;
@@ -41,7 +41,7 @@ TEST(Packets, EveryKindComesBackAsItWent)
         SomeInputs(),
         HelloPacket{ProtocolVersion, "1.0", 7, 0xFEEDULL, "Gast", 0},
         start,
-        CommandPacket{500, CommandKind::Pause},
+        CommandPacket{500, CommandKind::StairsYes, 1},
         WorldRequestPacket{77},
         WorldPacket{77, std::vector<uint8_t>(1000, 5)},
         ByePacket{"Tschüss"},
@@ -54,7 +54,7 @@ TEST(Packets, EveryKindComesBackAsItWent)
     }
     const auto back = std::get<InputsPacket>(*DecodePacket(EncodePacket(SomeInputs())));
     EXPECT_EQ(back.inputs[0].keys, ForwardBit | SwordBit);
-    EXPECT_EQ(back.inputs[1].stairs, StairsYes);
+    EXPECT_EQ(back.inputs[1].keys, CastBit);
     EXPECT_EQ(back.inputs[2].typed[1], 0xE4);
     EXPECT_EQ(back.digests[0], 0x0123456789ABCDEFULL);
 }
