@@ -9,6 +9,7 @@ play_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+  libenet-dev
   fonts-liberation2
   qt6-translations-l10n qt6-wayland
   dpkg-dev file
