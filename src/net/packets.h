@@ -70,8 +70,9 @@ struct StartPacket {
 };
 
 // Leave, pause and resume act before the tick named; a stairs answer is the answer of the player named
-// to the question that his stairs raised in that tick, which both machines then take in that same tick.
-enum class CommandKind : uint8_t { Leave = 1, Pause = 2, Resume = 3, StairsYes = 4, StairsNo = 5 };
+// to the question that his stairs raised in that tick, which both machines then take in that same tick;
+// ready says that the player named has left the briefing on his machine.
+enum class CommandKind : uint8_t { Leave = 1, Pause = 2, Resume = 3, StairsYes = 4, StairsNo = 5, Ready = 6 };
 
 struct CommandPacket {
     uint32_t tick = 0;

@@ -4,7 +4,7 @@
 
 namespace ek::net {
 
-class SimulatedNetwork::Endpoint : public Link {
+class SimulatedNetwork::Endpoint : public Connection {
 public:
     Endpoint(SimulatedNetwork& net, int side) : net_(net), side_(side) {}
     void Send(Channel channel, std::span<const uint8_t> bytes) override
@@ -13,16 +13,57 @@ public:
     }
     bool Receive(std::vector<uint8_t>& bytes) override { return net_.Deliver(side_, bytes); }
     bool Closed() const override { return net_.closed_[0] || net_.closed_[1]; }
+    void Poll(uint32_t) override {}
+    bool Connected() const override { return !Closed(); }
+    uint32_t RoundTripMs() const override { return 2 * net_.line_.delayMs; }
+    uint64_t BytesSent() const override { return net_.bytes_[side_]; }
+    void Disconnect() override { net_.Close(side_); }
 
 private:
     SimulatedNetwork& net_;
     int side_;
 };
 
+// Hands out its side's end once; the connection object the game holds forwards to it.
+class SimulatedNetwork::SideNetwork : public Network {
+public:
+    SideNetwork(SimulatedNetwork& net, int side) : net_(net), side_(side) {}
+    std::unique_ptr<Connection> Listen(uint16_t) override { return Forward(); }
+    std::unique_ptr<Connection> Connect(const std::string&, uint16_t) override { return Forward(); }
+    uint32_t NowMs() override { return net_.Now(); }
+
+private:
+    class Forwarder : public Connection {
+    public:
+        explicit Forwarder(Connection& end) : end_(end) {}
+        void Send(Channel c, std::span<const uint8_t> b) override { end_.Send(c, b); }
+        bool Receive(std::vector<uint8_t>& b) override { return end_.Receive(b); }
+        bool Closed() const override { return end_.Closed(); }
+        void Poll(uint32_t ms) override { end_.Poll(ms); }
+        bool Connected() const override { return end_.Connected(); }
+        uint32_t RoundTripMs() const override { return end_.RoundTripMs(); }
+        uint64_t BytesSent() const override { return end_.BytesSent(); }
+        void Disconnect() override { end_.Disconnect(); }
+
+    private:
+        Connection& end_;
+    };
+    std::unique_ptr<Connection> Forward() { return std::make_unique<Forwarder>(*net_.ends_[side_]); }
+    SimulatedNetwork& net_;
+    int side_;
+};
+
 SimulatedNetwork::SimulatedNetwork(const LineConditions& line) : line_(line), random_(line.seed | 1)
 {
-    for (int side = 0; side < 2; ++side)
+    for (int side = 0; side < 2; ++side) {
         ends_[side] = std::make_unique<Endpoint>(*this, side);
+        sides_[side] = std::make_unique<SideNetwork>(*this, side);
+    }
+}
+
+Network& SimulatedNetwork::Side(int side)
+{
+    return *sides_[side & 1];
 }
 
 SimulatedNetwork::~SimulatedNetwork() = default;

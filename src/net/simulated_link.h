@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "net/link.h"
+#include "net/network.h"
 
 namespace ek::net {
 
@@ -25,6 +25,9 @@ public:
     explicit SimulatedNetwork(const LineConditions& line);
     ~SimulatedNetwork();
     Link& End(int side);          // 0 or 1
+    // The two machines' views of this line: side 0 listens, side 1 connects; both are connected at once
+    // and read the virtual clock.
+    Network& Side(int side);
     void Advance(uint32_t ms) { now_ += ms; }
     uint32_t Now() const { return now_; }
     // Closes one end, as a partner who quits or is killed.
@@ -33,6 +36,7 @@ public:
 
 private:
     class Endpoint;
+    class SideNetwork;
     struct InFlight {
         uint32_t arrival;
         uint64_t order;
@@ -52,6 +56,7 @@ private:
     uint64_t bytes_[2] = {};
     std::deque<InFlight> towards_[2];
     std::unique_ptr<Endpoint> ends_[2];
+    std::unique_ptr<SideNetwork> sides_[2];
 };
 
 } // namespace ek::net

@@ -28,6 +28,12 @@ bool StairsQuestionDue(WorldState& w, int player)
     return true;
 }
 
+bool StairsQuestionWouldBeDue(const WorldState& w, int player)
+{
+    const PlayerState& ps = w.Players[player & 1];
+    return StandsBelowStairs(w, player) && ps.stairsDelay == 0 && ps.hasKey == 1;
+}
+
 void LowerStairsDelay(WorldState& w, int player)
 {
     PlayerState& ps = w.Players[player & 1];

@@ -1,5 +1,6 @@
 #include "net/enet/enet_link.h"
 
+#include <chrono>
 #include <deque>
 
 #include <enet/enet.h>
@@ -164,37 +165,10 @@ void EnetLink::Disconnect()
     closed_ = true;
 }
 
-bool SplitAddress(const std::string& text, uint16_t defaultPort, std::string& host, uint16_t& port)
+uint32_t EnetNetwork::NowMs()
 {
-    std::string rest;
-    if (!text.empty() && text.front() == '[') {
-        const size_t close = text.find(']');
-        if (close == std::string::npos)
-            return false;
-        host = text.substr(1, close - 1);
-        rest = text.substr(close + 1);
-        if (!rest.empty() && rest.front() != ':')
-            return false;
-        if (!rest.empty())
-            rest.erase(0, 1);
-    } else {
-        const size_t colon = text.rfind(':');
-        host = colon == std::string::npos ? text : text.substr(0, colon);
-        rest = colon == std::string::npos ? "" : text.substr(colon + 1);
-    }
-    if (host.empty())
-        return false;
-    if (rest.empty()) {
-        port = defaultPort;
-        return true;
-    }
-    if (rest.size() > 5 || rest.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    const unsigned long value = std::stoul(rest);
-    if (value < 1 || value > 65535)
-        return false;
-    port = uint16_t(value);
-    return true;
+    using namespace std::chrono;
+    return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 } // namespace ek::net

@@ -7,11 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "net/link.h"
+#include "net/address.h"
+#include "net/network.h"
 
 namespace ek::net {
 
-class EnetLink : public Link {
+class EnetLink : public Connection {
 public:
     ~EnetLink() override;
     // Listens on port (all addresses) for one guest. Throws IoError in plain words when the port is taken.
@@ -20,17 +21,17 @@ public:
     static std::unique_ptr<EnetLink> Connect(const std::string& address, uint16_t port);
 
     // Moves packets between the socket and the queues; waits up to waitMs for the first event.
-    void Poll(uint32_t waitMs);
-    bool Connected() const { return peer_ != nullptr && connected_; }
-    uint32_t RoundTripMs() const;
+    void Poll(uint32_t waitMs) override;
+    bool Connected() const override { return peer_ != nullptr && connected_; }
+    uint32_t RoundTripMs() const override;
     uint16_t Port() const;
-    uint64_t BytesSent() const;
+    uint64_t BytesSent() const override;
 
     void Send(Channel channel, std::span<const uint8_t> bytes) override;
     bool Receive(std::vector<uint8_t>& bytes) override;
     bool Closed() const override { return closed_; }
     // Says goodbye to the partner and waits briefly for the goodbye to leave.
-    void Disconnect();
+    void Disconnect() override;
 
 private:
     struct Impl;
@@ -42,10 +43,15 @@ private:
     bool closed_ = false;
 };
 
-// "host:port", "[v6]:port" or "host" (then the default port) split into its parts; false when the port
-// is not a number from 1 to 65535.
-bool SplitAddress(const std::string& text, uint16_t defaultPort, std::string& host, uint16_t& port);
-
-constexpr uint16_t DefaultPort = 27960;
+// The network of the running program: ENet's connections and the steady clock.
+class EnetNetwork : public Network {
+public:
+    std::unique_ptr<Connection> Listen(uint16_t port) override { return EnetLink::Listen(port); }
+    std::unique_ptr<Connection> Connect(const std::string& host, uint16_t port) override
+    {
+        return EnetLink::Connect(host, port);
+    }
+    uint32_t NowMs() override;
+};
 
 } // namespace ek::net

@@ -8,6 +8,8 @@
 #include "shell/input/input.h"
 #include "shell/screens/load_level.h"
 #include "shell/commands/menu_commands.h"
+#include "shell/commands/new_game.h"
+#include "shell/net/network_game.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
 #include "world/cp1252.h"
@@ -42,9 +44,11 @@ std::string OwnMapPath(const Game& g, const std::string& name)
     return FileExists(own) ? own : name;
 }
 
+} // namespace
+
 // The choices are taken before the level loads, because the loader reads them; if the level cannot be
 // read they are taken back, and the game that was running goes on as it was.
-void BeginChosenGame(Game& g, const NewGameSettings& s)
+void BeginGame(Game& g, const NewGameSettings& s)
 {
     WorldState& w = g.w;
     const uint8_t oldDeathmatch = w.Deathmatch;
@@ -67,8 +71,6 @@ void BeginChosenGame(Game& g, const NewGameSettings& s)
     }
 }
 
-} // namespace
-
 void StartNewGame(Game& g)
 {
     WorldState& w = g.w;
@@ -81,7 +83,8 @@ void StartNewGame(Game& g)
                                                  Cp1252ToUtf8(w.Players[1].name.View()), settings);
     if (!ok)
         return;
-    BeginChosenGame(g, settings);
+    LeaveNetworkGame(g, "Spiel verlassen");
+    BeginGame(g, settings);
     PlayMusic(g, BriefingMusic);
     ClearKeyState(w);
     w.FollowedSlot = 0;

@@ -5,6 +5,7 @@
 #include "shell/screens/play_ticks.h"
 #include "shell/screens/screen_ticks.h"
 #include "shell/input/window_events.h"
+#include "shell/net/network_game.h"
 
 namespace ek {
 
@@ -18,6 +19,9 @@ void OnTimer(Game& g)
     ReadPads(g);
     FitPadKeys(g);
     SteerPlayers(g);
+    // A network game plays its own ticks, in lockstep with the partner's machine.
+    if (NetworkTimer(g))
+        return;
     if (w.GameState == StatePlaying)
         OnePlayerTick(g);
     if (w.GameState == StateCredits)
