@@ -35,6 +35,8 @@ public:
     uint32_t NextTick() const { return next_; }
     // True while the local player's input for a tick within the delay is still to be given.
     bool WantsLocalInput() const { return localNext_ <= next_ + delay_; }
+    // The tick the next local input will be read in.
+    uint32_t NextLocalTick() const { return localNext_; }
     void AddLocalInput(const PlayerInput& input);
     bool TickReady() const;
     // Both players' inputs of NextTick(), indexed by player; the session moves on to the next tick.

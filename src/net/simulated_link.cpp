@@ -12,7 +12,13 @@ public:
         net_.Carry(side_, channel, {bytes.begin(), bytes.end()});
     }
     bool Receive(std::vector<uint8_t>& bytes) override { return net_.Deliver(side_, bytes); }
-    bool Closed() const override { return net_.closed_[0] || net_.closed_[1]; }
+    // The other side's close is seen once what it sent before has arrived, as a goodbye is.
+    bool Closed() const override
+    {
+        const int other = 1 - side_;
+        return net_.closed_[side_] || (net_.closed_[other] && net_.now_ >= net_.closeSeenAt_[other] &&
+                                       net_.towards_[side_].empty());
+    }
     void Poll(uint32_t) override {}
     bool Connected() const override { return !Closed(); }
     uint32_t RoundTripMs() const override { return 2 * net_.line_.delayMs; }
@@ -76,6 +82,7 @@ Link& SimulatedNetwork::End(int side)
 void SimulatedNetwork::Close(int side)
 {
     closed_[side & 1] = true;
+    closeSeenAt_[side & 1] = std::max(now_ + line_.delayMs + line_.jitterMs, lastReliable_[side & 1]);
 }
 
 uint64_t SimulatedNetwork::BytesSent(int side) const
@@ -99,7 +106,7 @@ uint32_t SimulatedNetwork::AfterOutage(uint32_t t) const
 
 void SimulatedNetwork::Carry(int from, Channel channel, const std::vector<uint8_t>& bytes)
 {
-    if (closed_[0] || closed_[1])
+    if (closed_[from] || closed_[1 - from])
         return;
     bytes_[from] += bytes.size();
     const bool inOutage = now_ >= line_.outageFromMs && now_ < line_.outageToMs;

@@ -53,6 +53,7 @@ private:
     uint64_t order_ = 0;
     uint32_t lastReliable_[2] = {};
     bool closed_[2] = {};
+    uint32_t closeSeenAt_[2] = {};
     uint64_t bytes_[2] = {};
     std::deque<InFlight> towards_[2];
     std::unique_ptr<Endpoint> ends_[2];

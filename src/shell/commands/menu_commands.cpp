@@ -59,7 +59,7 @@ void AbortToTitle(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zum Intro abbrechen?", "Intro"))
         return;
-    LeaveNetworkGame(g, "Spiel verlassen");
+    LeaveNetworkGame(g);
     ReturnToTitle(g);
 }
 
@@ -81,7 +81,7 @@ void ShowHiscores(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zu Hiscores abbrechen?", "Hiscores"))
         return;
-    LeaveNetworkGame(g, "Spiel verlassen");
+    LeaveNetworkGame(g);
     PlayMusic(g, HiscoreMusic);
     ClearKeyState(w);
     w.ViewWidth = g.platform.PaintWidth();
@@ -92,7 +92,7 @@ void ShowHiscores(Game& g)
 // Closing the window writes the hiscores (OnWindowClose) and ends the program.
 void QuitGame(Game& g)
 {
-    LeaveNetworkGame(g, "Spiel beendet");
+    LeaveNetworkGame(g);
     g.platform.CloseMainWindow();
 }
 

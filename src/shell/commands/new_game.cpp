@@ -83,7 +83,7 @@ void StartNewGame(Game& g)
                                                  Cp1252ToUtf8(w.Players[1].name.View()), settings);
     if (!ok)
         return;
-    LeaveNetworkGame(g, "Spiel verlassen");
+    LeaveNetworkGame(g);
     BeginGame(g, settings);
     PlayMusic(g, BriefingMusic);
     ClearKeyState(w);

@@ -100,30 +100,15 @@ void BeginNetworkGame(Game& g, const StartPacket& start)
     std::string levelPath;
     if (!start.ownLevel.empty())
         levelPath = n.local == 0 ? n.settings.mapPath : KeepLevelCopy(g, start.ownLevel);
-    const WorldState before = g.w;
-    g.w = WorldState{};
-    KeepScreenPart(g.w, before);
-    SeedRandom(g.w.Random, start.seed);
-    NewGameSettings s;
-    s.kind = start.mode == NetMode::Deathmatch ? NewGameSettings::Deathmatch : NewGameSettings::Cooperative;
-    s.ownLevel = !levelPath.empty();
-    s.mapLabel = levelPath;
-    s.name1 = Cp1252ToUtf8(start.names[0]);
-    s.name2 = Cp1252ToUtf8(start.names[1]);
-    s.maleHero1 = start.maleHero[0] != 0;
-    s.maleHero2 = start.maleHero[1] != 0;
     try {
-        BeginGame(g, s);
+        BeginSharedGame(g, start, levelPath);
     } catch (const IoError& e) {
-        g.w = before;
         Send(n, ByePacket{"Das Level konnte nicht geladen werden."});
         Finish(g, std::string("Das Netzwerkspiel kann nicht beginnen: ") + e.what());
         return;
     }
-    PlayMusic(g, BriefingMusic);
-    ClearKeyState(g.w);
     g.w.FollowedSlot = uint8_t(n.local);
-    QueueSound(g.w, NewGameSound);
+    n.start = start;
     n.partnerName = Cp1252ToUtf8(start.names[1 - n.local]);
     n.session = std::make_unique<LockstepSession>(*n.connection, n.local, start.inputDelay);
     n.recent.assign(RecentWorlds, WorldState{});
@@ -244,7 +229,8 @@ void TakeControl(Game& g, const Packet& p)
     } else if (const auto* world = std::get_if<WorldPacket>(&p)) {
         TakeWorld(g, *world);
     } else if (const auto* bye = std::get_if<ByePacket>(&p)) {
-        Finish(g, bye->reason.empty() ? n.partnerName + " hat das Spiel verlassen." : Cp1252ToUtf8(bye->reason));
+        // An empty goodbye is a partner who left; a text is his machine's reason for ending (a refusal).
+        Finish(g, bye->reason.empty() ? n.partnerName + " hat das Spiel verlassen." : bye->reason);
     }
 }
 
@@ -270,7 +256,7 @@ void StartNetwork(Game& g, const NetworkSettings& s, bool host)
     if (!g.network)
         throw IoError("Dieses Programm kann kein Netzwerkspiel führen.");
     if (InNetworkGame(g))
-        LeaveNetworkGame(g, "Spiel verlassen");
+        LeaveNetworkGame(g);
     auto n = std::make_unique<NetworkGame>();
     n->settings = s;
     n->local = host ? 0 : 1;
@@ -397,11 +383,13 @@ bool InNetworkGame(const Game& g)
 
 void ServiceNetwork(Game& g)
 {
-    if (!g.netGame || !g.netGame->connection || g.netGame->connection->Closed())
+    if (!g.netGame || !g.netGame->connection)
         return;
     NetworkGame& n = *g.netGame;
     if (!n.session) {
         ReceiveBeforeStart(g);
+        if (n.connection->Closed())
+            Finish(g, "Die Verbindung zum Mitspieler ist abgebrochen.");
         return;
     }
     n.connection->Poll(0);
@@ -418,7 +406,8 @@ void ServiceNetwork(Game& g)
         Send(n, WorldRequestPacket{tick});
         Finish(g, "Die Spiele sind auseinandergelaufen (Tick " + std::to_string(tick) + ")");
     }
-    n.session->Flush(Now(g));
+    if (!n.connection->Closed())
+        n.session->Flush(Now(g));
 }
 
 bool NetworkLeavesBriefing(Game& g)
@@ -448,16 +437,41 @@ bool NetworkTakesCharacter(Game& g, char32_t character)
     return true;
 }
 
-void LeaveNetworkGame(Game& g, const char* reason)
+void LeaveNetworkGame(Game& g)
 {
     if (!g.netGame)
         return;
     NetworkGame& n = *g.netGame;
     if (n.phase != NetPhase::Over && n.connection) {
-        Send(n, ByePacket{reason});
+        Send(n, ByePacket{});
         n.connection->Disconnect();
     }
     g.netGame.reset();
+}
+
+void BeginSharedGame(Game& g, const StartPacket& start, const std::string& levelPath)
+{
+    const WorldState before = g.w;
+    g.w = WorldState{};
+    KeepScreenPart(g.w, before);
+    SeedRandom(g.w.Random, start.seed);
+    NewGameSettings s;
+    s.kind = start.mode == NetMode::Deathmatch ? NewGameSettings::Deathmatch : NewGameSettings::Cooperative;
+    s.ownLevel = !levelPath.empty();
+    s.mapLabel = levelPath;
+    s.name1 = Cp1252ToUtf8(start.names[0]);
+    s.name2 = Cp1252ToUtf8(start.names[1]);
+    s.maleHero1 = start.maleHero[0] != 0;
+    s.maleHero2 = start.maleHero[1] != 0;
+    try {
+        BeginGame(g, s);
+    } catch (const IoError&) {
+        g.w = before;
+        throw;
+    }
+    PlayMusic(g, BriefingMusic);
+    ClearKeyState(g.w);
+    QueueSound(g.w, NewGameSound);
 }
 
 uint64_t LevelFilesDigest()

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ struct NetworkGame {
     uint32_t overAt = 0;
     uint32_t lastTickAt = 0;            // when the last agreed tick ran
     uint64_t bytesAtStart = 0;
+    net::StartPacket start;             // as agreed
+    // Told of every agreed tick with the simulation digest after it (the runner's --digests, tests).
+    std::function<void(uint32_t tick, uint64_t digest)> onTick;
 };
 
 
@@ -77,12 +81,16 @@ void ServiceNetwork(Game& g);
 bool NetworkLeavesBriefing(Game& g);
 bool NetworkTakesCharacter(Game& g, char32_t character);
 // Leaving by the menu: the partner is told, the game ends here. No question is asked.
-void LeaveNetworkGame(Game& g, const char* reason);
+void LeaveNetworkGame(Game& g);
 // The game ends for this machine with a message shown at the next timer event (the partner left, was
 // lost, or the games parted); the connection stays a little while for the desync report.
 void EndNetworkGame(Game& g, const std::string& message);
 
-// The world digest both machines compare, and the one over the level files they both read.
+// The digest over the level files both machines read: they must be the same.
 uint64_t LevelFilesDigest();
+// The start both machines make from the host's choices: a fresh world with only this machine's screen
+// part and hiscores kept, the host's seed, the new game (levelPath: the own level's file, or empty),
+// its music and sound. Throws IoError when the level cannot be read; the world is then as before.
+void BeginSharedGame(Game& g, const net::StartPacket& start, const std::string& levelPath);
 
 } // namespace ek

@@ -206,18 +206,16 @@ void RunAgreedTick(Game& g)
     const uint32_t tick = n.session->NextTick();
     const std::array<PlayerInput, 2> both = n.session->TakeTick();
     std::memcpy(n.keyboard, w.KeyState, sizeof n.keyboard);
-    PressAgreedKeys(w, both);
-    TypeAgreedCharacters(w, both);
     KeepOwnDungeonMusic(g, tick);
     NetworkTickHost host(g, tick);
-    const uint8_t state = w.GameState;
-    if (IsPlayState(state))
-        RunPlayTick(w, state == StatePlayingTwo ? 2 : 1, host);
-    PlayQueuedSound(w, g.audio, g.checks);
-    n.session->RecordDigest(tick, SimulationDigest(w));
+    PlayAgreedTick(g, both, host);
+    const uint64_t digest = SimulationDigest(w);
+    n.session->RecordDigest(tick, digest);
     n.recent[tick % RecentWorlds] = w;
     n.recentTicks[tick % RecentWorlds] = tick;
     std::memcpy(w.KeyState, n.keyboard, sizeof n.keyboard);
+    if (n.onTick)
+        n.onTick(tick, digest);
 }
 
 // The waiting note over the last picture once the partner's input is half a second late (he may be
@@ -236,13 +234,24 @@ void AwaitPartner(Game& g)
         const std::string question = n.partnerName + " antwortet seit " + std::to_string(waited / 1000) +
                                      " Sekunden nicht. Weiter warten?";
         if (!AskUnderModalPause(g, question.c_str(), "Netzwerkspiel")) {
-            n.session->SendControl(ByePacket{"Spiel verlassen"});
+            n.session->SendControl(ByePacket{});
             EndNetworkGame(g, "");
         }
     }
 }
 
 } // namespace
+
+void PlayAgreedTick(Game& g, const std::array<PlayerInput, 2>& both, PlayTickHost& host)
+{
+    WorldState& w = g.w;
+    PressAgreedKeys(w, both);
+    TypeAgreedCharacters(w, both);
+    const uint8_t state = w.GameState;
+    if (IsPlayState(state))
+        RunPlayTick(w, state == StatePlayingTwo ? 2 : 1, host);
+    PlayQueuedSound(w, g.audio, g.checks);
+}
 
 void KeepScreenPart(WorldState& w, const WorldState& from)
 {

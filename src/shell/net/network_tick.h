@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "shell/net/network_game.h"
+#include "sim/play_tick.h"
 
 namespace ek {
 
@@ -22,5 +23,8 @@ void AgreeAnswer(NetworkGame& n, uint32_t tick, uint8_t player, bool yes);
 // The world after `tick`, while it is among the recent ones.
 const WorldState* RecentWorld(const NetworkGame& n, uint32_t tick);
 void PlayNetworkTimer(Game& g);
+// One tick of the rules from both players' agreed inputs: their keys pressed (every other key up), the
+// characters they typed, the play tick, the tick's sound. The same on both machines.
+void PlayAgreedTick(Game& g, const std::array<net::PlayerInput, 2>& both, PlayTickHost& host);
 
 } // namespace ek
