@@ -20,6 +20,7 @@ test_packages=(
   xvfb xauth x11-utils imagemagick
   clang libclang-rt-14-dev
   lintian appstream desktop-file-utils
+  nftables iproute2
 )
 
 case "${1:-test}" in

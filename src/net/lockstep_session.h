@@ -63,6 +63,8 @@ public:
     uint32_t SilentMs(uint32_t nowMs) const { return nowMs - heardAt_; }
     uint32_t RoundTripMs() const { return roundTrip_; }
     uint32_t ConfirmedTick() const { return partnerHasInputs_; }
+    // Ticks 0 .. ComparedTicks() - 1 have both machines' digests, and they agree.
+    uint32_t ComparedTicks() const { return compared_; }
 
 private:
     void Take(const InputsPacket& p, uint32_t nowMs);

@@ -17,6 +17,8 @@ public:
     virtual bool Connected() const = 0;
     virtual uint32_t RoundTripMs() const = 0;
     virtual uint64_t BytesSent() const = 0;
+    // The port this end listens or sends from (0 where there is none, as on the simulated line).
+    virtual uint16_t LocalPort() const = 0;
     // Says goodbye to the partner; the connection is closed afterwards.
     virtual void Disconnect() = 0;
 };

@@ -23,6 +23,7 @@ public:
     bool Connected() const override { return !Closed(); }
     uint32_t RoundTripMs() const override { return 2 * net_.line_.delayMs; }
     uint64_t BytesSent() const override { return net_.bytes_[side_]; }
+    uint16_t LocalPort() const override { return 0; }
     void Disconnect() override { net_.Close(side_); }
 
 private:
@@ -49,6 +50,7 @@ private:
         bool Connected() const override { return end_.Connected(); }
         uint32_t RoundTripMs() const override { return end_.RoundTripMs(); }
         uint64_t BytesSent() const override { return end_.BytesSent(); }
+        uint16_t LocalPort() const override { return 0; }
         void Disconnect() override { end_.Disconnect(); }
 
     private:

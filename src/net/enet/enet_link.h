@@ -25,6 +25,7 @@ public:
     bool Connected() const override { return peer_ != nullptr && connected_; }
     uint32_t RoundTripMs() const override;
     uint16_t Port() const;
+    uint16_t LocalPort() const override { return Port(); }
     uint64_t BytesSent() const override;
 
     void Send(Channel channel, std::span<const uint8_t> bytes) override;

@@ -398,7 +398,7 @@ void ServiceNetwork(Game& g)
         TakeControl(g, *p);
     if (n.session->PartnerGone() && n.phase != NetPhase::Over)
         Finish(g, "Die Verbindung zu " + n.partnerName + " ist abgebrochen.");
-    if (n.session->SilentMs(Now(g)) >= PartnerLostMs && n.phase != NetPhase::Over)
+    if (n.session->SilentMs(Now(g)) >= n.settings.lostAfterMs && n.phase != NetPhase::Over)
         Finish(g, n.partnerName + " antwortet nicht mehr: das Netzwerkspiel ist zu Ende.");
     if (n.session->DesyncTick() && !n.worldRequested) {
         const uint32_t tick = *n.session->DesyncTick();

@@ -15,6 +15,8 @@ struct NetworkSettings {
     std::string mapPath;            // the own level's .map file
     std::string name;               // UTF-8
     bool maleHero = true;
+    // A partner silent this long is given up (the game's 30 s; the runner's tests take less).
+    uint32_t lostAfterMs = 30000;
 };
 
 } // namespace ek
