@@ -284,11 +284,11 @@ TEST_F(FlowTest, DungeonMusicFollowsAnEndedTrack)
             audio.PlayMusicFile();
         g.checks.music = c.music;
         w.MusicSwitching = c.switching;
-        const RandomState before = w.Random;
+        const RandomState before = g.musicRecord.tunes;
         RunTicks(1);
         EXPECT_EQ(audio.OpenTrack(), "sound/brief.mid");
         // The tune is drawn only when one is due.
-        EXPECT_EQ(std::memcmp(&before, &w.Random, sizeof before), 0);
+        EXPECT_EQ(std::memcmp(&before, &g.musicRecord.tunes, sizeof before), 0);
         g.checks.music = true;
     }
 }
