@@ -1,5 +1,5 @@
 // Golden replays: each recorded run is played again in-process through the headless runner, and the
-// world digest after every timer event must match the recording. A difference is a changed game.
+// simulation's digest after every timer event must match the recording. A difference is a changed game.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,12 +66,12 @@ TEST_P(GoldenReplay, GivesTheRecordedDigestAfterEveryTick)
     ASSERT_TRUE(Load(r));
     std::vector<uint64_t> got;
     got.reserve(expected.size());
-    Play(r, r.name, [&](const HeadlessGame& h) { got.push_back(WorldDigest(h.game.w)); });
+    Play(r, r.name, [&](const HeadlessGame& h) { got.push_back(SimulationDigest(h.game.w)); });
 
     size_t first = 0;
     while (first < got.size() && first < expected.size() && got[first] == expected[first])
         ++first;
-    EXPECT_EQ(first, expected.size()) << r.name << ": the world differs first after timer event " << first
+    EXPECT_EQ(first, expected.size()) << r.name << ": the simulation differs first after timer event " << first
                                       << (first < got.size() ? "" : " (the run ended before it)")
                                       << "; re-record only if the change is meant (tests/golden/README.md)";
 }
