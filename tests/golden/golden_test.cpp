@@ -35,7 +35,8 @@ protected:
     // The replay from its start in a fresh folder of its own, each timer event through the sync check if
     // asked for.
     void Play(const Replay& r, const char* folderName, const std::function<void(const HeadlessGame&)>& afterTick,
-              bool syncChecked = false)
+              bool syncChecked = false, const std::function<void(HeadlessOptions&)>& window = {},
+              const std::function<void(Game&)>& checks = {})
     {
         std::string error;
         const fs::path folder = fs::path(EK_REPLAY_DIR) / folderName;
@@ -47,7 +48,11 @@ protected:
         o.width = r.width;
         o.height = r.height;
         o.lenientMusic = true;
+        if (window)
+            window(o);
         const auto h = MakeHeadlessGame(o);
+        if (checks)
+            checks(h->game);
         if (syncChecked)
             sync = std::make_unique<SyncCheck>(o);
         StartHeadlessGame(*h);
@@ -74,6 +79,44 @@ TEST_P(GoldenReplay, GivesTheRecordedDigestAfterEveryTick)
     EXPECT_EQ(first, expected.size()) << r.name << ": the simulation differs first after timer event " << first
                                       << (first < got.size() ? "" : " (the run ended before it)")
                                       << "; re-record only if the change is meant (tests/golden/README.md)";
+}
+
+// One machine's settings that leave the keys alone leave the simulation alone: every replay gives its
+// recorded simulation digests in a larger window, zoomed, with few details, without sound and without
+// music. The idle cycle is played in its own window size only: the title and the credits scroll until
+// their texts have left the window, so their changes of state come later in a higher one.
+TEST_P(GoldenReplay, GivesTheRecordedSimulationWhateverTheMachinesSettings)
+{
+    const Replay& r = GetParam();
+    ASSERT_TRUE(Load(r));
+    struct Setting {
+        const char* what;
+        std::function<void(HeadlessOptions&)> window;
+        std::function<void(Game&)> checks;
+    };
+    const Setting settings[] = {
+        {"window 1.5 times as large", [](HeadlessOptions& o) { o.width = o.width * 3 / 2; o.height = o.height * 3 / 2; }, {}},
+        {"zoom 2 in a window twice as large", [](HeadlessOptions& o) { o.width *= 2; o.height *= 2; o.zoom = 2; }, {}},
+        {"zoom 2 in the same window", [](HeadlessOptions& o) { o.zoom = 2; }, {}},
+        {"few details", {}, [](Game& g) { g.checks.fewDetails = true; g.checks.manyDetails = false; }},
+        {"no sound", {}, [](Game& g) { g.checks.sound = false; }},
+        {"no music", {}, [](Game& g) { g.checks.music = false; }},
+    };
+    const bool idle = std::string(r.name) == "idle";
+    for (const Setting& s : settings) {
+        if (idle && s.window)
+            continue;
+        SCOPED_TRACE(s.what);
+        std::vector<uint64_t> got;
+        got.reserve(expected.size());
+        Play(r, (std::string(r.name) + "-machine").c_str(),
+             [&](const HeadlessGame& h) { got.push_back(SimulationDigest(h.game.w)); }, false, s.window, s.checks);
+        size_t first = 0;
+        while (first < got.size() && first < expected.size() && got[first] == expected[first])
+            ++first;
+        EXPECT_EQ(first, expected.size()) << r.name << ", " << s.what
+                                          << ": the simulation differs first after timer event " << first;
+    }
 }
 
 // The sync check over the whole replay: every play tick run again from a copy of the world on a twin
