@@ -120,18 +120,23 @@ TEST_P(GoldenReplay, GivesTheRecordedSimulationWhateverTheMachinesSettings)
 }
 
 // The sync check over the whole replay: every play tick run again from a copy of the world on a twin
-// game gives the same simulation.
+// game gives the same simulation; also under direct steering, whose pointing the keyboard keeps outside
+// the world and turns into the players' keys before the tick.
 TEST_P(GoldenReplay, EveryPlayTickDependsOnTheWorldAlone)
 {
     const Replay& r = GetParam();
     ASSERT_TRUE(Load(r));
-    Play(r, (std::string(r.name) + "-sync").c_str(), [](const HeadlessGame&) {}, true);
-    ASSERT_TRUE(sync);
-    EXPECT_EQ(sync->firstMismatch, -1) << r.name << ": the tick of timer event " << sync->firstMismatch
-                                       << " read something besides the world: " << std::hex << sync->expected
-                                       << " on the game, " << sync->got << " on its twin";
-    if (std::string(r.name) != "idle")
-        EXPECT_GT(sync->checkedTicks, 100) << "the replay plays";
+    for (bool steering : {false, true}) {
+        SCOPED_TRACE(steering ? "direct steering" : "as recorded");
+        Play(r, (std::string(r.name) + "-sync").c_str(), [](const HeadlessGame&) {}, true, {},
+             [&](Game& g) { g.checks.directSteering = steering; });
+        ASSERT_TRUE(sync);
+        EXPECT_EQ(sync->firstMismatch, -1) << r.name << ": the tick of timer event " << sync->firstMismatch
+                                           << " read something besides the world: " << std::hex << sync->expected
+                                           << " on the game, " << sync->got << " on its twin";
+        if (std::string(r.name) != "idle")
+            EXPECT_GT(sync->checkedTicks, 100) << "the replay plays";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, GoldenReplay, testing::ValuesIn(Replays),
