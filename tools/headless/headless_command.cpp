@@ -162,7 +162,7 @@ std::string HeadlessHelpText()
            "      --ticks N            so viele Timer-Ereignisse spielen (0)\n"
            "      --png DATEI          die Malfläche zuletzt als PNG schreiben\n"
            "      --dump DATEI         die Welt zuletzt als JSON schreiben\n"
-           "      --digests DATEI      die Prüfsumme der Welt nach jedem Timer-Ereignis schreiben\n"
+           "      --digests DATEI      die Prüfsumme der Simulation nach jedem Timer-Ereignis schreiben\n"
            "      --host PORT          ein Netzwerkspiel auf PORT eröffnen (0: ein freier), auf einen\n"
            "                           Mitspieler warten und dann das Skript spielen; dessen newgame-Zeile\n"
            "                           wählt Modus, Level, Name und Figur\n"
@@ -289,7 +289,7 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     }
     RunHeadlessScript(*h, script, c.ticks, [&](int32_t) {
         if (!c.digestsPath.empty())
-            digests.push_back(WorldDigest(h->game.w));
+            digests.push_back(SimulationDigest(h->game.w));
     });
     ReportWindows(h->platform);
     const auto late = std::count_if(script.events.begin(), script.events.end(),

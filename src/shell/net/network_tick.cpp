@@ -185,13 +185,6 @@ void NetworkTickHost::ShowFrame()
     PresentFrame(g_);
 }
 
-// The dungeon music is this machine's own: the next tune is chosen here, not from the shared dice.
-void KeepOwnDungeonMusic(Game& g, uint32_t tick)
-{
-    if (MusicHasEnded(g.w, g.audio, g.checks))
-        PlayMusic(g, DungeonMusic[tick % 2]);
-}
-
 // The last picture again with the note over it (the map is drawn anew from the world as it stands).
 void ShowWaitingFrame(Game& g)
 {
@@ -206,7 +199,7 @@ void RunAgreedTick(Game& g)
     const uint32_t tick = n.session->NextTick();
     const std::array<PlayerInput, 2> both = n.session->TakeTick();
     std::memcpy(n.keyboard, w.KeyState, sizeof n.keyboard);
-    KeepOwnDungeonMusic(g, tick);
+    KeepDungeonMusic(g);
     NetworkTickHost host(g, tick);
     PlayAgreedTick(g, both, host);
     const uint64_t digest = SimulationDigest(w);

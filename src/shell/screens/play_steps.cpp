@@ -16,9 +16,8 @@ namespace ek {
 
 void KeepDungeonMusic(Game& g)
 {
-    // The tune is drawn only when one is due, so a long track does not use up random numbers.
     if (MusicHasEnded(g.w, g.audio, g.checks))
-        PlayMusic(g, DungeonMusic[RandomBelow(g.w, 2)]);
+        PlayMusic(g, DungeonMusic[RandomBelow(g.musicRecord.tunes, 2)]);
 }
 
 void ShowEnding(Game& g)
