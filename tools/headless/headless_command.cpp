@@ -160,7 +160,7 @@ std::string HeadlessHelpText()
            "      --ticks N            so viele Timer-Ereignisse spielen (0)\n"
            "      --png DATEI          die Malfläche zuletzt als PNG schreiben\n"
            "      --dump DATEI         die Welt zuletzt als JSON schreiben\n"
-           "      --digests DATEI      die Prüfsumme der Welt nach jedem Timer-Ereignis schreiben\n"
+           "      --digests DATEI      die Prüfsumme der Simulation nach jedem Timer-Ereignis schreiben\n"
            "  -h, --help               diese Hilfe zeigen und beenden\n"
            "      --version            die Version zeigen und beenden\n"
            "\n"
@@ -265,7 +265,7 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     StartHeadlessGame(*h);
     RunHeadlessScript(*h, script, c.ticks, [&](int32_t) {
         if (!c.digestsPath.empty())
-            digests.push_back(WorldDigest(h->game.w));
+            digests.push_back(SimulationDigest(h->game.w));
     });
     ReportWindows(h->platform);
     const auto late = std::count_if(script.events.begin(), script.events.end(),
