@@ -27,7 +27,7 @@ void DrawPlayView(Game& g)
     WorldState& w = g.w;
     w.ViewWidth = g.platform.PaintWidth();
     w.FollowedSlot = 0;
-    RenderMap(w, g.frame, g.sheets, g.checks.manyDetails);
+    RenderMap(w, g.frame, g.sheets, g.checks.manyDetails, g.checks.heroOutlines);
     DrawStatusPanel(w, g.frame, g.sheets, 0);
 }
 
