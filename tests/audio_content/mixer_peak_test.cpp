@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "audio/sdl/sdl_mixer_audio.h"
+#include "audio/volumes.h"
 #include "audio/sounds.h"
 #include "audio_content/mix_ceiling.h"
 
@@ -83,6 +84,41 @@ TEST(MixerPeak, EveryEffectStaysWellBelowFullScale)
     std::filesystem::remove(out);
     RecordProperty("loudest", loudestName + " " + std::to_string(loudest));
     EXPECT_LE(loudest, EffectCeiling) << loudestName;
+}
+
+// The music's loudness goes to the synthesiser's gain: half the volume is half the amplitude, measured on
+// the same stretch of the piece at 100 and at 50 percent.
+TEST(MixerPeak, HalfTheMusicVolumeIsHalfTheAmplitude)
+{
+    const std::string out = (std::filesystem::temp_directory_path() / ("ek-music-" + std::to_string(getpid()) + ".raw")).string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    // The synthesiser's player follows the clock: the disk output runs in real time here.
+    unsetenv("SDL_DISKAUDIODELAY");
+    std::vector<int16_t> rendered[2];
+    const uint8_t percents[2] = {100, 50};
+    for (int i = 0; i < 2; ++i) {
+        {
+            std::string failure;
+            std::unique_ptr<ek::SdlMixerAudio> mixer = ek::SdlMixerAudio::Open(failure);
+            if (!mixer)
+                GTEST_SKIP() << "no SDL disk output: " << failure;
+            mixer->SetVolume(ek::VolumeChannel::Music, percents[i]);
+            mixer->OpenMusic("sound/dungeon.mid");
+            mixer->PlayMusicFile();
+            mixer->Pause(1500);
+        }
+        rendered[i] = ReadSamples(out);
+    }
+    std::filesystem::remove(out);
+    const size_t common = std::min(rendered[0].size(), rendered[1].size());
+    ASSERT_GT(common, 44100u) << "less than half a second of music";
+    int peaks[2] = {};
+    for (int i = 0; i < 2; ++i)
+        for (size_t k = 0; k < common; ++k)
+            peaks[i] = std::max(peaks[i], std::abs(int(rendered[i][k])));
+    ASSERT_GT(peaks[0], 1000) << "the music is not heard";
+    EXPECT_NEAR(double(peaks[1]) / peaks[0], 0.5, 0.02);
 }
 
 } // namespace
