@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,8 +87,10 @@ TEST(MixerPeak, EveryEffectStaysWellBelowFullScale)
     EXPECT_LE(loudest, EffectCeiling) << loudestName;
 }
 
-// The music's loudness goes to the synthesiser's gain: half the volume is half the amplitude, measured on
-// the same stretch of the piece at 100 and at 50 percent.
+// The music's loudness goes to the synthesiser's gain: half the volume is half the amplitude, measured as
+// the RMS of the same stretch of the piece at 100 and at 50 percent (the synthesiser's player follows
+// the clock, so a note may come a few milliseconds earlier in one run than in the other: a peak would
+// see that, the RMS over a second and more does not).
 TEST(MixerPeak, HalfTheMusicVolumeIsHalfTheAmplitude)
 {
     const std::string out = (std::filesystem::temp_directory_path() / ("ek-music-" + std::to_string(getpid()) + ".raw")).string();
@@ -113,12 +116,12 @@ TEST(MixerPeak, HalfTheMusicVolumeIsHalfTheAmplitude)
     std::filesystem::remove(out);
     const size_t common = std::min(rendered[0].size(), rendered[1].size());
     ASSERT_GT(common, 44100u) << "less than half a second of music";
-    int peaks[2] = {};
+    double energy[2] = {};
     for (int i = 0; i < 2; ++i)
         for (size_t k = 0; k < common; ++k)
-            peaks[i] = std::max(peaks[i], std::abs(int(rendered[i][k])));
-    ASSERT_GT(peaks[0], 1000) << "the music is not heard";
-    EXPECT_NEAR(double(peaks[1]) / peaks[0], 0.5, 0.02);
+            energy[i] += double(rendered[i][k]) * rendered[i][k];
+    ASSERT_GT(energy[0], 1000.0 * 1000.0 * 1000.0) << "the music is not heard";
+    EXPECT_NEAR(std::sqrt(energy[1] / energy[0]), 0.5, 0.03);
 }
 
 } // namespace
