@@ -114,11 +114,16 @@ TEST(MixerPeak, HalfTheMusicVolumeIsHalfTheAmplitude)
         rendered[i] = ReadSamples(out);
     }
     std::filesystem::remove(out);
-    const size_t common = std::min(rendered[0].size(), rendered[1].size());
+    // Each from its first sound on: the device may open a moment sooner in one run.
+    size_t first[2] = {};
+    for (int i = 0; i < 2; ++i)
+        while (first[i] < rendered[i].size() && std::abs(int(rendered[i][first[i]])) < 8)
+            ++first[i];
+    const size_t common = std::min(rendered[0].size() - first[0], rendered[1].size() - first[1]);
     ASSERT_GT(common, 44100u) << "less than half a second of music";
     double energy[2] = {};
     for (int i = 0; i < 2; ++i)
-        for (size_t k = 0; k < common; ++k)
+        for (size_t k = first[i]; k < first[i] + common; ++k)
             energy[i] += double(rendered[i][k]) * rendered[i][k];
     ASSERT_GT(energy[0], 1000.0 * 1000.0 * 1000.0) << "the music is not heard";
     EXPECT_NEAR(std::sqrt(energy[1] / energy[0]), 0.5, 0.03);
