@@ -18,4 +18,10 @@ public:
 ek::LevelImage CompileLevelSource(std::string_view text, const std::string& fileName);
 std::string DecompileLevel(const ek::LevelImage& image);
 
+// The pieces of a source the decompiler writes, for writers that keep the rest of a source as it is:
+// a text in double quotes with its escapes, and an object's line after its name ("row 3 col 4 ...").
+std::string QuoteText(std::string_view cp1252);
+std::string PlayerLine(const ek::GameObject& o);
+std::string ObjectLine(const ek::GameObject& o);
+
 } // namespace levelc
