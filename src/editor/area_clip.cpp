@@ -40,7 +40,7 @@ EditStep CutArea(const LevelDocument& d, const Area& area)
     for (int slot = ek::FirstFreeSlot; slot < ek::ObjectSlots; ++slot) {
         const ek::GameObject& o = d.image.objects[slot];
         if (o.active != 0 && InArea(area, o.row, o.col))
-            step.slots.push_back({slot, o, ek::GameObject{}});
+            step.slotChanges.push_back({slot, o, ek::GameObject{}});
     }
     return step;
 }
@@ -65,7 +65,7 @@ EditStep PasteClip(const LevelDocument& d, const AreaClip& clip, int32_t row, in
         if (!free)
             break;
         slot = *free;
-        step.slots.push_back({slot, d.image.objects[slot], MovedTo(o, row + o.row, col + o.col)});
+        step.slotChanges.push_back({slot, d.image.objects[slot], MovedTo(o, row + o.row, col + o.col)});
     }
     return step;
 }

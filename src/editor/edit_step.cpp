@@ -8,7 +8,7 @@ void ApplyStep(LevelDocument& d, const EditStep& step)
 {
     for (const FieldChange& c : step.fields)
         d.image.tiles[c.index] = c.after;
-    for (const SlotChange& c : step.slots)
+    for (const SlotChange& c : step.slotChanges)
         d.image.objects[c.slot] = c.after;
     if (step.textsChanged)
         d.image.info = step.textsAfter;
@@ -19,7 +19,7 @@ void RevertStep(LevelDocument& d, const EditStep& step)
 {
     for (auto c = step.fields.rbegin(); c != step.fields.rend(); ++c)
         d.image.tiles[c->index] = c->before;
-    for (auto c = step.slots.rbegin(); c != step.slots.rend(); ++c)
+    for (auto c = step.slotChanges.rbegin(); c != step.slotChanges.rend(); ++c)
         d.image.objects[c->slot] = c->before;
     if (step.textsChanged)
         d.image.info = step.textsBefore;
@@ -38,15 +38,15 @@ void MergeStep(EditStep& into, const EditStep& next)
             into.fields.push_back(c);
         }
     }
-    for (const SlotChange& c : next.slots) {
+    for (const SlotChange& c : next.slotChanges) {
         bool merged = false;
-        for (SlotChange& old : into.slots)
+        for (SlotChange& old : into.slotChanges)
             if (old.slot == c.slot) {
                 old.after = c.after;
                 merged = true;
             }
         if (!merged)
-            into.slots.push_back(c);
+            into.slotChanges.push_back(c);
     }
     if (next.textsChanged) {
         if (!into.textsChanged)

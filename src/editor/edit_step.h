@@ -23,12 +23,12 @@ struct SlotChange {
 
 struct EditStep {
     std::vector<FieldChange> fields;
-    std::vector<SlotChange> slots;
+    std::vector<SlotChange> slotChanges;
     bool textsChanged = false;
     ek::LevelInfo textsBefore = {};
     ek::LevelInfo textsAfter = {};
 
-    bool Empty() const { return fields.empty() && slots.empty() && !textsChanged; }
+    bool Empty() const { return fields.empty() && slotChanges.empty() && !textsChanged; }
 };
 
 void ApplyStep(LevelDocument& d, const EditStep& step);

@@ -97,7 +97,7 @@ EditStep SetSlot(const LevelDocument& d, int slot, const ek::GameObject& o)
 {
     EditStep step;
     if (slot >= 0 && slot < ek::ObjectSlots && !levelc::SameRecord(d.image.objects[slot], o))
-        step.slots.push_back({slot, d.image.objects[slot], o});
+        step.slotChanges.push_back({slot, d.image.objects[slot], o});
     return step;
 }
 
