@@ -15,12 +15,12 @@ bool ParseEditorOptions(int argc, const char* const* argv, EditorOptions& out, s
             out.help = true;
         } else if (arg == "--version") {
             out.version = true;
-        } else if (arg == "--data-dir") {
+        } else if (arg == "--data-dir" || arg == "--screenshot") {
             if (i + 1 >= argc || *argv[i + 1] == '\0') {
-                error = "die Option --data-dir braucht einen Ordner";
+                error = "die Option " + std::string(arg) + (arg == "--data-dir" ? " braucht einen Ordner" : " braucht eine Datei");
                 return false;
             }
-            out.dataDir = argv[++i];
+            (arg == "--data-dir" ? out.dataDir : out.screenshot) = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unbekannte Option \"" + std::string(arg) + "\" (--help zeigt alle Optionen)";
             return false;
@@ -43,6 +43,7 @@ std::string EditorHelpText()
            "\n"
            "Optionen:\n"
            "      --data-dir ORDNER  die Grafik des Spiels aus ORDNER lesen\n"
+           "      --screenshot BILD  das Fenster mit DATEI als PNG-Bild speichern und beenden\n"
            "  -h, --help             diese Hilfe zeigen und beenden\n"
            "      --version          die Version zeigen und beenden\n"
            "\n"

@@ -64,5 +64,7 @@ int main(int argc, char** argv)
         window.NewLevel();
     else
         window.OpenFile(QString::fromStdString(options.file));
+    if (!options.screenshot.empty())
+        return window.grab().save(QString::fromStdString(options.screenshot), "PNG") ? 0 : 1;
     return QApplication::exec();
 }
