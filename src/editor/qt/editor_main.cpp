@@ -64,7 +64,10 @@ int main(int argc, char** argv)
         window.NewLevel();
     else
         window.OpenFile(QString::fromStdString(options.file));
-    if (!options.screenshot.empty())
+    if (!options.screenshot.empty()) {
+        window.resize(1000, 660);
+        QApplication::processEvents();
         return window.grab().save(QString::fromStdString(options.screenshot), "PNG") ? 0 : 1;
+    }
     return QApplication::exec();
 }

@@ -4,7 +4,6 @@
 
 #include "editor/qt/editor_window.h"
 #include "editor/qt/map_canvas.h"
-#include "editor/qt/overview_map.h"
 
 namespace editor {
 namespace {
@@ -98,7 +97,6 @@ void EditorWindow::Hovered(int row, int col)
         text += QStringLiteral(", %1").arg(QString::fromUtf8(label.data(), int(label.size())));
     }
     fieldLabel_->setText(text);
-    overview_->SetCentre(canvas_->CentreField());
 }
 
 void EditorWindow::PaintDab(int row, int col)

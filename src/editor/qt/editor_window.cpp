@@ -163,12 +163,11 @@ void EditorWindow::BuildPanels()
     checks->setObjectName(QStringLiteral("checks"));
     checks->setWidget(problemList_);
     addDockWidget(Qt::BottomDockWidgetArea, checks);
+    resizeDocks({checks}, {100}, Qt::Vertical);
 
     overview_ = new OverviewMap(d_);
-    connect(overview_, &OverviewMap::Jump, this, [this](int row, int col) {
-        canvas_->CentreOn(row, col);
-        overview_->SetCentre({row, col});
-    });
+    connect(overview_, &OverviewMap::Jump, canvas_, &MapCanvas::CentreOn);
+    connect(canvas_, &MapCanvas::CentreMoved, overview_, [this](int row, int col) { overview_->SetCentre({row, col}); });
     auto* left = new QDockWidget(QStringLiteral("Übersicht"), this);
     left->setObjectName(QStringLiteral("overview"));
     left->setWidget(overview_);

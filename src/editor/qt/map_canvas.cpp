@@ -75,6 +75,7 @@ void MapCanvas::CentreOn(int32_t row, int32_t col)
     PlaceView();
     dirty_ = true;
     update();
+    emit CentreMoved(centre_.row, centre_.col);
 }
 
 void MapCanvas::ZoomBy(int steps)

@@ -40,6 +40,7 @@ signals:
     void FieldDragged(int row, int col);
     void FieldReleased(int row, int col);
     void FieldHovered(int row, int col);
+    void CentreMoved(int row, int col);
 
 protected:
     void paintEvent(QPaintEvent*) override;
