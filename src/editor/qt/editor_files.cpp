@@ -51,7 +51,7 @@ void EditorWindow::Adopt(LevelDocument d, const QString& path)
     chosenSlot_ = -1;
     const bool source = !path.isEmpty() && !IsLevelFile(path);
     path_ = source ? path : QString();
-    openedFrom = path;
+    openedFrom_ = path;
     const ek::GameObject& start = d_.image.objects[0];
     canvas_->CentreOn(ek::InMap(start.row, start.col) ? start.row : 50, ek::InMap(start.row, start.col) ? start.col : 50);
     DocumentChanged();
@@ -143,7 +143,7 @@ bool EditorWindow::SaveTo(const QString& path)
     }
     QFile::remove(AutosavePath());
     path_ = path;
-    openedFrom = path;
+    openedFrom_ = path;
     undo_.setClean();
     RunChecks();
     UpdateTitle();
@@ -159,8 +159,8 @@ bool EditorWindow::SaveAs()
 {
     QString suggestion = path_;
     if (suggestion.isEmpty())
-        suggestion = openedFrom.isEmpty() ? QStringLiteral("neues-level.lvl")
-                                          : QFileInfo(openedFrom).completeBaseName() + QStringLiteral(".lvl");
+        suggestion = openedFrom_.isEmpty() ? QStringLiteral("neues-level.lvl")
+                                          : QFileInfo(openedFrom_).completeBaseName() + QStringLiteral(".lvl");
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Level-Quelle speichern"), suggestion,
                                                       QStringLiteral("Level-Quellen (*.lvl)"));
     return !path.isEmpty() && SaveTo(path.endsWith(QStringLiteral(".lvl")) ? path : path + QStringLiteral(".lvl"));

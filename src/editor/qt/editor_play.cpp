@@ -31,9 +31,11 @@ std::string EditorWindow::CompileToScratch()
     }
 }
 
+bool EditorWindow::GameRunning() const { return game_ && game_->state() != QProcess::NotRunning; }
+
 void EditorWindow::PlayTest()
 {
-    if (game_ && game_->state() != QProcess::NotRunning)
+    if (GameRunning())
         return;
     const std::string level = CompileToScratch();
     if (level.empty())

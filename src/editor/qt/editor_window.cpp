@@ -272,7 +272,7 @@ void EditorWindow::RunChecks()
 
 void EditorWindow::UpdateTitle()
 {
-    QString shown = path_.isEmpty() ? (openedFrom.isEmpty() ? QStringLiteral("Neues Level") : openedFrom) : path_;
+    QString shown = path_.isEmpty() ? (openedFrom_.isEmpty() ? QStringLiteral("Neues Level") : openedFrom_) : path_;
     shown = shown.section(QLatin1Char('/'), -1);
     setWindowTitle(QStringLiteral("%1%2 – Emberkeep-Level-Editor").arg(undo_.isClean() ? QString() : QStringLiteral("*"), shown));
     setWindowModified(!undo_.isClean());

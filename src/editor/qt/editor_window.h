@@ -62,6 +62,10 @@ public:
     const std::vector<levelc::LevelProblem>& Problems() const { return problems_; }
     QString FilePath() const { return path_; }
     QSpinBox& HealthBox() { return *health_; }
+    // F9: the game on the level as it stands; and the bot's few seeds on it, in a dialog.
+    void PlayTest();
+    void RunBot();
+    bool GameRunning() const;
     // Writes the autosave now (the timer does it every minute).
     void Autosave();
     QString AutosavePath() const;
@@ -102,15 +106,13 @@ private:
     void PasteAtMouse();
     void DeleteSelection();
 
-    void PlayTest();
-    void RunBot();
     std::string CompileToScratch();
 
     const ek::SpriteSheets* sheets_;
     EditorPlaces places_;
     LevelDocument d_;
     QString path_;        // the .lvl file; empty until saved as one
-    QString openedFrom;   // what was opened, for the title when there is no .lvl yet
+    QString openedFrom_;   // what was opened, for the title when there is no .lvl yet
     QUndoStack undo_;
     std::vector<levelc::LevelProblem> problems_;
 

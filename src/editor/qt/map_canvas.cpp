@@ -15,7 +15,7 @@
 namespace editor {
 namespace {
 
-constexpr double Zooms[] = {0.125, 0.25, 0.5, 1.0, 1.5, 2.0, 3.0};
+constexpr double Zooms[] = {0.25, 0.5, 1.0, 1.5, 2.0, 3.0};
 constexpr int ZoomSteps = int(std::size(Zooms));
 // A field's diamond on the floor, from its centre, in game pixels.
 constexpr double HalfWidth = 37, HalfHeight = 18;

@@ -69,7 +69,7 @@ private:
     std::vector<ek::Field> problems_;
     std::optional<Area> selection_;
     ek::Field hover_{-1, -1};
-    int zoomStep_ = 3;
+    int zoomStep_ = 2;
     ek::Field centre_{50, 50};
     QPoint panFrom_;
     bool panning_ = false;

@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <fstream>
 
 #include "editor/map_picture.h"
+#include "editor/qt/bot_run_dialog.h"
 #include "editor/qt/editor_window.h"
 #include "editor/qt/map_canvas.h"
 #include "level_source.h"
@@ -69,9 +71,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void Stroke(std::initializer_list<ek::Field> fields)
+    void Stroke(std::initializer_list<ek::Field> fields) { Stroke(window->Canvas(), fields); }
+    static void Stroke(MapCanvas& c, std::initializer_list<ek::Field> fields)
     {
-        MapCanvas& c = window->Canvas();
         const ek::Field first = *fields.begin();
         SendMouse(&c, QEvent::MouseButtonPress, c.FieldToWidget(first.row, first.col), Qt::LeftButton);
         for (const ek::Field& f : fields)
@@ -219,6 +221,59 @@ TEST_F(EditorWindowTest, AutosaveIsOfferedBack)
     EXPECT_EQ(again.Document().image.tiles[ek::FieldIndex(53, 53)], ek::TileLava);
     EXPECT_FALSE(again.UndoStack().isClean());
     again.UndoStack().setClean();
+}
+
+// A stand-in for the game or the bot: writes its arguments where the test reads them, and a line of a
+// table on its output.
+std::string FakeProgram(const QTemporaryDir& dir, const char* name)
+{
+    const std::string path = dir.filePath(QString::fromUtf8(name)).toStdString();
+    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\necho 'level seed won'\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+QStringList ArgumentsOf(const std::string& program)
+{
+    return QString::fromStdString(ReadAll(QString::fromStdString(program + ".args"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// F9 and the bot get the level as it stands, unsaved, compiled into a file the game's loader reads.
+TEST_F(EditorWindowTest, TestPlayAndBotGetTheUnsavedLevel)
+{
+    places.gameProgram = FakeProgram(dir, "game");
+    places.botProgram = FakeProgram(dir, "bot");
+    EditorWindow w(&sheets, places);
+    w.show();
+    w.ChooseTile(ek::TileLava);
+    w.ChooseTool(Tool::Brush);
+    w.Canvas().CentreOn(50, 50);
+    Stroke(w.Canvas(), {{53, 53}});
+    w.PlayTest();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.GameRunning(); }, 5000));
+    const QStringList game = ArgumentsOf(places.gameProgram);
+    ASSERT_GE(game.size(), 2);
+    EXPECT_EQ(game[0], QStringLiteral("--level"));
+    auto headless = ek::MakeHeadlessGame(ek::HeadlessOptions{});
+    ek::LoadLevel(headless->game, 15, game[1].toStdString());
+    EXPECT_EQ(headless->game.w.TileMap[ek::FieldIndex(53, 53)], ek::TileLava);
+
+    QString table;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<BotRunDialog*>(top); d && d->isVisible() && !d->Running()) {
+                table = d->Table();
+                d->accept();
+            }
+    });
+    closer.start(20);
+    w.RunBot();
+    EXPECT_TRUE(table.contains(QStringLiteral("level seed won")));
+    const QStringList bot = ArgumentsOf(places.botProgram);
+    EXPECT_TRUE(bot.contains(QStringLiteral("--seeds")));
+    EXPECT_TRUE(bot.contains(game[1]));
+    w.UndoStack().setClean();
 }
 
 } // namespace
