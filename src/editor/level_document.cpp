@@ -97,12 +97,11 @@ void ClassifyLines(SourceLayout& layout, const std::vector<std::string>& texts)
     }
 }
 
-} // namespace
-
-LevelDocument OpenLevelSource(std::string_view text, const std::string& fileName)
+// The layout of a text whose level is already known.
+LevelDocument Lay(std::string_view text, const ek::LevelImage& origin)
 {
     LevelDocument d;
-    d.layout.origin = levelc::CompileLevelSource(text, fileName);
+    d.layout.origin = origin;
     bool finalNewline = true;
     const std::vector<std::string> lines = SplitLines(text, finalNewline);
     d.layout.finalNewline = finalNewline;
@@ -111,9 +110,18 @@ LevelDocument OpenLevelSource(std::string_view text, const std::string& fileName
     return d;
 }
 
+} // namespace
+
+LevelDocument OpenLevelSource(std::string_view text, const std::string& fileName)
+{
+    return Lay(text, levelc::CompileLevelSource(text, fileName, false));
+}
+
+// The decompiler writes every record so that it compiles back to the same bytes.
 LevelDocument OpenLevelMap(const std::string& path)
 {
-    return OpenLevelSource(levelc::DecompileLevel(ek::ReadLevelFile(path)), path);
+    const ek::LevelImage image = ek::ReadLevelFile(path);
+    return Lay(levelc::DecompileLevel(image), image);
 }
 
 LevelDocument NewLevelDocument()

@@ -36,7 +36,8 @@ struct LevelDocument {
     SourceLayout layout;
 };
 
-// Throws levelc::SourceError (file:line: message) for a source the compiler refuses.
+// Throws levelc::SourceError (file:line: message) for a source the compiler refuses; a level still
+// without a start, a key or the stairs opens (the checks name what it lacks).
 LevelDocument OpenLevelSource(std::string_view text, const std::string& fileName);
 // A level file of the game, as the decompiler writes it; throws ek::IoError for a broken file.
 LevelDocument OpenLevelMap(const std::string& path);

@@ -104,6 +104,20 @@ TEST(SourceRoundTrip, EditsRewriteOnlyTheirLines)
     }
 }
 
+// A level saved half done opens again, as it was; only compiling it for the game refuses it.
+TEST(SourceRoundTrip, UnfinishedLevelsOpen)
+{
+    LevelDocument d = NewLevelDocument();
+    ApplyStep(d, SetSlot(d, 2, ek::GameObject{}));
+    ApplyStep(d, SetSlot(d, 1, ek::GameObject{}));
+    const std::string saved = WriteLevelSource(d);
+    const LevelDocument again = OpenLevelSource(saved, "halb.lvl");
+    EXPECT_TRUE(test::SameLevel(again.image, d.image));
+    EXPECT_FALSE(HasStart(again, 1));
+    EXPECT_EQ(WriteLevelSource(again), saved);
+    EXPECT_THROW(CompileDocument(again, "halb.lvl"), levelc::SourceError);
+}
+
 TEST(SourceRoundTrip, NewLevelCanBeFinished)
 {
     const LevelDocument d = NewLevelDocument();
