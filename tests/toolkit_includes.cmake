@@ -1,4 +1,5 @@
-# Fails when a file of the toolkit-free layers includes a Qt or SDL header: world, sim, render, audio and
+# Fails when a file of the toolkit-free layers includes a Qt or SDL header: world, sim, render, audio, the
+# editor's document and
 # the shell's flow are plain C++ (the SDL backends in src/audio/sdl and src/shell/sdl and the Qt shell in
 # src/shell/qt, and the editor's window in src/editor/qt, are the exceptions). Run by ctest as
 #   cmake -DSOURCE_DIR=<repository> -P toolkit_includes.cmake

@@ -6,6 +6,7 @@
 
 #include "editor/edits.h"
 #include "editor/live_checks.h"
+#include "editor/problem_words.h"
 #include "editor_files.h"
 #include "object_kinds.h"
 
@@ -96,7 +97,10 @@ TEST(LiveChecks, PlantedFaultsAsInTheCompiler)
         const std::vector<std::string> editor = EditorLines(d, planted.string());
         ASSERT_FALSE(editor.empty());
         EXPECT_EQ(editor, LevelcCheck(planted));
-        EXPECT_EQ(CheckDocument(d, planted.string()).front().row >= 0, c.hasField);
+        const levelc::LevelProblem first = CheckDocument(d, planted.string()).front();
+        EXPECT_EQ(first.row >= 0, c.hasField);
+        // Every fault the checks find has its German words.
+        EXPECT_NE(ProblemInGerman(first.text), first.text);
     }
     std::filesystem::remove(planted);
 }

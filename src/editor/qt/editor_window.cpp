@@ -14,6 +14,7 @@
 #include "editor/qt/map_canvas.h"
 #include "editor/qt/overview_map.h"
 #include "editor/qt/sprite_icons.h"
+#include "editor/problem_words.h"
 #include "editor/qt/step_command.h"
 #include "world/cp1252.h"
 
@@ -127,9 +128,10 @@ void EditorWindow::BuildMenus()
 
 void EditorWindow::BuildPanels()
 {
-    auto* tabs = new QTabWidget;
+    tabs_ = new QTabWidget;
+    QTabWidget* tabs = tabs_;
     tileList_ = new QListWidget;
-    tileList_->setIconSize(QSize(38, 70));
+    tileList_->setIconSize(QSize(56, 56));
     for (const TileEntry& e : TilePalette) {
         auto* item = new QListWidgetItem(QString::fromUtf8(e.label.data(), int(e.label.size())));
         if (sheets_)
@@ -183,7 +185,7 @@ QWidget* EditorWindow::BuildObjectPanel()
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     objectList_ = new QListWidget;
-    objectList_->setIconSize(QSize(38, 70));
+    objectList_->setIconSize(QSize(40, 40));
     for (size_t i = 0; i < std::size(ObjectPalette); ++i) {
         const ObjectEntry& e = ObjectPalette[i];
         auto* item = new QListWidgetItem(QString::fromUtf8(e.label.data(), int(e.label.size())));
@@ -258,7 +260,7 @@ void EditorWindow::RunChecks()
     problemList_->clear();
     std::vector<ek::Field> marks;
     for (const levelc::LevelProblem& p : problems_) {
-        auto* item = new QListWidgetItem(QString::fromStdString(p.text), problemList_);
+        auto* item = new QListWidgetItem(QString::fromStdString(ProblemInGerman(p.text)), problemList_);
         item->setForeground(QColor(200, 0, 0));
         item->setData(Qt::UserRole, p.row);
         item->setData(Qt::UserRole + 1, p.col);
@@ -275,7 +277,6 @@ void EditorWindow::UpdateTitle()
     QString shown = path_.isEmpty() ? (openedFrom_.isEmpty() ? QStringLiteral("Neues Level") : openedFrom_) : path_;
     shown = shown.section(QLatin1Char('/'), -1);
     setWindowTitle(QStringLiteral("%1%2 – Emberkeep-Level-Editor").arg(undo_.isClean() ? QString() : QStringLiteral("*"), shown));
-    setWindowModified(!undo_.isClean());
 }
 
 void EditorWindow::ShowTexts()
@@ -326,6 +327,7 @@ void EditorWindow::ChooseTile(uint8_t tile)
         if (tileList_->item(row)->data(Qt::UserRole).toInt() == tile)
             tileList_->setCurrentRow(row);
     tile_ = tile;
+    tabs_->setCurrentIndex(0);
 }
 
 void EditorWindow::ChooseObject(int paletteIndex)
@@ -333,6 +335,7 @@ void EditorWindow::ChooseObject(int paletteIndex)
     if (paletteIndex < 0 || paletteIndex >= int(std::size(ObjectPalette)))
         return;
     objectEntry_ = paletteIndex;
+    tabs_->setCurrentIndex(1);
     if (objectList_->currentRow() != paletteIndex)
         objectList_->setCurrentRow(paletteIndex);
     chosenSlot_ = -1;

@@ -19,6 +19,7 @@
 #include "render/sheets.h"
 
 class QActionGroup;
+class QTabWidget;
 class QProcess;
 
 namespace editor {
@@ -118,6 +119,7 @@ private:
 
     MapCanvas* canvas_ = nullptr;
     OverviewMap* overview_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
     QListWidget* tileList_ = nullptr;
     QListWidget* objectList_ = nullptr;
     QListWidget* problemList_ = nullptr;
