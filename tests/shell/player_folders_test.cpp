@@ -153,6 +153,7 @@ TEST_F(PlayerFilesTest, LevelFromTheCommandLineStartsAtOnce)
     EXPECT_EQ(w.LevelInfo.name.View(), "Probe");
     EXPECT_EQ(w.Players[0].present, 1);
     EXPECT_EQ(w.Players[1].present, 0);
+    EXPECT_FALSE(w.Players[0].name.Empty());
     EXPECT_THROW(StartGameOnLevel(g, dir.File("Fehlt.map")), IoError);
     EXPECT_EQ(w.LevelInfo.name.View(), "Probe");
 }

@@ -101,7 +101,7 @@ void StartGameOnLevel(Game& g, const std::string& path)
     NewGameSettings settings;
     settings.ownLevel = true;
     settings.mapLabel = path;
-    settings.name1 = Cp1252ToUtf8(w.Players[0].name.View());
+    settings.name1 = w.Players[0].name.Empty() ? std::string("Testspieler") : Cp1252ToUtf8(w.Players[0].name.View());
     BeginChosenGame(g, settings);
     BeginPlay(g);
 }
