@@ -7,10 +7,8 @@
 
 #include "editor/map_picture.h"
 #include "editor_files.h"
+#include "game_picture.h"
 #include "render/map_renderer.h"
-#include "shell/headless/headless_game.h"
-#include "shell/screens/load_level.h"
-#include "sim/tick_steps.h"
 #include "world/field.h"
 
 namespace editor {
@@ -19,37 +17,21 @@ namespace {
 TEST(MapPicture, ShippedLevelLooksAsInTheGame)
 {
     constexpr int32_t Width = 800, Height = 600;
-    auto headless = ek::MakeHeadlessGame(ek::HeadlessOptions{7, Width, Height, Width, Height, true});
-    ek::Game& g = headless->game;
-    ek::StartHeadlessGame(*headless);
-    ASSERT_EQ(g.frame.width, Width);
-    g.w.Players[0] = {};
-    g.w.Players[1] = {};
-    g.w.Players[0].present = g.w.Players[1].present = 1;
-    g.w.Players[0].heroClass = 1;
-    g.w.ObjectTable[0].health = g.w.ObjectTable[1].health = 100;   // carried over from the level before
-    ek::LoadLevel(g, 3);
-    g.w.ViewWidth = Width;
-    g.w.ViewHeight = Height;
-    ek::CentreView(g.w, 0);
-    ek::SeedRandom(g.w.Random, PictureSeed);
-    ek::RelightForFrame(g.w, 2);
-    ek::ClearFrame(g.frame);
-    ek::RenderMap(g.w, g.frame, g.sheets, true);
-    const std::vector<uint32_t> game(g.frame.pixels.begin(), g.frame.pixels.begin() + Width * Height);
-
     const auto path = std::filesystem::path(EK_SOURCE_DIR) / "levels" / "level03.lvl";
     const LevelDocument d = OpenLevelSource(test::ReadText(path), path.string());
+    ek::SpriteSheets sheets;
+    ek::LoadSpriteSheets(sheets);
     auto w = std::make_unique<ek::WorldState>();
-    w->ViewX = g.w.ViewX;
-    w->ViewY = g.w.ViewY;
     w->ViewWidth = Width;
     w->ViewHeight = Height;
+    const ek::Field start{d.image.objects[0].row, d.image.objects[0].col};
+    CentreViewOnField(*w, start.row, start.col);
     FillPictureWorld(*w, d, false);
     ek::OffscreenFrame frame;
     ek::CreateFrame(frame, Width, Height);
     ek::ClearFrame(frame);
-    ek::RenderMap(*w, frame, g.sheets, true);
+    ek::RenderMap(*w, frame, sheets, true);
+    const std::vector<uint32_t> game = test::GamesPicture(3, Width, Height, start);
     EXPECT_TRUE(frame.pixels == game);
     EXPECT_NE(std::count(game.begin(), game.end(), game.front()), Width * Height);
 }

@@ -12,15 +12,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "editor/map_picture.h"
 #include "editor/qt/bot_run_dialog.h"
 #include "editor/qt/editor_window.h"
 #include "editor/qt/map_canvas.h"
+#include "game_picture.h"
 #include "level_source.h"
-#include "render/map_renderer.h"
 #include "shell/headless/headless_game.h"
 #include "shell/screens/load_level.h"
-#include "sim/tick_steps.h"
 #include "world/field.h"
 
 namespace editor {
@@ -147,25 +145,8 @@ TEST_F(EditorWindowTest, CanvasShowsTheGamesPicture)
     const int32_t width = picture.width(), height = picture.height();
     ASSERT_GT(width * height, 0);
 
-    auto headless = ek::MakeHeadlessGame(ek::HeadlessOptions{7, width, height, width, height, true});
-    ek::Game& g = headless->game;
-    ek::StartHeadlessGame(*headless);
-    g.w.Players[0] = {};
-    g.w.Players[1] = {};
-    g.w.Players[0].present = g.w.Players[1].present = 1;
-    g.w.Players[0].heroClass = 1;
-    g.w.ObjectTable[0].health = g.w.ObjectTable[1].health = 100;
-    ek::LoadLevel(g, 3);
-    g.w.ViewWidth = width;
-    g.w.ViewHeight = height;
-    const ek::Field centre = canvas.CentreField();
-    CentreViewOnField(g.w, centre.row, centre.col);
-    ek::SeedRandom(g.w.Random, PictureSeed);
-    ek::RelightForFrame(g.w, 2);
-    ek::ClearFrame(g.frame);
-    ek::RenderMap(g.w, g.frame, g.sheets, true);
-    const QImage game(reinterpret_cast<const uchar*>(g.frame.pixels.data()), width, height, g.frame.width * 4,
-                      QImage::Format_RGB32);
+    const std::vector<uint32_t> pixels = test::GamesPicture(3, width, height, canvas.CentreField());
+    const QImage game(reinterpret_cast<const uchar*>(pixels.data()), width, height, width * 4, QImage::Format_RGB32);
     EXPECT_TRUE(picture == game);
 }
 
