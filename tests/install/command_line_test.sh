@@ -34,4 +34,6 @@ check 2 "--seed braucht einen Wert" "$runner" --seed
 check 2 "--seeds braucht eine ganze Zahl ab 1" "$playbot" --seeds 0 1
 check 2 "--ticks braucht eine ganze Zahl ab 1" "$playbot" --ticks 10x 1
 check 2 "es fehlt das Level" "$playbot" --seeds 2
+check 2 "--first-seed braucht eine ganze Zahl ab 1" "$playbot" --first-seed 0 1
+check 1 "    2 lost" "$playbot" --first-seed 2 --seeds 1 --ticks 1 1
 exit $failed

@@ -9,13 +9,15 @@
 
 namespace editor {
 
-BotRunDialog::BotRunDialog(const QString& bot, const QStringList& arguments, QWidget* parent) : QDialog(parent)
+BotRunDialog::BotRunDialog(const QString& bot, const QStringList& arguments, int seeds, QWidget* parent)
+    : QDialog(parent), bot_(bot), arguments_(arguments), seeds_(seeds)
 {
     setWindowTitle(QStringLiteral("Bot spielen lassen"));
     auto* layout = new QVBoxLayout(this);
-    state_ = new QLabel(QStringLiteral("Der Bot spielt das Level …"));
+    state_ = new QLabel;
     bar_ = new QProgressBar;
-    bar_->setRange(0, 0);   // the bot prints its table at the end: the bar only shows it is at work
+    bar_->setRange(0, seeds_);
+    bar_->setFormat(QStringLiteral("%v von %m Spielen"));
     table_ = new QPlainTextEdit;
     table_->setReadOnly(true);
     table_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -29,19 +31,15 @@ BotRunDialog::BotRunDialog(const QString& bot, const QStringList& arguments, QWi
     connect(&process_, &QProcess::finished, this, &BotRunDialog::Finished);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
-            Finished(-1, QProcess::CrashExit);
+            Done(QStringLiteral("Der Bot lässt sich nicht starten: %1").arg(bot_));
     });
-    connect(&tick_, &QTimer::timeout, this, [this] {
-        state_->setText(QStringLiteral("Der Bot spielt das Level … (%1 s)").arg(clock_.elapsed() / 1000));
-    });
-    clock_.start();
-    tick_.start(500);
-    process_.start(bot, arguments);
+    StartNext();
 }
 
 BotRunDialog::~BotRunDialog()
 {
-    if (Running()) {
+    cancelled_ = true;
+    if (process_.state() != QProcess::NotRunning) {
         process_.kill();
         process_.waitForFinished(3000);
     }
@@ -49,21 +47,42 @@ BotRunDialog::~BotRunDialog()
 
 QString BotRunDialog::Table() const { return table_->toPlainText(); }
 
+void BotRunDialog::StartNext()
+{
+    state_->setText(QStringLiteral("Der Bot spielt das Level mit dem Startwert %1 …").arg(next_));
+    process_.start(bot_, QStringList{QStringLiteral("--first-seed"), QString::number(next_), QStringLiteral("--seeds"),
+                                     QStringLiteral("1")} + arguments_);
+}
+
+// Each run prints the table's head and its one line; the head is kept once.
 void BotRunDialog::Finished(int status, QProcess::ExitStatus how)
 {
-    tick_.stop();
-    bar_->setRange(0, 1);
-    bar_->setValue(1);
-    const QString out = QString::fromUtf8(process_.readAllStandardOutput());
-    const QString err = QString::fromUtf8(process_.readAllStandardError());
-    table_->setPlainText(out + err);
-    if (status < 0)
-        state_->setText(QStringLiteral("Der Bot lässt sich nicht starten: %1").arg(process_.program()));
-    else if (how == QProcess::CrashExit)
-        state_->setText(QStringLiteral("Abgebrochen."));
-    else
-        state_->setText(status == 0 ? QStringLiteral("Fertig: gewonnen mit mindestens einem Seed.")
-                                    : QStringLiteral("Fertig: mit keinem Seed gewonnen."));
+    if (cancelled_)
+        return;
+    QStringList lines = QString::fromUtf8(process_.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString errors = QString::fromUtf8(process_.readAllStandardError()).trimmed();
+    if (how != QProcess::NormalExit || status == 2 || lines.isEmpty()) {
+        Done(QStringLiteral("Der Bot ist gescheitert: %1").arg(errors.isEmpty() ? bot_ : errors));
+        return;
+    }
+    if (next_ > 1)
+        lines.removeFirst();
+    for (const QString& line : lines)
+        table_->appendPlainText(line);
+    won_ = won_ || status == 0;
+    bar_->setValue(next_);
+    if (++next_ <= seeds_) {
+        StartNext();
+        return;
+    }
+    Done(won_ ? QStringLiteral("Fertig: gewonnen mit mindestens einem Startwert.")
+              : QStringLiteral("Fertig: mit keinem Startwert gewonnen."));
+}
+
+void BotRunDialog::Done(const QString& state)
+{
+    next_ = seeds_ + 1;
+    state_->setText(state);
     button_->setText(QStringLiteral("Schließen"));
     disconnect(button_, nullptr, nullptr, nullptr);
     connect(button_, &QPushButton::clicked, this, &QDialog::accept);
@@ -71,10 +90,10 @@ void BotRunDialog::Finished(int status, QProcess::ExitStatus how)
 
 void BotRunDialog::Cancel()
 {
-    if (Running())
-        process_.kill();
-    else
-        reject();
+    cancelled_ = true;
+    process_.kill();
+    process_.waitForFinished(3000);
+    Done(QStringLiteral("Abgebrochen nach %1 von %2 Spielen.").arg(next_ - 1).arg(seeds_));
 }
 
 } // namespace editor

@@ -1,10 +1,8 @@
-// "Bot spielen lassen": the play bot run on the level in the background, a few seeds, with a running
-// bar, a cancel button and the bot's table when it is done. Opened by the editor window.
+// "Bot spielen lassen": the play bot run on the level in the background, one seed after another, with
+// a bar of the seeds played, a cancel button and the bot's table as it grows. Opened by the editor window.
 #pragma once
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QTimer>
 
 class QLabel;
 class QPlainTextEdit;
@@ -16,18 +14,25 @@ namespace editor {
 class BotRunDialog : public QDialog {
     Q_OBJECT
 public:
-    BotRunDialog(const QString& bot, const QStringList& arguments, QWidget* parent = nullptr);
+    // `arguments` name the level and the data; the dialog adds the seeds 1..seeds, one run each.
+    BotRunDialog(const QString& bot, const QStringList& arguments, int seeds, QWidget* parent = nullptr);
     ~BotRunDialog() override;
     QString Table() const;
-    bool Running() const { return process_.state() != QProcess::NotRunning; }
+    bool Running() const { return process_.state() != QProcess::NotRunning || (next_ <= seeds_ && !cancelled_); }
 
 private:
+    void StartNext();
     void Finished(int status, QProcess::ExitStatus how);
+    void Done(const QString& state);
     void Cancel();
 
     QProcess process_;
-    QElapsedTimer clock_;
-    QTimer tick_;
+    QString bot_;
+    QStringList arguments_;
+    int seeds_;
+    int next_ = 1;
+    bool cancelled_ = false;
+    bool won_ = false;
     QLabel* state_;
     QProgressBar* bar_;
     QPlainTextEdit* table_;

@@ -67,10 +67,11 @@ void EditorWindow::RunBot()
     const std::string level = CompileToScratch();
     if (level.empty())
         return;
-    QStringList arguments{QStringLiteral("--seeds"), QString::number(BotSeeds), QString::fromStdString(level)};
+    QStringList arguments;
     if (!places_.dataDir.empty())
         arguments << QStringLiteral("--game-dir") << QString::fromStdString(places_.dataDir);
-    BotRunDialog dialog(QString::fromStdString(places_.botProgram), arguments, this);
+    arguments << QString::fromStdString(level);
+    BotRunDialog dialog(QString::fromStdString(places_.botProgram), arguments, BotSeeds, this);
     dialog.exec();
 }
 

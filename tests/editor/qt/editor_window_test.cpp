@@ -209,7 +209,7 @@ TEST_F(EditorWindowTest, AutosaveIsOfferedBack)
 std::string FakeProgram(const QTemporaryDir& dir, const char* name)
 {
     const std::string path = dir.filePath(QString::fromUtf8(name)).toStdString();
-    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\necho 'level seed won'\n";
+    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\necho 'level seed won'\necho \"Testspiel.map $2 won\"\n";
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
 }
@@ -250,9 +250,12 @@ TEST_F(EditorWindowTest, TestPlayAndBotGetTheUnsavedLevel)
     });
     closer.start(20);
     w.RunBot();
-    EXPECT_TRUE(table.contains(QStringLiteral("level seed won")));
+    // One run per seed, the table's head once.
+    EXPECT_EQ(table.count(QStringLiteral("level seed won")), 1);
+    for (int seed = 1; seed <= 5; ++seed)
+        EXPECT_TRUE(table.contains(QStringLiteral("Testspiel.map %1 won").arg(seed))) << table.toStdString();
     const QStringList bot = ArgumentsOf(places.botProgram);
-    EXPECT_TRUE(bot.contains(QStringLiteral("--seeds")));
+    EXPECT_EQ(bot.count(QStringLiteral("--first-seed")), 5);
     EXPECT_TRUE(bot.contains(game[1]));
     w.UndoStack().setClean();
 }
