@@ -1,5 +1,6 @@
-// The game's command line: the data folder, how the window opens, sound and music off, a level to play. Parsed by main
-// before the window toolkit starts, so that --help and --version work without a display.
+// The game's command line: the data folder, how the window opens, sound and music off, a level to play at
+// once. Parsed by main before the window toolkit starts, so that --help and --version work without a
+// display.
 #pragma once
 #include <string>
 
