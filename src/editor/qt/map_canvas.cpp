@@ -10,6 +10,7 @@
 
 #include "editor/live_checks.h"
 #include "editor/map_picture.h"
+#include "render/drawing_crew.h"
 #include "render/map_renderer.h"
 
 namespace editor {
@@ -28,7 +29,7 @@ MapCanvas::MapCanvas(const LevelDocument& d, const ek::SpriteSheets* sheets, QWi
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
-    ek::CreateFrame(frame_, 64, 64);
+    ek::CreateFrame(frame_, 64, 64, ek::DrawingThreadsForThisMachine());
 }
 
 MapCanvas::~MapCanvas() = default;
