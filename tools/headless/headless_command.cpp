@@ -112,7 +112,7 @@ int WriteOutputs(const HeadlessCommand& c, HeadlessGame& h, const std::vector<ui
         std::cerr << "emberkeep-headless: cannot write the picture " << c.pngPath << "\n";
         result = ExitOutputFailed;
     }
-    if (!c.dumpPath.empty() && !WriteText(c.dumpPath, DumpWorldJson(h.game.w, h.platform, h.audio))) {
+    if (!c.dumpPath.empty() && !WriteText(c.dumpPath, DumpWorldJson(h.game.w, h.platform, h.audio, &h.game.keyMap))) {
         std::cerr << "emberkeep-headless: cannot write the dump " << c.dumpPath << "\n";
         result = ExitOutputFailed;
     }
@@ -158,7 +158,10 @@ std::string HeadlessHelpText()
            "      --screen BxH         die Größe des Bildschirms (mindestens 1024x768)\n"
            "      --zoom N|auto        die Vergrößerung: 1 bis 4, oder auto wie das Fenster (auto)\n"
            "      --lenient-music      fehlende Musikstücke gelten als gespielt\n"
-           "      --script DATEI       die Ereignisse, eine Zeile je Ereignis: TICK EREIGNIS [ARGUMENT...]\n"
+           "      --script DATEI       die Ereignisse, eine Zeile je Ereignis: TICK EREIGNIS [ARGUMENT...];\n"
+           "                           eigene Tasten mit TICK keymap SPIELER AKTION TASTE (Aktionen forward\n"
+           "                           back left right sword cast spell), die Lautstärke mit\n"
+           "                           TICK volume effects|music PROZENT\n"
            "      --ticks N            so viele Timer-Ereignisse spielen (0)\n"
            "      --png DATEI          die Malfläche zuletzt als PNG schreiben\n"
            "      --dump DATEI         die Welt zuletzt als JSON schreiben\n"

@@ -2,6 +2,7 @@
 
 #include "shell/input/direct_steering.h"
 #include "shell/commands/menu_commands.h"
+#include "shell/commands/settings_commands.h"
 
 namespace ek {
 namespace {
@@ -90,6 +91,10 @@ constexpr auto Entries = std::to_array<MenuEntry>({
     Separator(),
     Option("DirekteSteuerung1", "Direkte Steuerung", ToggleDirectSteering,
            [](const MenuChecks& c) { return c.directSteering; }),
+    Option("HeldenHinterMauern1", "Helden hinter Mauern zeigen", ToggleHeroOutlines,
+           [](const MenuChecks& c) { return c.heroOutlines; }),
+    Item("Tastenbelegung1", "S&teuerung...", ChooseControls),
+    Item("Lautstaerke1", "&Lautstärke...", ChooseVolumes),
     Menu("Hilfe1", "&Hilfe"),
     Item("Bedienung1", "&Steuerung...", ShowControlsHelp, "F1"),
     Item("Tips1", "Tips...", ShowTipsHelp),

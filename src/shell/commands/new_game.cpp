@@ -71,6 +71,18 @@ void BeginGame(Game& g, const NewGameSettings& s)
     }
 }
 
+namespace {
+
+void BeginPlay(Game& g)
+{
+    PlayMusic(g, BriefingMusic);
+    ClearKeyState(g.w);
+    g.w.FollowedSlot = 0;
+    QueueSound(g.w, NewGameSound);
+}
+
+} // namespace
+
 void StartNewGame(Game& g)
 {
     WorldState& w = g.w;
@@ -85,10 +97,21 @@ void StartNewGame(Game& g)
         return;
     LeaveNetworkGame(g);
     BeginGame(g, settings);
-    PlayMusic(g, BriefingMusic);
-    ClearKeyState(w);
-    w.FollowedSlot = 0;
-    QueueSound(w, NewGameSound);
+    BeginPlay(g);
+}
+
+void StartGameOnLevel(Game& g, const std::string& path)
+{
+    WorldState& w = g.w;
+    w.ViewHeight = g.platform.PaintHeight();
+    w.ViewWidth = g.platform.PaintWidth();
+    NewGameSettings settings;
+    settings.ownLevel = true;
+    settings.mapLabel = path;
+    settings.name1 = w.Players[0].name.Empty() ? std::string("Testspieler") : Cp1252ToUtf8(w.Players[0].name.View());
+    LeaveNetworkGame(g);
+    BeginGame(g, settings);
+    BeginPlay(g);
 }
 
 } // namespace ek

@@ -21,7 +21,7 @@ void DrawOnePlayerFrame(Game& g)
     CentreView(w, 0);
     w.ViewWidth = g.platform.PaintWidth();
     w.FollowedSlot = 0;
-    RenderMap(w, g.frame, g.sheets, g.checks.manyDetails);
+    RenderMap(w, g.frame, g.sheets, g.checks.manyDetails, g.checks.heroOutlines);
     DrawStatusPanel(w, g.frame, g.sheets, 0);
     DrawMessages(w, g.frame);
     // The world goes on behind the text while the count runs.

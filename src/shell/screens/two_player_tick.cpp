@@ -23,7 +23,7 @@ void DrawHalf(Game& g, int player, int32_t halfWidth, int32_t dstX)
     w.ViewWidth = halfWidth;
     CentreView(w, player);
     w.FollowedSlot = uint8_t(player);
-    RenderMap(w, g.frame, g.sheets, g.checks.manyDetails);
+    RenderMap(w, g.frame, g.sheets, g.checks.manyDetails, g.checks.heroOutlines);
     DrawStatusPanel(w, g.frame, g.sheets, player);
     DrawMessages(w, g.frame);
     if (const char* banner = HalfBanner(w, player))
