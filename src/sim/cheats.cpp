@@ -35,7 +35,7 @@ void ApplyTransformation(WorldState& w)
     for (int p = 0; p < 2; ++p) {
         GameObject& o = w.ObjectTable[p];
         o.type = TypeFlyingDemon;
-        o.frame = uint8_t(TypeFlyingDemon * CellsPerCreature + 1);
+        o.frame = uint8_t(KindOf(TypeFlyingDemon).firstFrame + 1);
         o.health = 100;
         w.Players[p].mana = 100;
     }

@@ -1,7 +1,5 @@
 #include "sim/creature_ai.h"
 
-#include <iterator>
-
 #include "audio/sound_queue.h"
 #include "sim/melee.h"
 #include "sim/movement.h"
@@ -34,11 +32,12 @@ bool CountDownCooldown(WorldState& w, int i)
 bool RiseLavaDemon(WorldState& w, int i)
 {
     GameObject& o = w.ObjectTable[i];
-    if (o.type != TypeLavaDemon || o.health > 0 || o.strength != WaitingToRise || !IsOdd(w.FrameCounter))
+    const ObjectKind& kind = KindOf(o.type);
+    if (!kind.risesAgain || o.health > 0 || o.strength != WaitingToRise || !IsOdd(w.FrameCounter))
         return false;
     const int base = FrameBase(o);
     if (o.frame == base + LyingPose - 1)
-        QueueSound(w, LavaDemonRisesSound);
+        QueueSound(w, kind.deathCry);
     if (o.frame < base + FirstFallenPose) {
         o.frame = uint8_t(base + 1);
         o.health = 30;
@@ -61,7 +60,7 @@ bool PlayFall(WorldState& w, int i)
     const int base = FrameBase(o);
     if (o.frame == base + LyingPose - 1) {
         o.frame = uint8_t(base + LyingPose);
-        if (o.type == TypeLavaDemon) {
+        if (KindOf(o.type).risesAgain) {
             o.cooldown = 100;
             o.strength = WaitingToRise;
         }
@@ -77,7 +76,7 @@ bool IsVictimFor(const WorldState& w, int i, int j)
 {
     const GameObject& me = w.ObjectTable[i];
     const GameObject& v = w.ObjectTable[j];
-    return v.type != me.type && IsCreatureType(v.type) && v.active == 1 && v.health > 0 && IsLitField(w, v) &&
+    return KindOf(v.type).side != KindOf(me.type).side && IsCreatureType(v.type) && v.active == 1 && v.health > 0 && IsLitField(w, v) &&
            CanSee(w, i, j);
 }
 
@@ -100,8 +99,7 @@ void ChooseVictim(WorldState& w, int i)
     const int j = FindVictim(w, i);
     if (j >= 0) {
         o.target = uint8_t(j);
-        if (o.type < std::size(WarCries))
-            QueueSound(w, WarCries[o.type]);
+        QueueSound(w, KindOf(o.type).warCry);
         return;
     }
     if (RandomBelow(w, 100) > 90)
@@ -209,7 +207,7 @@ bool InReach(const WorldState& w, int a, int b)
 {
     if (!IsSlot(a) || !IsSlot(b))
         return false;
-    const int64_t reach = w.ObjectTable[a].type == TypeShaman ? 200 : 30;
+    const int64_t reach = KindOf(w.ObjectTable[a].type).reach;
     return WithinBox(w.ObjectTable[a], w.ObjectTable[b], reach, reach);
 }
 

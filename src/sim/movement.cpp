@@ -11,9 +11,7 @@ namespace ek {
 
 namespace {
 
-constexpr int PlayerForwardStep = 5;
-constexpr int FlyerForwardStep = 7;
-constexpr int ForwardStep = 4;
+constexpr int PlayerForwardStep = 5;   // whatever the player's type; creatures step as their row says
 constexpr int BackwardStep = 4;
 
 bool IsSolidCreature(const GameObject& o) { return o.active == 1 && o.health > 0 && IsCreatureType(o.type); }
@@ -167,13 +165,10 @@ bool StepForward(WorldState& w, int slot)
     if (!IsSlot(slot))
         return false;
     GameObject& o = w.ObjectTable[slot];
-    int32_t a = ForwardStep;
-    if (slot < FirstFreeSlot)
-        a = PlayerForwardStep;
-    else if (o.type == TypeFlyingDemon)
-        a = FlyerForwardStep;
+    const ObjectKind& kind = KindOf(o.type);
+    const int32_t a = slot < FirstFreeSlot ? PlayerForwardStep : kind.forwardStep;
     // Flyers flap on every step, not on every second one.
-    if (o.type == TypeFlyingDemon)
+    if (kind.locomotion == Locomotion::Flies)
         o.stepCount = 2;
     return Step(w, slot, a, +1);
 }

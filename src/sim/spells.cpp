@@ -20,7 +20,11 @@ constexpr int32_t FlightHeight = 30;   // projectiles fly this far above the gro
 constexpr int32_t FlightStep = 12;
 constexpr int32_t SparkleRise = 10;
 
-bool IsProjectile(uint8_t type) { return type == TypeFireball || type == TypeMeteor; }
+bool IsProjectile(uint8_t type) { return KindOf(type).objectClass == ObjectClass::Projectile; }
+
+// The frame an object of this type is made with, and the last of its cycle.
+uint8_t FirstFrame(uint8_t type) { return uint8_t(KindOf(type).firstFrame); }
+int LastFrame(uint8_t type) { return KindOf(type).lastFrame; }
 
 void MakeSmoke(WorldState& w, int32_t x, int32_t y, int32_t row, int32_t col)
 {
@@ -30,7 +34,7 @@ void MakeSmoke(WorldState& w, int32_t x, int32_t y, int32_t row, int32_t col)
         return;
     const int s = FindFreeSlot(w);
     if (s >= 0)
-        OccupySlot(w.ObjectTable[s], x, y, row, col, TypeSmoke, TypeSmoke);
+        OccupySlot(w.ObjectTable[s], x, y, row, col, TypeSmoke, FirstFrame(TypeSmoke));
 }
 
 void MakeHealingSparkle(WorldState& w, const GameObject& caster)
@@ -38,7 +42,7 @@ void MakeHealingSparkle(WorldState& w, const GameObject& caster)
     const int s = FindHighestFreeSlotAbove(w, 2);
     if (s >= 0)
         OccupySlot(w.ObjectTable[s], caster.x, ClampedAdd(caster.y, -FlightHeight), caster.row, caster.col,
-                   TypeSparkle, FirstSparkleFrame);
+                   TypeSparkle, FirstFrame(TypeSparkle));
 }
 
 void AnimateKeys(WorldState& w)
@@ -48,7 +52,7 @@ void AnimateKeys(WorldState& w)
         if (o.active != 1 || o.type != TypeKey)
             continue;
         const int f = o.frame + 1;
-        o.frame = uint8_t(f > LastKeyFrame ? TypeKey : f);
+        o.frame = f > LastFrame(TypeKey) ? FirstFrame(TypeKey) : uint8_t(f);
     }
 }
 
@@ -62,7 +66,7 @@ void DriftSmoke(WorldState& w)
         o.y = ClampedAdd(o.y, RandomBelow(w, 6) - 4);
         const int f = o.frame + 1;
         o.frame = uint8_t(f);
-        if (f > LastSmokeFrame)
+        if (f > LastFrame(TypeSmoke))
             o.active = 0;
     }
 }
@@ -76,7 +80,7 @@ void RaiseSparkles(WorldState& w)
         const int f = o.frame - 1;
         o.frame = uint8_t(f);
         o.y = ClampedAdd(o.y, -SparkleRise);
-        if (f < LastSparkleFrame)
+        if (f < LastFrame(TypeSparkle))
             o.active = 0;
     }
 }
@@ -135,7 +139,7 @@ void FlyProjectile(WorldState& w, int s)
     if (shot.type == TypeFireball) {
         AddLight(w, shot.row, shot.col, Glow);
         if (flying)
-            w.ObjectTable[s].frame = (w.FrameCounter % 2 == s % 2) ? uint8_t(TypeFireball) : FireballFlicker;
+            w.ObjectTable[s].frame = (w.FrameCounter % 2 == s % 2) ? FirstFrame(TypeFireball) : uint8_t(LastFrame(TypeFireball));
     }
     HitOverlapped(w, s, shot, flying);
 }
@@ -188,7 +192,7 @@ void LaunchProjectile(WorldState& w, int caster, uint8_t projectileType, int dir
         return;
     const GameObject& c = w.ObjectTable[caster];
     GameObject& o = w.ObjectTable[s];
-    OccupySlot(o, c.x, ClampedAdd(c.y, -FlightHeight), c.row, c.col, projectileType, projectileType);
+    OccupySlot(o, c.x, ClampedAdd(c.y, -FlightHeight), c.row, c.col, projectileType, FirstFrame(projectileType));
     o.walkPhase = caster;
     o.strength = uint8_t(direction);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "world/field.h"
+#include "world/frames.h"
 #include "world/tiles.h"
 
 namespace ek {
@@ -278,22 +279,21 @@ void SetFloorObstacles(WorldState& w, uint8_t floor, uint8_t obstacle, bool byCh
         }
 }
 
+// Each creature gets the health and strength of its type's row.
 struct CreatureGroup {
     int minSize;
     bool inRooms;
     int threshold;      // a cell qualifies when RandomBelow(100) is above this
     bool randomCount;   // 2 or 3 creatures instead of 2
     int type;           // -1: hero or female warrior, drawn once per cell
-    int health;
-    int strength;
 };
 
 constexpr CreatureGroup CreatureGroups[] = {
-    {0, false, 60, true, TypeShaman, 40, 3},
-    {2, false, 40, false, TypeOrc, 80, 6},
-    {2, false, 20, true, TypeFlyingDemon, 20, 3},
-    {3, true, 50, false, TypeLavaDemon, 100, 7},
-    {3, true, 90, true, -1, 100, 8},
+    {0, false, 60, true, TypeShaman},
+    {2, false, 40, false, TypeOrc},
+    {2, false, 20, true, TypeFlyingDemon},
+    {3, true, 50, false, TypeLavaDemon},
+    {3, true, 90, true, -1},
 };
 
 bool IsFreeStand(const WorldState& w, int row, int col)
@@ -311,7 +311,7 @@ int LowestFreeSlot(const WorldState& w)
     return -1;
 }
 
-void PlaceCreature(WorldState& w, int r, int c, int type, const CreatureGroup& group)
+void PlaceCreature(WorldState& w, int r, int c, uint8_t type)
 {
     for (int attempt = 0; attempt < 19; ++attempt) {
         const int row = 10 * r + RandomBelow(w, 10);
@@ -325,9 +325,10 @@ void PlaceCreature(WorldState& w, int r, int c, int type, const CreatureGroup& g
         const Point p = FieldToWorld(row, col);
         o.active = 1;
         o.type = uint8_t(type);
-        o.frame = uint8_t(type * CellsPerCreature + RandomBelow(w, 8));
-        o.health = group.health;
-        o.strength = uint8_t(group.strength);
+        const ObjectKind& kind = KindOf(type);
+        o.frame = uint8_t(kind.firstFrame + RandomBelow(w, Facings));
+        o.health = kind.health;
+        o.strength = kind.strength;
         o.row = row;
         o.col = col;
         o.x = p.x;
@@ -347,9 +348,9 @@ void PopulateGroup(WorldState& w, const DungeonPlan& plan, const CreatureGroup& 
             if (!IsMarked(grid, r, c) || RandomBelow(w, 100) <= group.threshold)
                 continue;
             const int n = group.randomCount ? RandomBelow(w, 2) + 2 : 2;
-            const int type = group.type >= 0 ? group.type : RandomBelow(w, 2);
+            const uint8_t type = uint8_t(group.type >= 0 ? group.type : RandomBelow(w, 2));
             for (int k = 0; k < n; ++k)
-                PlaceCreature(w, r, c, type, group);
+                PlaceCreature(w, r, c, type);
         }
 }
 

@@ -50,8 +50,8 @@ bool IsPassable(const WorldState& w, int32_t row, int32_t col, int slot)
     if (v == TileDoor)
         return w.LightMap[FieldIndex(row, col)] == DoorOpen;
     if (IsLiquid(v)) {
-        const uint8_t type = IsSlot(slot) ? w.ObjectTable[slot].type : 0;
-        return type == TypeFlyingDemon || IsSmallThingType(type);
+        const uint8_t type = IsSlot(slot) ? w.ObjectTable[slot].type : uint8_t(TypeHero);
+        return KindOf(type).crossesLiquids;
     }
     return false;
 }

@@ -29,7 +29,7 @@ void SetTile(WorldState& w, int32_t row, int32_t col, uint8_t value);
 void SetLight(WorldState& w, int32_t row, int32_t col, uint8_t value);
 
 // May the object in slot stand on field (row, col)? Doors pass only while open (light value 3); water and
-// lava only for flying demons and for projectiles and effects (types above 168).
+// lava only for the types whose row says they cross them (flying demons, and everything from 169 on).
 bool IsPassable(const WorldState& w, int32_t row, int32_t col, int slot);
 
 // Slot helpers: a slot number read from a file or a field is trusted only after this test.

@@ -1,5 +1,5 @@
-// The sheet cells an object shows, by name: a creature's 28 poses (facings, steps, blows, the fall) and
-// the cycles of keys, fireballs, smoke and sparkles. Used by movement, combat, the AI, spells and loaders.
+// The poses of a creature's 28 sheet cells by name: facings, steps, blows, the fall. Used by movement,
+// combat, the AI, spells, the loaders and the object types' table (which holds every type's cells).
 #pragma once
 #include <cstdint>
 
@@ -17,11 +17,5 @@ static_assert(LyingPose < CellsPerCreature);
 
 // A fallen lava demon's strength while it lies waiting to rise.
 constexpr uint8_t WaitingToRise = 254;
-
-constexpr uint8_t FireballFlicker = 177;   // a fireball alternates 177 and 178 (its type)
-constexpr uint8_t LastSmokeFrame = 183;    // smoke runs 180 (its type) to 183
-constexpr uint8_t FirstSparkleFrame = 189; // the healing sparkle runs 189 down to 185
-constexpr uint8_t LastSparkleFrame = 185;
-constexpr uint8_t LastKeyFrame = 192;      // the key turns 189 (its type) to 192
 
 } // namespace ek

@@ -71,31 +71,4 @@ struct LevelInfo {
 };
 static_assert(sizeof(LevelInfo) == LevelInfoBytes);
 
-// Creature types and the object types of pickups, projectiles and effects.
-enum ObjectType : uint8_t {
-    TypeHero = 0,
-    TypeWarrioress = 1,
-    TypeFlyingDemon = 2,
-    TypeOrc = 3,
-    TypeShaman = 4,
-    TypeLavaDemon = 5,
-    TypeFullHealing = 169,
-    TypeGold500 = 170,
-    TypeGold50 = 171,
-    TypeGold100 = 172,
-    TypeHealing10 = 173,
-    TypeHealing20 = 174,
-    TypeMana20 = 175,
-    TypeMana40 = 176,
-    TypeFireball = 178,
-    TypeMeteor = 179,
-    TypeSmoke = 180,
-    TypeSparkle = 188,
-    TypeKey = 189,
-};
-
-inline bool IsCreatureType(uint8_t type) { return type < 10; }
-// Pickups, projectiles and effects: the small cells from 169 on, which lie on or fly over water and lava.
-inline bool IsSmallThingType(uint8_t type) { return type >= TypeFullHealing; }
-
 } // namespace ek

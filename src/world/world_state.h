@@ -5,6 +5,7 @@
 
 #include "world/counted_string.h"
 #include "world/limits.h"
+#include "world/object_types.h"
 #include "world/random.h"
 #include "world/records.h"
 

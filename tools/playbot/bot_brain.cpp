@@ -40,7 +40,8 @@ int32_t Span(const GameObject& a, const GameObject& b) { return Dx(a, b) > Dy(a,
 bool IsHostile(const WorldState& w, int slot)
 {
     const GameObject& o = w.ObjectTable[slot];
-    return o.active == 1 && o.health > 0 && ek::IsCreatureType(o.type) && o.type != w.ObjectTable[Player].type;
+    return o.active == 1 && o.health > 0 && ek::IsCreatureType(o.type) &&
+           ek::KindOf(o.type).side != ek::KindOf(w.ObjectTable[Player].type).side;
 }
 
 bool IsLit(const WorldState& w, const GameObject& o) { return ek::LightAt(w, o.row, o.col) < 4; }
@@ -336,12 +337,12 @@ BotVerdict DecideKeys(const WorldState& w, BotMind& mind, BotKeys& keys)
         if (inReach) {
             SteerTo(w, t.x, t.y, false, keys);
         } else {
-            // A creature coming to blows is shot at standing, in a clear line; a shaman stays away and
+            // A creature coming to blows is shot at standing, in a clear line; a thrower stays away and
             // throws along that same line, so it is charged, and shot at only when the walk lines up.
             const int aim = BestFacing(t.x - p.x, t.y - p.y);
             const bool spare = !mind.healing && w.Players[Player].mana >= ManaReserve + ManaPerSpell &&
                                Span(t, p) >= ShotLeast;
-            if (spare && t.type != ek::TypeShaman && ShotWouldHit(w, threat, aim)) {
+            if (spare && !ek::KindOf(t.type).throwsFireballs && ShotWouldHit(w, threat, aim)) {
                 SteerTo(w, t.x, t.y, false, keys);
                 keys.cast = !keys.nextSpell && ek::FacingOf(p) == aim;
             } else {
