@@ -8,6 +8,7 @@
 #include "shell/screens/timer_tick.h"
 #include "sim/movement.h"
 #include "world/field.h"
+#include "world/placement.h"
 #include "world/io_error.h"
 #include "world/level_file.h"
 #include "world/random.h"
@@ -42,11 +43,7 @@ void PlaceNear(WorldState& w, GameObject& o, const GameObject& p, int n)
         const int32_t col = p.col - FillReach + k % side;
         if (!IsOpenFloorAt(w, row, col))
             continue;
-        const Point at = FieldToWorld(row, col);
-        o.row = row;
-        o.col = col;
-        o.x = at.x;
-        o.y = at.y;
+        PutOnField(o, row, col);
         return;
     }
     o.row = p.row;

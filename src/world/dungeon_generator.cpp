@@ -4,6 +4,7 @@
 
 #include "world/field.h"
 #include "world/frames.h"
+#include "world/placement.h"
 #include "world/tiles.h"
 
 namespace ek {
@@ -322,20 +323,10 @@ void PlaceCreature(WorldState& w, int r, int c, uint8_t type)
         if (slot < 0)
             return;
         GameObject& o = w.ObjectTable[slot];
-        const Point p = FieldToWorld(row, col);
-        o.active = 1;
-        o.type = uint8_t(type);
         const ObjectKind& kind = KindOf(type);
-        o.frame = uint8_t(kind.firstFrame + RandomBelow(w, Facings));
+        PlaceNewObject(o, type, uint8_t(kind.firstFrame + RandomBelow(w, Facings)), row, col);
         o.health = kind.health;
         o.strength = kind.strength;
-        o.row = row;
-        o.col = col;
-        o.x = p.x;
-        o.y = p.y;
-        o.target = NoTarget;
-        o.destX = p.x;
-        o.destY = p.y;
         return;
     }
 }

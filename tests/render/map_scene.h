@@ -7,6 +7,7 @@
 #include "render/sheets.h"
 #include "synthetic_sheets.h"
 #include "world/field.h"
+#include "world/placement.h"
 #include "world/world_state.h"
 
 namespace ek::test {
@@ -40,14 +41,7 @@ struct MapScene {
     GameObject& Put(int slot, int row, int col, uint8_t frame)
     {
         GameObject& o = w.ObjectTable[slot];
-        const Point p = FieldToWorld(row, col);
-        o.active = 1;
-        o.x = p.x;
-        o.y = p.y;
-        o.row = row;
-        o.col = col;
-        o.frame = frame;
-        o.target = NoTarget;
+        PlaceNewObject(o, o.type, frame, row, col);
         return o;
     }
     // Top-left of the field's 75 x 75 box on the frame.

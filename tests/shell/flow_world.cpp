@@ -9,6 +9,7 @@
 #include "shell/screens/timer_tick.h"
 #include "world/cp1252.h"
 #include "world/field.h"
+#include "world/placement.h"
 #include "world/io_error.h"
 #include "world/level_file.h"
 #include "world/safe_file.h"
@@ -39,12 +40,7 @@ FlowTest::FlowTest()
 
 void FlowTest::PutPlayer(int player, int row, int col)
 {
-    GameObject& o = w.ObjectTable[player];
-    const Point p = FieldToWorld(row, col);
-    o.row = row;
-    o.col = col;
-    o.x = p.x;
-    o.y = p.y;
+    PutOnField(w.ObjectTable[player], row, col);
 }
 
 void FlowTest::MakeLevel(bool twoPlayers)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "world/field.h"
+#include "world/placement.h"
 #include "world/tiles.h"
 #include "world/world_state.h"
 
@@ -50,10 +51,8 @@ inline GameObject& PlaceAt(WorldState& w, int slot, uint8_t type, int32_t x, int
 inline GameObject& PlaceOnField(WorldState& w, int slot, uint8_t type, int row, int col, int k = 0,
                                 int32_t health = 100)
 {
-    const Point p = FieldToWorld(row, col);
-    GameObject& o = PlaceAt(w, slot, type, p.x, p.y, k, health);
-    o.row = row;
-    o.col = col;
+    GameObject& o = PlaceAt(w, slot, type, 0, 0, k, health);
+    PutOnField(o, row, col);
     return o;
 }
 

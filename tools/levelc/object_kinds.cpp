@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "world/field.h"
+#include "world/placement.h"
 
 namespace levelc {
 namespace {
@@ -10,17 +10,7 @@ namespace {
 ek::GameObject Placed(uint8_t type, uint8_t frame, int32_t row, int32_t col)
 {
     ek::GameObject o;
-    const ek::Point p = ek::FieldToWorld(row, col);
-    o.active = 1;
-    o.type = type;
-    o.frame = frame;
-    o.row = row;
-    o.col = col;
-    o.x = p.x;
-    o.y = p.y;
-    o.destX = p.x;
-    o.destY = p.y;
-    o.target = ek::NoTarget;
+    ek::PlaceNewObject(o, type, frame, row, col);
     return o;
 }
 
