@@ -32,14 +32,14 @@ void DropKey(WorldState& w, const GameObject& fallen)
 
 void AddTreasurePoints(WorldState& w, int player, int points)
 {
-    if (!IsDeathmatch(w))
-        AddPoints(w.Players[player & 1], points);
+    if (IsPlayer(player) && !IsDeathmatch(w))
+        AddPoints(w.Players[player], points);
 }
 
 void ScoreClimb(WorldState& w, int player)
 {
-    if (IsDeathmatch(w))
-        AddPoints(w.Players[player & 1], ClimbPoints);
+    if (IsPlayer(player) && IsDeathmatch(w))
+        AddPoints(w.Players[player], ClimbPoints);
 }
 
 StandingText DeathmatchStanding(const WorldState& w)
@@ -56,7 +56,9 @@ StandingText DeathmatchStanding(const WorldState& w)
 
 void RespawnFallenPlayer(WorldState& w, int player)
 {
-    const int slot = player & 1;
+    if (!IsPlayer(player))
+        return;
+    const int slot = player;
     GameObject& o = w.ObjectTable[slot];
     // A fallen player normally leaves his slot to the corpse; with the table full he lies in it, and
     // must come back all the same or the match could never go on.

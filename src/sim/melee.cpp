@@ -88,7 +88,7 @@ bool InSwordRange(const WorldState& w, int a, int b)
 
 void SwordBlow(WorldState& w, int player)
 {
-    if (player != 0 && player != 1)
+    if (!IsPlayer(player))
         return;
     const int p = player;
     const int victim = FindSwordVictim(w, p);

@@ -205,7 +205,7 @@ void PlayerControls(WorldState& w)
 
 void PlayerWalk(WorldState& w, int player)
 {
-    if (player != 0 && player != 1)
+    if (!IsPlayer(player))
         return;
     PlayerState& ps = w.Players[player];
     const GameObject& o = w.ObjectTable[player];

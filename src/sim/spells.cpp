@@ -148,7 +148,7 @@ void FlyProjectile(WorldState& w, int s)
 
 bool CastSpell(WorldState& w, int player)
 {
-    if (player != 0 && player != 1)
+    if (!IsPlayer(player))
         return false;
     const int p = player;
     PlayerState& ps = w.Players[p];

@@ -23,6 +23,11 @@ enum : uint8_t {
     StateHiscores = 10,
 };
 
+// Player numbers (0 player 1, 1 player 2) come from the ticks, the bot and the tests; the rules that take
+// one check it here, and a number that names no player is nobody: nothing changes, nothing is due.
+constexpr int PlayerCount = 2;
+constexpr bool IsPlayer(int player) { return player >= 0 && player < PlayerCount; }
+
 // One- or two-player play: the states in which the game ticks run and the cheat buffer fills.
 constexpr bool IsPlayState(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }
 

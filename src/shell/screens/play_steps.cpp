@@ -55,7 +55,7 @@ void TestStairs(Game& g, int player, bool scoreDeathmatch)
         return;
     // A level that cannot be read takes the climb's points back, since the climb then leaves the game
     // where it was.
-    PlayerState& ps = w.Players[player & 1];
+    PlayerState& ps = w.Players[player];   // a player: the question was due
     const uint16_t scoreBefore = ps.score;
     const uint8_t levelBefore = w.LevelNumber;
     if (scoreDeathmatch)
