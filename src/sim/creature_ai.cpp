@@ -17,7 +17,7 @@ constexpr int StuckAttempts = 4;
 bool IsLitField(const WorldState& w, const GameObject& o) { return LightAt(w, o.row, o.col) < Unlit; }
 
 // Returns true while the cooldown held the creature for this tick.
-bool CountDownCooldown(WorldState& w, int i)
+bool WaitOutCooldown(WorldState& w, int i)
 {
     GameObject& o = w.ObjectTable[i];
     if (o.cooldown == 0)
@@ -180,7 +180,7 @@ void UpdateCreature(WorldState& w, int i)
     GameObject& o = w.ObjectTable[i];
     if (o.active != 1 || !IsLitField(w, o) || !IsCreatureType(o.type))
         return;
-    if (CountDownCooldown(w, i) || RiseLavaDemon(w, i) || PlayFall(w, i))
+    if (WaitOutCooldown(w, i) || RiseLavaDemon(w, i) || PlayFall(w, i))
         return;
     // A target beyond the table can only come from a file; it means nobody.
     if (o.target > LastSlot)
