@@ -12,6 +12,8 @@ namespace ek {
 namespace {
 
 constexpr int StuckAttempts = 4;
+constexpr int32_t RisenHealth = 30;   // a lava demon back on its feet
+constexpr uint8_t RisenStrength = 5;
 
 
 bool IsLitField(const WorldState& w, const GameObject& o) { return LightAt(w, o.row, o.col) < Unlit; }
@@ -39,9 +41,9 @@ bool RiseLavaDemon(WorldState& w, int i)
     if (o.frame == base + LyingPose - 1)
         QueueSound(w, kind.deathCry);
     if (o.frame < base + FirstFallenPose) {
-        o.frame = uint8_t(base + 1);
-        o.health = 30;
-        o.strength = 5;
+        o.frame = uint8_t(base + FacingDownRight);
+        o.health = RisenHealth;
+        o.strength = RisenStrength;
         o.target = NoTarget;
     } else {
         o.frame = uint8_t(o.frame - 1);
@@ -103,7 +105,7 @@ void ChooseVictim(WorldState& w, int i)
         return;
     }
     if (RandomBelow(w, 100) > 90)
-        o.frame = uint8_t(FrameBase(o) + RandomBelow(w, 8));
+        o.frame = uint8_t(FrameBase(o) + RandomBelow(w, Facings));
 }
 
 // The eight rules are tried in order and the last that holds wins; up is tested with a strict `<` on the
@@ -116,21 +118,21 @@ void TurnToward(GameObject& o)
     const bool plumb = dx >= -5 && dx <= 5;
     int k = -1;
     if (dx >= 5 && level)
-        k = 2;
+        k = FacingRight;
     if (dx <= -5 && level)
-        k = 6;
+        k = FacingLeft;
     if (dy >= 5 && plumb)
-        k = 0;
+        k = FacingDown;
     if (dy <= -5 && dx >= -5 && dx < 5)
-        k = 4;
+        k = FacingUp;
     if (dy > 5 && dx > 5)
-        k = 1;
+        k = FacingDownRight;
     if (dy < -5 && dx > 5)
-        k = 3;
+        k = FacingUpRight;
     if (dy < -5 && dx < -5)
-        k = 5;
+        k = FacingUpLeft;
     if (dy > 5 && dx < -5)
-        k = 7;
+        k = FacingDownLeft;
     if (k >= 0)
         SetStandingFrame(o, k);
 }

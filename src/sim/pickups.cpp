@@ -9,9 +9,6 @@ namespace ek {
 
 namespace {
 
-constexpr int32_t FullHealth = 100;
-constexpr int FullMana = 100;
-
 bool IsTakeable(uint8_t type) { return KindOf(type).objectClass == ObjectClass::Pickup; }
 
 void AddGold(WorldState& w, int p, int amount, const char* message)

@@ -14,8 +14,9 @@ namespace ek {
 
 namespace {
 
-constexpr int SpellCount = 5;
+// By Spell: fireball, meteor, healing, fire ring, meteor ring.
 constexpr uint8_t SpellCost[SpellCount] = {5, 5, 5, 15, 15};
+constexpr int32_t HealingAmount = 10;
 constexpr int32_t FlightHeight = 30;   // projectiles fly this far above the ground point of their field
 constexpr int32_t FlightStep = 12;
 constexpr int32_t SparkleRise = 10;
@@ -99,7 +100,7 @@ void HitOverlapped(WorldState& w, int s, const GameObject& shot, bool& flying)
 {
     for (int j = 0; j <= LastSlot; ++j) {
         const GameObject& o = w.ObjectTable[j];
-        if (o.active != 1 || o.health <= 0 || !IsCreatureType(o.type) || j == shot.walkPhase ||
+        if (o.active != 1 || o.health <= 0 || !IsCreatureType(o.type) || j == CasterOf(shot) ||
             !WithinBox(shot, o, 20, 30))
             continue;
         if (flying) {
@@ -122,7 +123,7 @@ void FlyProjectile(WorldState& w, int s)
     GameObject& o = w.ObjectTable[s];
     if (o.type == TypeMeteor)
         MakeSmoke(w, o.x, o.y, o.row, o.col);
-    const Offset d = FacingOffset(o.strength, FlightStep);
+    const Offset d = FacingOffset(FlightDirectionOf(o), FlightStep);
     o.x = ClampedAdd(o.x, d.dx);
     o.y = ClampedAdd(o.y, d.dy);
     const Field f = WorldToField(o.x, ClampedAdd(o.y, FlightHeight));
@@ -146,6 +147,8 @@ void FlyProjectile(WorldState& w, int s)
 
 } // namespace
 
+uint8_t ManaCost(uint8_t spell) { return spell < SpellCount ? SpellCost[spell] : 0; }
+
 bool CastSpell(WorldState& w, int player)
 {
     if (!IsPlayer(player))
@@ -155,29 +158,29 @@ bool CastSpell(WorldState& w, int player)
     // A spell number beyond the five can only come from a save file; it casts nothing.
     if (ps.spell >= SpellCount)
         return true;
-    const uint8_t cost = SpellCost[ps.spell];
+    const uint8_t cost = ManaCost(ps.spell);
     if (ps.mana < cost) {
         AddMessage(w, "Nicht genug Magische Energie!");
         return false;
     }
-    QueueSound(w, ps.spell == 2 ? HealingSpellSound : SpellCastSound);
+    QueueSound(w, ps.spell == SpellHealing ? HealingSpellSound : SpellCastSound);
     ps.mana = uint8_t(ps.mana - cost);
     GameObject& o = w.ObjectTable[p];
     switch (ps.spell) {
-    case 0:
+    case SpellFireball:
         LaunchFireball(w, p);
         break;
-    case 1:
+    case SpellMeteor:
         LaunchProjectile(w, p, TypeMeteor, FacingOf(o));
         break;
-    case 2:
-        o.health = o.health >= 90 ? 100 : o.health + 10;
+    case SpellHealing:
+        o.health = o.health >= FullHealth - HealingAmount ? FullHealth : o.health + HealingAmount;
         MakeHealingSparkle(w, o);
         break;
-    case 3:
-    case 4:
-        for (int d = 0; d < 8; ++d)
-            LaunchProjectile(w, p, ps.spell == 3 ? TypeFireball : TypeMeteor, d);
+    case SpellFireRing:
+    case SpellMeteorRing:
+        for (int d = 0; d < Facings; ++d)
+            LaunchProjectile(w, p, ps.spell == SpellFireRing ? TypeFireball : TypeMeteor, d);
         break;
     }
     return true;
@@ -193,8 +196,8 @@ void LaunchProjectile(WorldState& w, int caster, uint8_t projectileType, int dir
     const GameObject& c = w.ObjectTable[caster];
     GameObject& o = w.ObjectTable[s];
     OccupySlot(o, c.x, ClampedAdd(c.y, -FlightHeight), c.row, c.col, projectileType, FirstFrame(projectileType));
-    o.walkPhase = caster;
-    o.strength = uint8_t(direction);
+    SetCaster(o, caster);
+    SetFlightDirection(o, uint8_t(direction));
 }
 
 void LaunchFireball(WorldState& w, int slot)

@@ -6,7 +6,7 @@ namespace ek {
 
 Point FieldToWorld(int32_t row, int32_t col)
 {
-    return {(row - col) * 37 + 15, (row + col) * 18 + 40};
+    return {(row - col) * FieldStepX + FieldOriginX, (row + col) * FieldStepY + FieldOriginY};
 }
 
 Field WorldToField(int32_t x, int32_t y)

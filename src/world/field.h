@@ -16,6 +16,13 @@ struct Field {
     int32_t col = 0;
 };
 
+// The isometric projection: one row down the map is 37 pixels right and 18 down on the screen, one column
+// right 37 left and 18 down; field (0, 0) stands at (15, 40).
+constexpr int32_t FieldStepX = 37;
+constexpr int32_t FieldStepY = 18;
+constexpr int32_t FieldOriginX = 15;
+constexpr int32_t FieldOriginY = 40;
+
 Point FieldToWorld(int32_t row, int32_t col);
 Field WorldToField(int32_t x, int32_t y);
 

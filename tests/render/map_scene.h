@@ -45,7 +45,10 @@ struct MapScene {
         return o;
     }
     // Top-left of the field's 75 x 75 box on the frame.
-    Point Box(int row, int col) const { return {37 * (row - col) + 4500 - w.ViewX, 18 * (row + col) - w.ViewY}; }
+    Point Box(int row, int col) const
+    {
+        return {FieldStepX * (row - col) + 4500 - w.ViewX, FieldStepY * (row + col) - w.ViewY};
+    }
     uint32_t At(int32_t x, int32_t y) const { return f.Row(y)[x]; }
     int Count(uint32_t pixel) const
     {

@@ -43,7 +43,7 @@ std::string_view ItemName(uint8_t type) { return FindName(ek::ObjectClass::Picku
 ek::GameObject MakePlayerStart(int32_t row, int32_t col, int facing, int strength)
 {
     ek::GameObject o = Placed(ek::TypeHero, uint8_t(facing), row, col);
-    o.health = 100;
+    o.health = ek::FullHealth;
     o.strength = uint8_t(strength);
     return o;
 }

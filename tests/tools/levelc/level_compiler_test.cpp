@@ -47,7 +47,7 @@ std::vector<ShippedLevel> ShippedLevels()
 {
     std::vector<ShippedLevel> levels;
     char name[32];
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= LevelCount; ++n) {
         std::snprintf(name, sizeof name, "level%02d.lvl", n);
         levels.push_back({name, "level/level" + std::to_string(n) + ".map"});
     }
