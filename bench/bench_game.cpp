@@ -8,6 +8,7 @@
 #include "shell/screens/timer_tick.h"
 #include "sim/movement.h"
 #include "world/field.h"
+#include "world/frames.h"
 #include "world/placement.h"
 #include "world/io_error.h"
 #include "world/level_file.h"
@@ -127,8 +128,8 @@ void FillEverySlot(WorldState& w)
         case 1:
             o.type = s % 2 == 0 ? TypeFireball : TypeMeteor;
             o.frame = o.type;
-            o.strength = uint8_t(s % 8);
-            o.walkPhase = s;   // fired by nobody in the table: hits whoever it meets
+            SetFlightDirection(o, uint8_t(s % Facings));
+            SetCaster(o, s);   // fired by nobody in the table: hits whoever it meets
             o.y -= 30;
             break;
         default:

@@ -51,6 +51,8 @@ void ClearWorld(WorldState& w)
     std::memset(w.LightMap, Unlit, sizeof w.LightMap);
     for (int slot = 0; slot < ObjectSlots; ++slot) {
         GameObject& o = w.ObjectTable[slot];
+        // Nothing reads `reserved`, but the draw stays: every draw after it, and so the whole dungeon
+        // of a seed, depends on the random sequence keeping it.
         o.reserved = uint8_t(RandomBelow(w, 2));
         o.active = 0;
         o.cooldown = 0;

@@ -9,6 +9,7 @@
 #include "world/light_map.h"
 #include "world/messages.h"
 #include "world/tiles.h"
+#include "world/player_keys.h"
 
 namespace ek::test {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(OnePlayerTickTest, StepsRunInTheirFixedOrder)
     const Case cases[] = {
         {"the walk comes before the pickups: an item reached by this tick's step is taken in it",
          [&](WorldState& v) {
-             v.KeyState[38] = 1;
+             v.KeyState[KeyUp] = 1;
              GameObject& gold = v.ObjectTable[2];
              gold.active = 1;
              gold.type = gold.frame = TypeGold50;
@@ -154,20 +155,20 @@ TEST_F(OnePlayerTickTest, StepsRunInTheirFixedOrder)
              EXPECT_EQ(v.Players[0].score, 50);
          }},
         {"the controls come before the cooldown: a blow's 3 ticks are down to 2 after its own tick",
-         [](WorldState& v) { v.KeyState[17] = 1; },
+         [](WorldState& v) { v.KeyState[KeyCtrl] = 1; },
          [](const WorldState& v) { EXPECT_EQ(v.ObjectTable[0].cooldown, 2); }},
         {"the walk comes before the view: the view is centred where the step ended",
-         [](WorldState& v) { v.KeyState[38] = 1; },
+         [](WorldState& v) { v.KeyState[KeyUp] = 1; },
          [&](const WorldState& v) {
              EXPECT_EQ(v.ObjectTable[0].y, start.y + 5);
              EXPECT_EQ(v.ViewX, start.x + 4520 - v.ViewWidth / 2);
              EXPECT_EQ(v.ViewY, start.y + 5 - v.ViewHeight / 2);
          }},
         {"the controls come before the projectiles: a fireball flies its first 12 px in the tick it is cast",
-         [](WorldState& v) { v.KeyState[18] = 1; },
+         [](WorldState& v) { v.KeyState[KeyAlt] = 1; },
          [&](const WorldState& v) {
              const GameObject& ball = v.ObjectTable[2];
-             ASSERT_EQ(ball.type, 178);
+             ASSERT_EQ(ball.type, TypeFireball);
              EXPECT_EQ(ball.x, start.x);
              EXPECT_EQ(ball.y, start.y - 30 + 12);
          }},

@@ -7,6 +7,7 @@
 
 #include "world/field.h"
 #include "world/placement.h"
+#include "world/frames.h"
 #include "world/tiles.h"
 #include "world/world_state.h"
 
