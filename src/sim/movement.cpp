@@ -115,7 +115,7 @@ void ServePlayer(WorldState& w, int p)
 
 } // namespace
 
-int FrameBase(const GameObject& o) { return int(o.type) * CellsPerCreature; }
+int FrameBase(const GameObject& o) { return CreatureFrameBase(o.type); }
 
 void NormalizeFrame(GameObject& o)
 {

@@ -61,7 +61,7 @@ void FlowTest::MakeLevel(bool twoPlayers)
         o.type = uint8_t(p);
         o.frame = uint8_t(p * CellsPerCreature);
         o.target = NoTarget;
-        w.Players[p].walk = 10;
+        w.Players[p].walk = WalkStanding;
         w.Players[p].mana = 100;
         w.Players[p].present = o.active;
         w.Players[p].heroClass = p == 0 ? 1 : 0;
