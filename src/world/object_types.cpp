@@ -74,7 +74,6 @@ constexpr ObjectKind CreatureKind(uint8_t type)
     k.locomotion = Locomotion::Walks;
     k.forwardStep = WalkerStep;
     k.reach = CloseReach;
-    k.side = type;
     return k;
 }
 
@@ -110,6 +109,7 @@ constexpr std::array<ObjectKind, 256> BuildKinds()
             kinds[t] = SmallThingKind(type);
         else
             kinds[t] = SceneryKind(type);
+        kinds[t].side = type;
     }
     for (const CreatureRow& c : Creatures) {
         ObjectKind& k = kinds[c.type];
