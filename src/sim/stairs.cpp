@@ -8,14 +8,18 @@ namespace ek {
 
 bool StandsBelowStairs(const WorldState& w, int player)
 {
-    const GameObject& o = w.ObjectTable[player & 1];
+    if (!IsPlayer(player))
+        return false;
+    const GameObject& o = w.ObjectTable[player];
     return TileAt(w, o.row - 1, o.col) == TileStairs;
 }
 
 bool StairsQuestionDue(WorldState& w, int player)
 {
-    PlayerState& ps = w.Players[player & 1];
-    if (!StandsBelowStairs(w, player) || ps.stairsDelay != 0)
+    if (!StandsBelowStairs(w, player))
+        return false;
+    PlayerState& ps = w.Players[player];
+    if (ps.stairsDelay != 0)
         return false;
     if (ps.hasKey == 0) {
         AddMessage(w, "Erst den Schlüssel finden! Kann nicht hinaufsteigen.");
@@ -36,7 +40,9 @@ bool StairsQuestionWouldBeDue(const WorldState& w, int player)
 
 void LowerStairsDelay(WorldState& w, int player)
 {
-    PlayerState& ps = w.Players[player & 1];
+    if (!IsPlayer(player))
+        return;
+    PlayerState& ps = w.Players[player];
     if (ps.stairsDelay > 0)
         --ps.stairsDelay;
 }

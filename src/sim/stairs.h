@@ -5,7 +5,6 @@
 
 namespace ek {
 
-constexpr int LastLevel = 15;   // the stairs of level 15 lead to the ending
 // Ticks before a player's stairs react again: after a message, a question, or a level-jump question.
 constexpr uint8_t StairsWait = 15;
 

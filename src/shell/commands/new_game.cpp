@@ -19,7 +19,7 @@
 namespace ek {
 namespace {
 
-constexpr uint8_t OwnMapLevel = 15;   // its stairs lead to the ending
+constexpr uint8_t OwnMapLevel = LevelCount;   // its stairs lead to the ending
 
 void StoreSettings(WorldState& w, const NewGameSettings& s)
 {

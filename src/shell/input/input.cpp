@@ -13,11 +13,6 @@
 #include "world/player_keys.h"
 
 namespace ek {
-namespace {
-
-constexpr uint8_t SpellCount = 5;
-
-} // namespace
 
 // Any key or click ends the briefing; keys held since the level loaded must be pressed anew.
 void LeaveBriefing(Game& g)
