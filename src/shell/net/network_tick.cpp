@@ -149,17 +149,20 @@ private:
     uint32_t tick_;
 };
 
-// The partner as a player looks for him: his name and health in the top right corner.
+// The partner as a player looks for him: his name and health in the top right corner, and the input
+// delay the two machines agreed on.
 void DrawPartnerLine(Game& g, int partner)
 {
     WorldState& w = g.w;
     const GameObject& o = w.ObjectTable[partner];
-    FixedText<96> line;
+    FixedText<128> line;
     line.AppendCp1252(w.Players[partner].name.View()).Append(": ");
     if (o.active != 0 && o.health > 0)
         line.AppendNumber(o.health).Append(" Leben");
     else
         line.Append("gefallen");
+    const int delay = g.netGame->session->InputDelay();
+    line.Append("   Verzögerung ").AppendNumber(delay).Append(delay == 1 ? " Tick" : " Ticks");
     g.frame.brushClear = true;
     g.frame.fontSize = 12;
     g.frame.fontColour = White;
