@@ -2,7 +2,7 @@
 # the shell's flow are plain C++ (the SDL backends in src/audio/sdl and src/shell/sdl and the Qt shell in
 # src/shell/qt are the exceptions). Run by ctest as
 #   cmake -DSOURCE_DIR=<repository> -P toolkit_includes.cmake
-set(toolkit_free world sim render audio shell)
+set(toolkit_free world sim render audio shell replay)
 set(offenders "")
 foreach(layer ${toolkit_free})
   file(GLOB_RECURSE files ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)
