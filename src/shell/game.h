@@ -1,5 +1,5 @@
 // The bundle every procedure of the flow works on: the world, the frame and sheets, the menu's check
-// marks, where the player's files go, the pads and the pointing of direct steering, the platform, the
+// marks, where the player's files go, the replay being recorded or shown, the pads and the pointing of direct steering, the platform, the
 // audio and the pad device. Exactly one exists in the program, owned by main; tests make as many fresh
 // ones as they like.
 #pragma once
@@ -8,6 +8,8 @@
 #include "shell/music_record.h"
 #include "shell/input/pads.h"
 #include "shell/files/player_files.h"
+#include "shell/replay/game_recording.h"
+#include "shell/replay/replay_playback.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 
@@ -29,6 +31,8 @@ struct Game {
     MenuChecks checks;
     PlayerFiles files;
     PadTable pads;
+    GameRecording recording;
+    ReplayPlayback playback;
     uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits
     // The hiscore file was there but could not be read: it is never replaced in this run.
     bool keepHiscoreFile = false;

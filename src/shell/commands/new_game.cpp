@@ -82,10 +82,12 @@ void StartNewGame(Game& g)
     if (!ok)
         return;
     BeginChosenGame(g, settings);
+    StopReplay(g);
     PlayMusic(g, BriefingMusic);
     ClearKeyState(w);
     w.FollowedSlot = 0;
     QueueSound(w, NewGameSound);
+    NoteGameStart(g);
 }
 
 } // namespace ek

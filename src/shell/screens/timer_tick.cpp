@@ -12,12 +12,24 @@ namespace ek {
 // that state's first tick in the same timer event.
 void OnTimer(Game& g)
 {
-    WorldState& w = g.w;
     FinishLoadingSheets(g);
+    // A replay brings its own inputs.
+    if (IsWatchingReplay(g)) {
+        AdvanceReplay(g);
+        return;
+    }
     // The pads and direct steering press their keys before the tick reads the table.
     ReadPads(g);
     FitPadKeys(g);
     SteerPlayers(g);
+    RecordTick(g);
+    RunScreenTick(g);
+    RecordTickDone(g);
+}
+
+void RunScreenTick(Game& g)
+{
+    WorldState& w = g.w;
     if (w.GameState == StatePlaying)
         OnePlayerTick(g);
     if (w.GameState == StateCredits)
