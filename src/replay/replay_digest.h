@@ -1,6 +1,6 @@
 // The digest a replay stores every 100 ticks and checks while it plays: the world without what belongs
 // to one machine's screen (the view, the scroll positions, the followed slot, the hiscore table read
-// from this machine's file). Used by the recorder and the player.
+// from this machine's file, the music device's and the about window's progress). Used by the recorder and the player.
 #pragma once
 #include <cstdint>
 

@@ -18,6 +18,9 @@ struct HeadlessCommand {
     std::string pngPath;
     std::string dumpPath;
     std::string digestsPath;
+    bool printDigests = false;   // --digests without a file: the replay's digests on stdout
+    std::string recordPath;      // --record: the run's replay goes there
+    std::string playReplayPath;  // --play-replay: play this replay instead of a script
     HeadlessOptions options;
 };
 
@@ -25,6 +28,8 @@ struct HeadlessCommand {
 constexpr int ExitDone = 0;
 constexpr int ExitOutputFailed = 1;
 constexpr int ExitBadInput = 2;
+// A played replay differed from a digest it stores.
+constexpr int ExitReplayDiffers = 3;
 
 // The usage lines, and the whole help text for --help (German, as the game speaks).
 const char* HeadlessUsage();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "render/frame.h"
 #include "replay/replay_digest.h"
 #include "shell/game.h"
 #include "shell/input/input.h"
@@ -45,6 +46,13 @@ void KeepSnapshot(Game& g)
         p.snapshots.push_back(std::make_unique<WorldState>(g.w));
 }
 
+void PlayUndrawn(Game& g, int32_t target)
+{
+    const UndrawnTicks undrawn(g);
+    while (g.playback.tick < target && PlayReplayTick(g)) {
+    }
+}
+
 std::string Clock(int32_t ticks)
 {
     char text[24];
@@ -53,6 +61,18 @@ std::string Clock(int32_t ticks)
 }
 
 } // namespace
+
+UndrawnTicks::UndrawnTicks(Game& g) : g_(g), width_(g.frame.width), height_(g.frame.height), sound_(g.checks.sound)
+{
+    ResizeFrame(g.frame, 1, 1);
+    g.checks.sound = false;
+}
+
+UndrawnTicks::~UndrawnTicks()
+{
+    g_.checks.sound = sound_;
+    ResizeFrame(g_.frame, width_, height_);
+}
 
 std::string DivergenceText(int32_t tick)
 {
@@ -114,8 +134,10 @@ void SeekReplay(Game& g, int32_t target)
     p.nextDigest = 0;
     p.diverged = false;
     p.stopText.clear();
-    while (p.tick < target && PlayReplayTick(g)) {
-    }
+    // The last tick is drawn, so that the picture shows where the seek arrived.
+    PlayUndrawn(g, target - 1);
+    if (p.tick < target)
+        PlayReplayTick(g);
 }
 
 void AdvanceReplay(Game& g)

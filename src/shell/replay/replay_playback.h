@@ -43,8 +43,8 @@ void StopReplay(Game& g);
 bool IsWatchingReplay(const Game& g);
 // One recorded tick. False (and nothing done) at the end or after a differing digest.
 bool PlayReplayTick(Game& g);
-// The world before tick `target` (0 … TickCount), from the nearest snapshot; ticks beyond the ones
-// played so far are played on the way.
+// The world before tick `target` (0 … TickCount), from the nearest snapshot, the ticks on the way
+// played undrawn and silent and the last one drawn.
 void SeekReplay(Game& g, int32_t target);
 // One timer event of watching: as many ticks as the speed asks for, none while paused.
 void AdvanceReplay(Game& g);
@@ -52,6 +52,22 @@ void AdvanceReplay(Game& g);
 bool TakeReplayAnswer(Game& g);
 // The running replay becomes a live game from its current tick, and a new recording.
 void ContinueFromReplay(Game& g);
+
+// While it lives, ticks are played into a one-pixel frame and without sound: the rules need no picture,
+// so they give the same world at the cost of the simulation alone.
+class UndrawnTicks {
+public:
+    explicit UndrawnTicks(Game& g);
+    ~UndrawnTicks();
+    UndrawnTicks(const UndrawnTicks&) = delete;
+    UndrawnTicks& operator=(const UndrawnTicks&) = delete;
+
+private:
+    Game& g_;
+    int32_t width_;
+    int32_t height_;
+    bool sound_;
+};
 
 // "Tick 1234 / 36000 · 2:03 / 60:00 · 1×" for the replay bar.
 std::string ReplayPositionText(const Game& g);
