@@ -31,6 +31,7 @@ struct ReplayFile {
     std::vector<ReplayEvent> events;   // in their order; tick t's are [ticks[t].firstEvent, EventsEnd(t))
     std::vector<uint8_t> answers;      // 1 yes, 0 no, in the order the questions came
     std::vector<ReplayDigest> digests; // ascending ticks
+    size_t inputsAt = 0;               // where the inputs begin in the file
     ReplayEnding ending = ReplayEnding::Cut;
     std::string endingText;            // German: why the replay ends where it ends, empty when complete
 

@@ -135,6 +135,7 @@ bool ReadReplay(const std::vector<uint8_t>& bytes, ReplayFile& out, std::string&
     error = DecodeReplayHeader(in, r.header, *r.start);
     if (!error.empty())
         return false;
+    r.inputsAt = in.pos;
     StreamReader s{r, in};
     while (s.ReadRecord()) {
     }
