@@ -7,6 +7,7 @@
 #include <QShowEvent>
 
 #include "shell/error_guard.h"
+#include "shell/game_music.h"
 #include "shell/input/window_events.h"
 #include "shell/input/input.h"
 #include "shell/qt/dialog_parts.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_
     connect(&timer_, &QTimer::timeout, this, &MainWindow::OnTimer);
 
     platform_.AttachMainWindow(this);
+    SeedTunes(g_, platform_.ClockSeed());
     RunGuarded(g_, [this] { OnWindowCreate(g_); });
     timer_.start();
 }
