@@ -31,6 +31,8 @@ struct Game {
     MenuChecks checks;
     PlayerFiles files;
     PadTable pads;
+    // Ticks are played without their picture and sound (a replay's seek): the rules need neither.
+    bool undrawn = false;
     GameRecording recording;
     ReplayPlayback playback;
     uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits

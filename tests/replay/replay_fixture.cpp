@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "headless_runner.h"
-#include "replay/replay_digest.h"
+#include "world/world_digest.h"
 #include "replay/replay_reader.h"
 #include "replay_folder.h"
 #include "shell/replay/replay_playback.h"
@@ -44,13 +44,12 @@ RecordedDigests RecordScript(const fs::path& folder, const std::string& scriptTe
     if (undrawn)
         quiet = std::make_unique<UndrawnTicks>(h->game);
     RecordedDigests digests;
-    WorldState scratch;
     RunHeadlessScript(*h, script, ticks, [&](int32_t tick) {
         const GameRecording& r = h->game.recording;
         if (r.recorded > int32_t(digests.size()))
             digests.resize(size_t(r.recorded));
         if (r.recorded > 0 && r.writer.Ticks() > int32_t(digests.back().size()))
-            digests.back().push_back(ReplayDigestOf(h->game.w, scratch));
+            digests.back().push_back(SimulationDigest(h->game.w));
         if (during)
             during(*h, tick);
     });
@@ -79,9 +78,8 @@ PlayedBack PlayBack(const fs::path& folder, const fs::path& replay)
     const auto h = MakeHeadlessGame(o);
     StartHeadlessGame(*h);
     PlayedBack out;
-    WorldState scratch;
     out.outcome = PlayWholeReplay(*h, std::move(file), [&](int32_t, uint64_t) {
-        out.digests.push_back(ReplayDigestOf(h->game.w, scratch));
+        out.digests.push_back(SimulationDigest(h->game.w));
     });
     return out;
 }

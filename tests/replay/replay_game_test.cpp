@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "golden/replays.h"
-#include "replay/replay_digest.h"
+#include "world/world_digest.h"
 #include "replay/replay_reader.h"
 #include "replay_fixture.h"
 #include "shell/input/input.h"
@@ -221,7 +221,6 @@ TEST(ContinueFromReplay, BecomesALiveGameWhoseOwnRecordingPlaysBack)
         SeekReplay(g, 150);
         ContinueFromReplay(g);
         EXPECT_FALSE(IsWatchingReplay(g));
-        WorldState scratch;
         for (int32_t t = 0; t < 120; ++t) {
             if (t == 10)
                 OnKeyDown(g, 39);
@@ -230,7 +229,7 @@ TEST(ContinueFromReplay, BecomesALiveGameWhoseOwnRecordingPlaysBack)
             if (t == 40)
                 OnKeyDown(g, 38);
             OnTimer(g);
-            live.push_back(ReplayDigestOf(g.w, scratch));
+            live.push_back(SimulationDigest(g.w));
         }
         EndRecording(g);
     }

@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "replay/replay_digest.h"
+#include "world/world_digest.h"
 #include "replay_fixture.h"
 #include "shell/replay/replay_playback.h"
 
@@ -54,21 +54,20 @@ TEST(ReplaySeek, AnyTickOfAnHourEqualsPlayingStraightThrough)
     StartHeadlessGame(*h);
     Game& g = h->game;
     StartReplay(g, std::move(file));
-    WorldState scratch;
     std::vector<uint64_t> straight;
     {
         const UndrawnTicks undrawn(g);
         for (const int32_t t : sorted) {
             while (g.playback.tick < t)
                 ASSERT_TRUE(PlayReplayTick(g)) << g.playback.stopText;
-            straight.push_back(ReplayDigestOf(g.w, scratch));
+            straight.push_back(SimulationDigest(g.w));
         }
     }
     for (const int32_t t : targets) {
         SeekReplay(g, t);
         EXPECT_EQ(g.playback.tick, t);
         const size_t i = size_t(std::lower_bound(sorted.begin(), sorted.end(), t) - sorted.begin());
-        EXPECT_EQ(ReplayDigestOf(g.w, scratch), straight[i]) << "after a seek to tick " << t;
+        EXPECT_EQ(SimulationDigest(g.w), straight[i]) << "after a seek to tick " << t;
     }
 }
 

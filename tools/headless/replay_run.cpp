@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "replay/replay_digest.h"
+#include "world/world_digest.h"
 #include "shell/error_guard.h"
 #include "shell/replay/replay_playback.h"
 
@@ -15,7 +15,6 @@ ReplayOutcome PlayWholeReplay(HeadlessGame& h, ReplayFile&& file,
     const std::string ending = file.endingText;
     StartReplay(g, std::move(file));
     ReplayOutcome out;
-    WorldState scratch;
     // Undrawn but for the last tick, whose picture the runner's --png shows.
     auto undrawn = std::make_unique<UndrawnTicks>(g);
     for (;;) {
@@ -28,7 +27,7 @@ ReplayOutcome PlayWholeReplay(HeadlessGame& h, ReplayFile&& file,
             break;
         if (afterTick) {
             const int32_t t = g.playback.tick;
-            afterTick(t, t % ReplayDigestInterval == 0 ? ReplayDigestOf(g.w, scratch) : 0);
+            afterTick(t, t % ReplayDigestInterval == 0 ? SimulationDigest(g.w) : 0);
         }
     }
     undrawn.reset();

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "replay/replay_digest.h"
+#include "world/world_digest.h"
 #include "replay/replay_header.h"
 #include "shell/files/user_folders.h"
 #include "shell/game.h"
@@ -22,8 +22,6 @@ void BeginRecording(Game& g)
     r.startPending = false;
     if (r.folder.empty() && r.path.empty())
         return;
-    if (!r.scratch)
-        r.scratch = std::make_unique<WorldState>();
     const ReplayHeader h = DescribeReplayStart(g.w, GameVersion, int64_t(std::time(nullptr)),
                                                g.platform.PaintWidth(), g.platform.PaintHeight());
     // A game that cannot be recorded is still played: the reason is kept for whoever asks.
@@ -104,7 +102,7 @@ void RecordTickDone(Game& g)
     if (!writer.IsOpen())
         return;
     if (writer.Ticks() % ReplayDigestInterval == 0)
-        writer.Digest(ReplayDigestOf(g.w, *g.recording.scratch));
+        writer.Digest(SimulationDigest(g.w));
     if (!IsGameState(g.w.GameState))
         writer.Finish();
 }

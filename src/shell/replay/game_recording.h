@@ -23,7 +23,6 @@ struct GameRecording {
     int32_t recorded = 0;             // replays opened so far in this run
     bool startPending = false;
     ReplayWriter writer;
-    std::unique_ptr<WorldState> scratch;
     std::string lastError;            // why the last replay could not be opened
 };
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "render/frame.h"
-#include "replay/replay_digest.h"
+#include "world/world_digest.h"
 #include "shell/game.h"
 #include "shell/input/input.h"
 #include "shell/replay/game_recording.h"
@@ -31,7 +31,7 @@ void CheckDigest(Game& g)
         ++p.nextDigest;
     if (p.nextDigest >= digests.size() || digests[p.nextDigest].ticks != p.tick)
         return;
-    if (ReplayDigestOf(g.w, *p.scratch) != digests[p.nextDigest].digest) {
+    if (SimulationDigest(g.w) != digests[p.nextDigest].digest) {
         p.diverged = true;
         p.paused = true;
         p.stopText = DivergenceText(p.tick);
@@ -66,10 +66,12 @@ UndrawnTicks::UndrawnTicks(Game& g) : g_(g), width_(g.frame.width), height_(g.fr
 {
     ResizeFrame(g.frame, 1, 1);
     g.checks.sound = false;
+    g.undrawn = true;
 }
 
 UndrawnTicks::~UndrawnTicks()
 {
+    g_.undrawn = false;
     g_.checks.sound = sound_;
     ResizeFrame(g_.frame, width_, height_);
 }
@@ -87,8 +89,6 @@ void StartReplay(Game& g, ReplayFile&& file)
     p.file = std::move(file);
     p.snapshots.clear();
     p.snapshots.push_back(std::make_unique<WorldState>(*p.file.start));
-    if (!p.scratch)
-        p.scratch = std::make_unique<WorldState>();
     p.active = true;
     p.delivering = false;
     p.paused = false;

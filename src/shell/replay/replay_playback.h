@@ -22,7 +22,6 @@ inline constexpr int32_t NormalSpeedIndex = 2;
 struct ReplayPlayback {
     ReplayFile file;
     std::vector<std::unique_ptr<WorldState>> snapshots;   // [i]: the world before tick 50 i
-    std::unique_ptr<WorldState> scratch;
     int32_t tick = 0;           // the next tick to play
     size_t nextDigest = 0;
     uint32_t nextAnswer = 0;
@@ -53,8 +52,9 @@ bool TakeReplayAnswer(Game& g);
 // The running replay becomes a live game from its current tick, and a new recording.
 void ContinueFromReplay(Game& g);
 
-// While it lives, ticks are played into a one-pixel frame and without sound: the rules need no picture,
-// so they give the same world at the cost of the simulation alone.
+// While it lives, play ticks are played without their frame, the other screens into a one-pixel frame,
+// all without sound: the rules need no picture, so they give the same world at the cost of the
+// simulation alone.
 class UndrawnTicks {
 public:
     explicit UndrawnTicks(Game& g);
