@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "golden/replays.h"
+#include "hex_text.h"
 #include "world/world_digest.h"
 #include "replay/replay_reader.h"
 #include "replay_fixture.h"
@@ -75,6 +76,8 @@ const Scenario Scenarios[] = {
      "100 file s.sav\n100 menu Speichern1\n110 keydown left\n150 keyup left\n200 file s.sav\n200 menu Laden1\n"
      "210 keydown down\n260 keyup down\n270 keydown ctrl\n280 keyup ctrl\n"},
 };
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
 class ScenarioReplay : public testing::TestWithParam<Scenario> {};
 
@@ -173,17 +176,21 @@ TEST(FlippedByte, IsReportedAtTheNextStoredDigest)
     EXPECT_EQ(played.outcome.text, DivergenceText(next));
 }
 
-// Every recording kept from an earlier version either plays with every stored digest or is refused
-// with its own simulation version and ours named.
+// Every recording kept from an earlier version (as hex text, tests/replay/recordings) either plays to
+// its end with every stored digest or is refused with its own simulation version and ours named.
 TEST(KeptRecordings, PlayOrAreRefusedByVersion)
 {
     int seen = 0;
+    const fs::path folder = FreshRunFolder("kept");
     for (const fs::directory_entry& e : fs::directory_iterator(EK_RECORDINGS_DIR)) {
-        if (e.path().extension() != ".ekrep")
+        if (e.path().extension() != ".hex")
             continue;
         ++seen;
-        const std::vector<uint8_t> b = Bytes(e.path());
+        std::vector<uint8_t> b;
+        ASSERT_TRUE(DecodeHexText(ReadText(e.path()), b)) << e.path();
         ASSERT_GE(b.size(), 14u);
+        const fs::path replay = folder / e.path().stem();
+        WriteBytes(replay, b);
         const uint32_t version = uint32_t(b[10]) | uint32_t(b[11]) << 8 | uint32_t(b[12]) << 16 | uint32_t(b[13]) << 24;
         ReplayFile file;
         std::string error;
@@ -193,10 +200,9 @@ TEST(KeptRecordings, PlayOrAreRefusedByVersion)
             EXPECT_NE(error.find("Simulationsversion " + std::to_string(SimulationVersion)), std::string::npos) << error;
             continue;
         }
-        const fs::path folder = FreshRunFolder("kept-" + e.path().stem().string());
-        const PlayedBack played = PlayBack(folder, e.path());
-        EXPECT_FALSE(played.outcome.diverged) << e.path() << ": " << played.outcome.text;
-        EXPECT_GT(played.digests.size(), 0u) << e.path();
+        const PlayedBack played = PlayBack(folder, replay);
+        EXPECT_EQ(played.outcome.text, "") << e.path();
+        EXPECT_GE(played.digests.size(), size_t(ReplayDigestInterval)) << e.path();
     }
     EXPECT_GT(seen, 0);
 }
