@@ -1,4 +1,4 @@
-// The game's command line: the data folder, how the window opens, sound and music off. Parsed by main
+// The game's command line: the data folder, how the window opens, sound and music off, a replay to show. Parsed by main
 // before the window toolkit starts, so that --help and --version work without a display.
 #pragma once
 #include <string>
@@ -13,6 +13,7 @@ struct GameOptions {
     Window window = Window::Maximised;
     bool noSound = false;
     bool noMusic = false;
+    std::string replayFile;   // a .ekrep to show at once (the file manager's "open with")
 };
 
 // Exit status for a command line that cannot be understood.

@@ -45,10 +45,16 @@ void SaveGameAs(Game& g) { SaveGame(g); }
 // also when a two-player game with its half-width view is left.
 void AbortToTitle(Game& g)
 {
-    WorldState& w = g.w;
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zum Intro abbrechen?", "Intro"))
         return;
+    EnterTitle(g);
+}
+
+void EnterTitle(Game& g)
+{
+    WorldState& w = g.w;
+    StopReplay(g);
     PlayMusic(g, IntroMusic);
     w.ViewWidth = g.platform.PaintWidth();
     w.FrameCounter = 0;
@@ -64,6 +70,7 @@ void ShowHiscores(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zu Hiscores abbrechen?", "Hiscores"))
         return;
+    StopReplay(g);
     PlayMusic(g, HiscoreMusic);
     ClearKeyState(w);
     w.ViewWidth = g.platform.PaintWidth();

@@ -10,6 +10,8 @@ void StartNewGame(Game& g);
 void LoadSavedGame(Game& g);
 void SaveGameAs(Game& g);
 void AbortToTitle(Game& g);
+// The title screen from its start, without a question (the end of watching a replay).
+void EnterTitle(Game& g);
 void ShowHiscores(Game& g);
 void QuitGame(Game& g);
 void ToggleFullScreen(Game& g);

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ int main(int argc, char** argv)
     ek::GameOptions options;
     if (const int done = ek::HandleCommandLine(argc, argv, options); done >= 0)
         return done;
+    // Named from where the game was started, before it enters its data folder.
+    std::error_code ec;
+    if (!options.replayFile.empty())
+        options.replayFile = std::filesystem::absolute(options.replayFile, ec).string();
     // Qt's own options are not the game's: the platform is chosen with QT_QPA_PLATFORM.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
@@ -65,6 +70,10 @@ int main(int argc, char** argv)
         pads = ek::OpenPadDevice();
         game->padDevice = pads.get();
     });
+    if (!options.replayFile.empty()) {
+        const std::string replay = options.replayFile;
+        QTimer::singleShot(0, &mainWindow, [&mainWindow, replay] { mainWindow.OpenReplayFile(replay); });
+    }
     const int result = QApplication::exec();
     game->padDevice = nullptr;
     return result;

@@ -7,6 +7,8 @@
 #include "world/world_digest.h"
 #include "shell/game.h"
 #include "shell/input/input.h"
+#include "shell/modal_pause.h"
+#include "shell/platform.h"
 #include "shell/replay/game_recording.h"
 #include "shell/screens/timer_tick.h"
 
@@ -148,11 +150,17 @@ void AdvanceReplay(Game& g)
     p.quarters += ReplaySpeeds[p.speedIndex];
     while (p.quarters >= 4) {
         p.quarters -= 4;
-        if (!PlayReplayTick(g)) {
-            p.paused = true;
-            p.quarters = 0;
-            return;
+        if (PlayReplayTick(g) && !p.diverged)
+            continue;
+        p.paused = true;
+        p.quarters = 0;
+        // A stop the player did not ask for says why: the divergence, or the file's cut or damage.
+        const std::string& why = p.diverged ? p.stopText : p.file.endingText;
+        if (!why.empty()) {
+            ModalPause pause(g);
+            g.platform.ShowMessage(why, "Wiederholung");
         }
+        return;
     }
 }
 
