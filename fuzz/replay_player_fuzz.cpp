@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary bytes read as a .ekrep replay and, where the reader takes them, shown by the
-// game: its start world taken over, its ticks played undrawn up to a few hundred and the last drawn,
-// the world checked after every tick.
+// game: its start world taken over, played through for its snapshots, its ticks played again undrawn
+// with the world checked after every tick, the last one drawn, and a seek back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string error;
     if (!ek::ReadReplay(bytes, file, error))
         return 0;
+    // The game plays a replay through once when it opens it; a few hundred ticks are depth enough.
+    const size_t keep = 2 * ek::FuzzTicks;
+    if (file.ticks.size() > keep) {
+        file.events.resize(file.ticks[keep].firstEvent);
+        file.ticks.resize(keep);
+    }
     auto f = std::make_unique<ek::FuzzGame>();
     ek::Game& g = f->game;
     ek::StartReplay(g, std::move(file));

@@ -54,6 +54,8 @@ TEST(ReplaySeek, AnyTickOfAnHourEqualsPlayingStraightThrough)
     StartHeadlessGame(*h);
     Game& g = h->game;
     StartReplay(g, std::move(file));
+    EXPECT_EQ(g.playback.snapshots.size(), size_t(g.playback.file.TickCount() / SnapshotInterval + 1))
+        << "opening the replay plays it through once for its snapshots";
     std::vector<uint64_t> straight;
     {
         const UndrawnTicks undrawn(g);

@@ -40,7 +40,7 @@ void ToggleReplayPause(Game& g)
         return;
     // At the end, "play" starts the replay again.
     if (p.paused && p.tick >= p.file.TickCount())
-        SeekReplay(g, 0);
+        SeekReplayShown(g, 0);
     p.paused = !p.paused;
 }
 
@@ -53,13 +53,13 @@ void ChangeReplaySpeed(Game& g, int32_t steps)
 void JumpInReplay(Game& g, int32_t seconds)
 {
     if (g.playback.active)
-        SeekReplay(g, g.playback.tick + seconds * 10);
+        SeekReplayShown(g, g.playback.tick + seconds * 10);
 }
 
 void SeekReplayTo(Game& g, int32_t tick)
 {
     if (g.playback.active)
-        SeekReplay(g, tick);
+        SeekReplayShown(g, tick);
 }
 
 void PlayOnFromReplay(Game& g)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "render/frame.h"
 #include "world/world_digest.h"
 #include "shell/game.h"
 #include "shell/input/input.h"
@@ -44,7 +43,7 @@ void CheckDigest(Game& g)
 void KeepSnapshot(Game& g)
 {
     ReplayPlayback& p = g.playback;
-    if (p.tick % SnapshotInterval == 0 && size_t(p.tick / SnapshotInterval) == p.snapshots.size())
+    if (p.tick % p.interval == 0 && size_t(p.tick / p.interval) == p.snapshots.size())
         p.snapshots.push_back(std::make_unique<WorldState>(g.w));
 }
 
@@ -64,9 +63,8 @@ std::string Clock(int32_t ticks)
 
 } // namespace
 
-UndrawnTicks::UndrawnTicks(Game& g) : g_(g), width_(g.frame.width), height_(g.frame.height), sound_(g.checks.sound)
+UndrawnTicks::UndrawnTicks(Game& g) : g_(g), sound_(g.checks.sound)
 {
-    ResizeFrame(g.frame, 1, 1);
     g.checks.sound = false;
     g.undrawn = true;
 }
@@ -75,7 +73,6 @@ UndrawnTicks::~UndrawnTicks()
 {
     g_.undrawn = false;
     g_.checks.sound = sound_;
-    ResizeFrame(g_.frame, width_, height_);
 }
 
 std::string DivergenceText(int32_t tick)
@@ -96,6 +93,13 @@ void StartReplay(Game& g, ReplayFile&& file)
     p.paused = false;
     p.speedIndex = NormalSpeedIndex;
     p.quarters = 0;
+    p.interval = std::max(SnapshotInterval, (p.file.TickCount() + MaxSnapshots - 1) / MaxSnapshots);
+    p.tick = 0;
+    p.nextDigest = 0;
+    p.diverged = false;
+    g.w = *p.file.start;
+    // Up to a differing digest: the snapshots after it would not be the recorded game.
+    PlayUndrawn(g, p.file.TickCount());
     SeekReplay(g, 0);
 }
 
@@ -130,15 +134,19 @@ void SeekReplay(Game& g, int32_t target)
 {
     ReplayPlayback& p = g.playback;
     target = std::clamp(target, 0, p.file.TickCount());
-    const size_t from = std::min(size_t(target / SnapshotInterval), p.snapshots.size() - 1);
+    const size_t from = std::min(size_t(target / p.interval), p.snapshots.size() - 1);
     g.w = *p.snapshots[from];
-    p.tick = int32_t(from) * SnapshotInterval;
+    p.tick = int32_t(from) * p.interval;
     p.nextDigest = 0;
     p.diverged = false;
     p.stopText.clear();
-    // The last tick is drawn, so that the picture shows where the seek arrived.
-    PlayUndrawn(g, target - 1);
-    if (p.tick < target)
+    PlayUndrawn(g, target);
+}
+
+void SeekReplayShown(Game& g, int32_t target)
+{
+    SeekReplay(g, std::max(0, std::min(target, g.playback.file.TickCount()) - 1));
+    if (g.playback.tick < target)
         PlayReplayTick(g);
 }
 
