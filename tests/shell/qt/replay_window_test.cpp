@@ -1,0 +1,115 @@
+// Watching a replay in the main window: the bar appears with it, the keys steer the bar and not the
+// heroes, "Hier weiterspielen" hands the game back, and a file that is no replay is refused in words.
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "headless_runner.h"
+#include "shell/qt/main_window.h"
+#include "shell/qt/replay_bar.h"
+#include "shell/qt/ui_fixture.h"
+#include "shell/replay/replay_playback.h"
+
+namespace ek {
+namespace {
+
+void RecordAWalk(const std::string& path)
+{
+    Script script;
+    std::string error;
+    EXPECT_TRUE(ParseScript("1 newgame players=1 name1=Wanderer class1=krieger\n2 menu Neu1\n8 char space\n"
+                            "12 keydown up\n80 keyup up\n90 keydown left\n120 keyup left\n",
+                            script, error))
+        << error;
+    HeadlessOptions o;
+    o.lenientMusic = true;
+    const auto h = MakeHeadlessGame(o);
+    h->game.recording.path = path;
+    StartHeadlessGame(*h);
+    RunHeadlessScript(*h, script, 250);
+    EndRecording(h->game);
+    EXPECT_EQ(h->game.recording.lastError, "");
+}
+
+QPushButton* BarButton(MainWindow& window, const QString& text)
+{
+    for (QPushButton* b : window.Bar()->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+TEST(ReplayWindow, ShowsTheBarTakesItsKeysAndPlaysOnFromAnyTick)
+{
+    // Recorded in the game folder the tests run in, which holds the levels.
+    const std::string replay = testing::TempDir() + "replay-window-walk.ekrep";
+    std::remove(replay.c_str());
+    RecordAWalk(replay);
+    GameFolderCopy folder(GameFiles());
+    ModalCloser closer;
+    Shell shell;
+    MainWindow& window = *shell.mainWindow;
+    Game& g = *shell.game;
+    window.show();
+    ASSERT_TRUE(WaitForAboutWindow(closer));
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_FALSE(window.Bar()->isVisible());
+
+    window.OpenReplayFile(replay);
+    ASSERT_TRUE(IsWatchingReplay(g)) << shell.platform.LastError();
+    EXPECT_TRUE(WaitFor([&] { return window.Bar()->isVisible(); }));
+    for (int i = 0; i < 5; ++i)
+        window.OnTimer();
+    EXPECT_EQ(g.playback.tick, 5);
+
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(g.playback.paused);
+    window.OnTimer();
+    EXPECT_EQ(g.playback.tick, 5) << "paused";
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_EQ(g.playback.tick, 105);
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_EQ(ReplaySpeeds[g.playback.speedIndex], 8) << "2×";
+    QTest::keyClick(&window, Qt::Key_Space);
+    window.OnTimer();
+    EXPECT_EQ(g.playback.tick, 107);
+    const uint8_t heldUp = g.w.KeyState[38];
+    QTest::keyPress(&window, Qt::Key_Left);
+    EXPECT_EQ(g.w.KeyState[37], 0) << "the player's keys steer the bar, not the hero";
+    EXPECT_EQ(g.w.KeyState[38], heldUp);
+
+    QPushButton* playOn = BarButton(window, QStringLiteral("Hier weiterspielen"));
+    ASSERT_NE(playOn, nullptr);
+    playOn->click();
+    EXPECT_FALSE(IsWatchingReplay(g));
+    EXPECT_TRUE(IsPlayState(g.w.GameState));
+    window.OnTimer();
+    EXPECT_TRUE(WaitFor([&] { return !window.Bar()->isVisible(); }));
+    QTest::keyPress(&window, Qt::Key_Up);
+    EXPECT_EQ(g.w.KeyState[38], 1) << "the game is the player's again";
+    QTest::keyRelease(&window, Qt::Key_Up);
+}
+
+TEST(ReplayWindow, RefusesAFileThatIsNoReplayInWords)
+{
+    GameFolderCopy folder(GameFiles());
+    const std::string path = QDir(folder.Path()).filePath(QStringLiteral("no.ekrep")).toStdString();
+    std::ofstream(path) << "not a replay";
+    ModalCloser closer;
+    Shell shell;
+    MainWindow& window = *shell.mainWindow;
+    window.show();
+    ASSERT_TRUE(WaitForAboutWindow(closer));
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+    window.OpenReplayFile(path);
+    EXPECT_FALSE(IsWatchingReplay(*shell.game));
+    EXPECT_NE(shell.platform.LastError().find("keine Emberkeep-Wiederholung"), std::string::npos)
+        << shell.platform.LastError();
+}
+
+} // namespace
+} // namespace ek
