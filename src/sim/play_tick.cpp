@@ -49,13 +49,16 @@ void RunPlayTick(WorldState& w, int players, PlayTickHost& host)
 {
     const int n = players == 2 ? 2 : 1;
     CountDownCheatBuffer(w);
-    // The stairs come first: the rest of the tick plays on the level a yes brings in.
+    // The stairs before everything the players do: the rest of the tick plays on the level a yes brings
+    // in (or, after level 15, on the old one behind the ending).
     TestStairs(w, 0, n, host);
     // Player 2 is tested on the level player 1 may just have brought in; after the last level there
     // are no stairs left to ask about.
     if (n == 2 && w.GameState != StateEnding)
         TestStairs(w, 1, n, host);
     // The controls before the walk: a turn or a blow of this tick decides whether the step is taken.
+    // Player 1 steps first and may stand in player 2's way; each stairs delay counts down after the
+    // stairs may have set it.
     PlayerControls(w);
     for (int p = 0; p < n; ++p) {
         PlayerWalk(w, p);

@@ -4,8 +4,9 @@
 // A tick is a function of the world's simulation part (world/world_digest.h, SimulationDigest) and of
 // these inputs, and of nothing else:
 // - the players' keys in w.KeyState, as the keyboard, the pads and direct steering pressed them before
-//   the tick: for each player p < players the seven keys of KeysOfPlayer[p] (turn left, turn right,
-//   forward, backward, cast, sword, next spell; nonzero = held). No other key is read.
+//   the tick: of KeysOfPlayer[p] the six keys turn left, turn right, forward, backward, cast and sword
+//   (nonzero = held), for player 1 and, whenever slot 1 is active, player 2. No other key is read; the
+//   next-spell key is read by OnCharacter with the character it types.
 // - the answer to the stairs question, from PlayTickHost::ClimbsStairs, asked only when the question is
 //   due for that player, player 1 first, at most once per player and tick.
 // Typed characters are no input of the tick: OnCharacter takes them between ticks (the spell choice, the

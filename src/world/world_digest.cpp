@@ -47,6 +47,7 @@ constexpr std::array ScreenMembers = {
     EK_MEMBER(StoryScrollY) EK_MEMBER(Hiscores)
 };
 #undef EK_MEMBER
+static_assert(ScreenMembers[0].offset == offsetof(WorldState, KeyState), "ScreenDigest hashes the keyboard first");
 
 // Both parts together in declaration order.
 constexpr auto AllMembers()

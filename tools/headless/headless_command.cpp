@@ -167,7 +167,7 @@ std::string HeadlessHelpText()
            "      --ticks N            so viele Timer-Ereignisse spielen (0)\n"
            "      --png DATEI          die Malfläche zuletzt als PNG schreiben\n"
            "      --dump DATEI         die Welt zuletzt als JSON schreiben\n"
-           "      --digests DATEI      die Prüfsumme der Welt nach jedem Timer-Ereignis schreiben\n"
+           "      --digests DATEI      die Prüfsumme der Simulation nach jedem Timer-Ereignis schreiben\n"
            "      --record DATEI       das Spiel als Wiederholung (.ekrep) in DATEI aufnehmen; ohne\n"
            "                           --replay-dir wird sonst wie im Spiel in den Wiederholungsordner\n"
            "                           aufgenommen, mit --replay-dir gar nicht\n"
@@ -282,7 +282,7 @@ int PlayReplayCommand(const HeadlessCommand& c)
     std::vector<uint64_t> digests;
     const ReplayOutcome outcome = PlayWholeReplay(*h, std::move(file), [&](int32_t tick, uint64_t digest) {
         if (!c.digestsPath.empty())
-            digests.push_back(WorldDigest(h->game.w));
+            digests.push_back(SimulationDigest(h->game.w));
         if (c.printDigests && tick % ReplayDigestInterval == 0)
             std::printf("%d %016llx\n", tick, static_cast<unsigned long long>(digest));
     });
@@ -337,7 +337,7 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     StartHeadlessGame(*h);
     RunHeadlessScript(*h, script, c.ticks, [&](int32_t) {
         if (!c.digestsPath.empty())
-            digests.push_back(WorldDigest(h->game.w));
+            digests.push_back(SimulationDigest(h->game.w));
     });
     EndRecording(h->game);
     if (!h->game.recording.lastError.empty())

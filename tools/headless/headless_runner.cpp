@@ -53,7 +53,7 @@ void DeliverScriptEvent(HeadlessGame& h, const ScriptEvent& e)
 }
 
 int32_t RunHeadlessScript(HeadlessGame& h, const Script& script, int32_t ticks,
-                          const std::function<void(int32_t tick)>& afterTick)
+                          const std::function<void(int32_t tick)>& afterTick, SyncCheck* sync)
 {
     size_t next = 0;
     int32_t tick = 0;
@@ -64,8 +64,12 @@ int32_t RunHeadlessScript(HeadlessGame& h, const Script& script, int32_t ticks,
         if (h.closed)
             break;
         // The modal pause always restarts the timer; a stopped one would mean a handler forgot to.
-        if (h.platform.timerRunning)
-            RunGuarded(h.game, [&] { OnTimer(h.game); });
+        if (h.platform.timerRunning) {
+            if (sync)
+                sync->RunTimerEvent(h, tick);
+            else
+                RunGuarded(h.game, [&] { OnTimer(h.game); });
+        }
         CloseIfAsked(h);
         if (afterTick)
             afterTick(tick);

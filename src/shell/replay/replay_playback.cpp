@@ -122,7 +122,7 @@ bool PlayReplayTick(Game& g)
     for (uint32_t e = t.firstEvent; e < p.file.EventsEnd(p.tick); ++e)
         DeliverEvent(g, p.file.events[e]);
     ApplyReplayKeyBits(g.w, t.keys);
-    RunScreenTick(g);
+    RunStateTicks(g);
     p.delivering = false;
     ++p.tick;
     KeepSnapshot(g);

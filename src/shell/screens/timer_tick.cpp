@@ -8,8 +8,6 @@
 
 namespace ek {
 
-// Each test reads GameState as it is now, so a tick that changes to a state tested further down runs
-// that state's first tick in the same timer event.
 void OnTimer(Game& g)
 {
     FinishLoadingSheets(g);
@@ -18,16 +16,22 @@ void OnTimer(Game& g)
         AdvanceReplay(g);
         return;
     }
-    // The pads and direct steering press their keys before the tick reads the table.
-    ReadPads(g);
-    FitPadKeys(g);
-    SteerPlayers(g);
+    PressDeviceKeys(g);
     RecordTick(g);
-    RunScreenTick(g);
+    RunStateTicks(g);
     RecordTickDone(g);
 }
 
-void RunScreenTick(Game& g)
+void PressDeviceKeys(Game& g)
+{
+    ReadPads(g);
+    FitPadKeys(g);
+    SteerPlayers(g);
+}
+
+// Each test reads GameState as it is now, so a tick that changes to a state tested further down runs
+// that state's first tick in the same timer event.
+void RunStateTicks(Game& g)
 {
     WorldState& w = g.w;
     if (w.GameState == StatePlaying)

@@ -1,4 +1,5 @@
-// The state dispatcher run by the 100 ms timer, and the rule that picks the play state.
+// The state dispatcher run by the 100 ms timer, and the rule that picks the play state. Called by the
+// window, the headless runner and the sync check.
 #pragma once
 #include <cstdint>
 
@@ -7,9 +8,11 @@
 namespace ek {
 
 void OnTimer(Game& g);
-// The screen's own tick alone, as OnTimer runs it after the pads, the steering and the recorder, and
-// the replay player with a recorded tick's inputs.
-void RunScreenTick(Game& g);
+// OnTimer's two halves after the sheets: the pads and direct steering press their keys in the key-state
+// table, the tick's inputs; then the current state's tick and those it leads to in the same timer event
+// (also run by the replay player after a recorded tick's inputs).
+void PressDeviceKeys(Game& g);
+void RunStateTicks(Game& g);
 uint8_t PlayStateForPlayers(const WorldState& w);
 
 } // namespace ek
