@@ -185,6 +185,8 @@ void ContinueFromReplay(Game& g)
     if (!g.playback.active)
         return;
     StopReplay(g);
+    // The replay's keys were never the player's: he starts with none held.
+    ReleaseKeyboard(g);
     NoteGameStart(g);
 }
 
