@@ -1,6 +1,7 @@
 #include "replay/replay_header.h"
 
 #include <cstring>
+#include <memory>
 
 #include "replay/world_snapshot.h"
 
@@ -23,8 +24,11 @@ void EncodeReplayHeader(const ReplayHeader& h, const WorldState& start, std::vec
     PutText(out, h.levelName);
     PutLe(out, h.paintWidth, 2);
     PutLe(out, h.paintHeight, 2);
+    // The hiscore table is this machine's, read from its file: it stays out of a file that is shared.
+    const auto shared = std::make_unique<WorldState>(start);
+    std::memset(static_cast<void*>(shared->Hiscores), 0, sizeof shared->Hiscores);
     std::vector<uint8_t> packed;
-    PackWorld(start, packed);
+    PackWorld(*shared, packed);
     PutLe(out, packed.size(), 4);
     out.insert(out.end(), packed.begin(), packed.end());
 }

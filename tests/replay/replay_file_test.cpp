@@ -46,6 +46,7 @@ std::vector<uint8_t> ReadBytes(const fs::path& p)
 TEST(ReplayStream, ReadsHandBuiltInputsTickByTick)
 {
     const auto w = SmallWorld();
+    w->Hiscores[0].score = 999;
     std::vector<uint8_t> b = HeaderBytes(*w, DescribeReplayStart(*w, "1.0", 1766097000, 320, 200));
     const uint8_t stream[] = {
         TagKeys, 0x05, 0x00, TagTicks, 3,            // ticks 0-2: bits 0 and 2
@@ -63,6 +64,7 @@ TEST(ReplayStream, ReadsHandBuiltInputsTickByTick)
     EXPECT_EQ(r.header.players[0].name, "Anna");
     EXPECT_EQ(r.header.paintWidth, 320);
     EXPECT_EQ(r.start->ObjectTable[0].row, 50);
+    EXPECT_EQ(r.start->Hiscores[0].score, 0) << "this machine's table stays out of the file";
     ASSERT_EQ(r.TickCount(), 102);
     EXPECT_EQ(r.ticks[2].keys, 0x0005);
     EXPECT_EQ(r.ticks[3].keys, 0x0005);

@@ -223,10 +223,14 @@ TEST(ContinueFromReplay, BecomesALiveGameWhoseOwnRecordingPlaysBack)
         StartHeadlessGame(*h);
         Game& g = h->game;
         g.recording.path = (folder / "continued.ekrep").string();
+        g.w.Hiscores[0].name.Set("Eigene");
+        g.w.Hiscores[0].score = 4321;
         StartReplay(g, std::move(file));
         SeekReplay(g, 150);
         ContinueFromReplay(g);
         EXPECT_FALSE(IsWatchingReplay(g));
+        EXPECT_EQ(g.w.Hiscores[0].name.Str(), "Eigene") << "the watcher's table, not the recorder's";
+        EXPECT_EQ(g.w.Hiscores[0].score, 4321);
         for (int32_t t = 0; t < 120; ++t) {
             if (t == 10)
                 OnKeyDown(g, 39);

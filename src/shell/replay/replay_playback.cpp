@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "world/world_digest.h"
 #include "shell/game.h"
@@ -86,6 +87,8 @@ void StartReplay(Game& g, ReplayFile&& file)
     EndRecording(g);
     ReplayPlayback& p = g.playback;
     p.file = std::move(file);
+    // The watcher's hiscore table stays his own through the replay and after it (no rule reads it).
+    std::memcpy(static_cast<void*>(p.file.start->Hiscores), g.w.Hiscores, sizeof g.w.Hiscores);
     p.snapshots.clear();
     p.snapshots.push_back(std::make_unique<WorldState>(*p.file.start));
     p.active = true;
