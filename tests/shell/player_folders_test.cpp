@@ -151,6 +151,7 @@ TEST(GameOptions, CommandLines)
         W window;
         std::string dataDir;
         bool noSound, noMusic, help;
+        std::string replay = {};
     } cases[] = {
         {{}, true, W::Maximised, "", false, false, false},
         {{"--fullscreen"}, true, W::FullScreen, "", false, false, false},
@@ -160,6 +161,7 @@ TEST(GameOptions, CommandLines)
         {{"--data-dir"}, false, W::Maximised, "", false, false, false},
         {{"--data-dir="}, false, W::Maximised, "", false, false, false},
         {{"--sound"}, false, W::Maximised, "", false, false, false},
+        {{"Lauf.ekrep", "--windowed"}, true, W::Windowed, "", false, false, false, "Lauf.ekrep"},
         {{"-platform", "xcb"}, false, W::Maximised, "", false, false, false},
     };
     for (const auto& c : cases) {
@@ -179,6 +181,7 @@ TEST(GameOptions, CommandLines)
         EXPECT_EQ(o.noSound, c.noSound) << line;
         EXPECT_EQ(o.noMusic, c.noMusic) << line;
         EXPECT_EQ(o.help, c.help) << line;
+        EXPECT_EQ(o.replayFile, c.replay) << line;
     }
 }
 

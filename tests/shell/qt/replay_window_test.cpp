@@ -2,6 +2,10 @@
 // heroes, "Hier weiterspielen" hands the game back, and a file that is no replay is refused in words.
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
@@ -92,6 +96,28 @@ TEST(ReplayWindow, ShowsTheBarTakesItsKeysAndPlaysOnFromAnyTick)
     QTest::keyPress(&window, Qt::Key_Up);
     EXPECT_EQ(g.w.KeyState[38], 1) << "the game is the player's again";
     QTest::keyRelease(&window, Qt::Key_Up);
+}
+
+TEST(ReplayWindow, OpensAReplayDroppedOntoIt)
+{
+    const std::string replay = testing::TempDir() + "replay-window-drop.ekrep";
+    std::remove(replay.c_str());
+    RecordAWalk(replay);
+    GameFolderCopy folder(GameFiles());
+    ModalCloser closer;
+    Shell shell;
+    MainWindow& window = *shell.mainWindow;
+    window.show();
+    ASSERT_TRUE(WaitForAboutWindow(closer));
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(replay))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    EXPECT_TRUE(IsWatchingReplay(*shell.game)) << shell.platform.LastError();
 }
 
 TEST(ReplayWindow, RefusesAFileThatIsNoReplayInWords)
