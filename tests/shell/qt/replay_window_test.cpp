@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "headless_runner.h"
@@ -47,24 +48,38 @@ QPushButton* BarButton(MainWindow& window, const QString& text)
     return nullptr;
 }
 
-TEST(ReplayWindow, ShowsTheBarTakesItsKeysAndPlaysOnFromAnyTick)
-{
-    // Recorded in the game folder the tests run in, which holds the levels.
-    const std::string replay = testing::TempDir() + "replay-window-walk.ekrep";
-    std::remove(replay.c_str());
-    RecordAWalk(replay);
-    GameFolderCopy folder(GameFiles());
+// A walk recorded in the game folder the tests run in (which holds the levels), then the window shown
+// in a copy of it, past its about window.
+class ReplayWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A file of each test's own: the tests may run side by side.
+        replay = testing::TempDir() + "replay-window-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name() + ".ekrep";
+        std::remove(replay.c_str());
+        RecordAWalk(replay);
+        folder = std::make_unique<GameFolderCopy>(GameFiles());
+        shell = std::make_unique<Shell>();
+        shell->mainWindow->show();
+        ASSERT_TRUE(WaitForAboutWindow(closer));
+        ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+    }
+
+    std::string replay;
+    std::unique_ptr<GameFolderCopy> folder;
     ModalCloser closer;
-    Shell shell;
-    MainWindow& window = *shell.mainWindow;
-    Game& g = *shell.game;
-    window.show();
-    ASSERT_TRUE(WaitForAboutWindow(closer));
-    ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+    std::unique_ptr<Shell> shell;
+};
+
+TEST_F(ReplayWindow, ShowsTheBarTakesItsKeysAndPlaysOnFromAnyTick)
+{
+    MainWindow& window = *shell->mainWindow;
+    Game& g = *shell->game;
     EXPECT_FALSE(window.Bar()->isVisible());
 
     window.OpenReplayFile(replay);
-    ASSERT_TRUE(IsWatchingReplay(g)) << shell.platform.LastError();
+    ASSERT_TRUE(IsWatchingReplay(g)) << shell->platform.LastError();
     EXPECT_TRUE(WaitFor([&] { return window.Bar()->isVisible(); }));
     for (int i = 0; i < 5; ++i)
         window.OnTimer();
@@ -98,18 +113,9 @@ TEST(ReplayWindow, ShowsTheBarTakesItsKeysAndPlaysOnFromAnyTick)
     QTest::keyRelease(&window, Qt::Key_Up);
 }
 
-TEST(ReplayWindow, OpensAReplayDroppedOntoIt)
+TEST_F(ReplayWindow, OpensAReplayDroppedOntoIt)
 {
-    const std::string replay = testing::TempDir() + "replay-window-drop.ekrep";
-    std::remove(replay.c_str());
-    RecordAWalk(replay);
-    GameFolderCopy folder(GameFiles());
-    ModalCloser closer;
-    Shell shell;
-    MainWindow& window = *shell.mainWindow;
-    window.show();
-    ASSERT_TRUE(WaitForAboutWindow(closer));
-    ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+    MainWindow& window = *shell->mainWindow;
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(replay))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -117,24 +123,17 @@ TEST(ReplayWindow, OpensAReplayDroppedOntoIt)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &drop);
-    EXPECT_TRUE(IsWatchingReplay(*shell.game)) << shell.platform.LastError();
+    EXPECT_TRUE(IsWatchingReplay(*shell->game)) << shell->platform.LastError();
 }
 
-TEST(ReplayWindow, RefusesAFileThatIsNoReplayInWords)
+TEST_F(ReplayWindow, RefusesAFileThatIsNoReplayInWords)
 {
-    GameFolderCopy folder(GameFiles());
-    const std::string path = QDir(folder.Path()).filePath(QStringLiteral("no.ekrep")).toStdString();
+    const std::string path = QDir(folder->Path()).filePath(QStringLiteral("no.ekrep")).toStdString();
     std::ofstream(path) << "not a replay";
-    ModalCloser closer;
-    Shell shell;
-    MainWindow& window = *shell.mainWindow;
-    window.show();
-    ASSERT_TRUE(WaitForAboutWindow(closer));
-    ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
-    window.OpenReplayFile(path);
-    EXPECT_FALSE(IsWatchingReplay(*shell.game));
-    EXPECT_NE(shell.platform.LastError().find("keine Emberkeep-Wiederholung"), std::string::npos)
-        << shell.platform.LastError();
+    shell->mainWindow->OpenReplayFile(path);
+    EXPECT_FALSE(IsWatchingReplay(*shell->game));
+    EXPECT_NE(shell->platform.LastError().find("keine Emberkeep-Wiederholung"), std::string::npos)
+        << shell->platform.LastError();
 }
 
 } // namespace
