@@ -16,6 +16,7 @@
 #include "network_benchmarks.h"
 #include "startup_time.h"
 #include "summary_table.h"
+#include "replay_benchmarks.h"
 #include "tick_benchmarks.h"
 #include "zoom_benchmarks.h"
 
@@ -155,6 +156,7 @@ int main(int argc, char** argv)
     std::printf("busiest shipped level: %s (%d objects in use)\n", level.path.c_str(), level.objects);
     ek::RegisterTickBenchmarks(level);
     ek::RegisterZoomBenchmarks(level);
+    ek::RegisterReplayBenchmarks();
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -180,6 +182,17 @@ int main(int argc, char** argv)
     rows.push_back(Allocations(level, "allocations/tick, one player, idle", false, false, o.allocationTicks));
     rows.push_back(Allocations(level, "allocations/tick, one player, playing", false, true, o.allocationTicks));
     rows.push_back(Allocations(level, "allocations/tick, two players, playing", true, true, o.allocationTicks));
+    rows.push_back(Ratio(reporter, "seek to any tick of a 36000-tick replay", ek::SeekName,
+                         "playing to it undrawn from the start", ek::PlayToName, 0.2));
+    ek::SummaryRow worst = Row("slowest of 50 seeks in a 36000-tick replay", "0.2 s", 1.0);
+    worst.measured = ek::WorstSeekSeconds();
+    worst.floorValue = 0.2;
+    rows.push_back(worst);
+    rows.push_back(Ratio(reporter, "recording one tick", ek::RecordTickName, "the tick undrawn",
+                         ek::ShippedSimTickName, 0.1));
+    ek::SummaryRow recorded = Row("allocations/tick, two players, recorded", "allocations per tick", 0);
+    recorded.measured = double(ek::RecordedTickAllocations(o.allocationTicks)) / o.allocationTicks;
+    rows.push_back(recorded);
     if (o.startup)
         rows.push_back(Startup(o));
     for (const ek::SummaryRow& r : ek::MeasureNetworkPlay(300))

@@ -17,7 +17,7 @@ summary=""
 # let go (fuzz/leak_suppressions.txt). The decoders have no toolkit and keep the fast stacks.
 export LSAN_OPTIONS=suppressions=$here/leak_suppressions.txt:print_suppressions=0
 
-for target in level_loader save_game hiscore level_decoder save_decoder hiscore_decoder; do
+for target in level_loader save_game hiscore replay_player level_decoder save_decoder hiscore_decoder replay_decoder; do
   exe=$build/fuzz/${target}_fuzz
   seeds=$build/fuzz/corpus/$target
   work=$build/fuzz/work/$target

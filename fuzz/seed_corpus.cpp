@@ -159,6 +159,38 @@ int DecodeRegressions(const fs::path& from, const fs::path& out)
     return failures;
 }
 
+// A replay as the game records it: the level played for a while with keys held and let go, a cheat typed.
+std::vector<uint8_t> RecordedReplay(const fs::path& out, int level, bool twoPlayers)
+{
+    const auto h = ek::MakeHeadlessGame(ek::HeadlessOptions{uint64_t(level), 160, 120, 320, 240, true});
+    ek::Game& g = h->game;
+    ek::SeedRandom(g.w.Random, uint64_t(level));
+    g.w.Players[0].present = 1;
+    g.w.Players[1].present = twoPlayers ? 1 : 0;
+    g.w.Deathmatch = twoPlayers ? 1 : 0;
+    ek::StartHeadlessGame(*h);
+    ek::LoadLevel(g, level);
+    const fs::path path = out / "recorded.ekrep";
+    fs::remove(path);
+    g.recording.path = path.string();
+    ek::NoteGameStart(g);
+    const int32_t keys[] = {38, 37, 17, 39, 82, 89, 40};
+    for (int tick = 0; tick < 240; ++tick) {
+        if (tick % 20 == 0)
+            ek::OnKeyDown(g, keys[(tick / 20) % 7]);
+        if (tick % 20 == 12)
+            ek::OnKeyUp(g, keys[(tick / 20) % 7]);
+        if (tick == 100)
+            for (const char c : std::string("brav"))
+                ek::OnCharacter(g, char32_t(c));
+        ek::RunGuarded(g, [&] { ek::OnTimer(g); });
+    }
+    ek::EndRecording(g);
+    std::vector<uint8_t> bytes = ek::ReadFilePrefix(path.string(), 1 << 20);
+    fs::remove(path);
+    return bytes;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -195,6 +227,13 @@ int main(int argc, char** argv)
         ek::WriteFileSafely((out / "hiscore_decoder" / "short.ek").string(), shortTable);
         fs::remove(out / "hiscore.ek");
         WritePacketSeeds(out / "net_packet_decoder");
+        for (int level : {1, 9})
+            for (bool two : {false, true}) {
+                const std::string name = "level" + std::to_string(level) + (two ? "-two" : "-one") + ".ekrep";
+                const std::vector<uint8_t> replay = RecordedReplay(out, level, two);
+                WriteSeed(out / "replay_player", name, replay, uint64_t(level * 2 + two));
+                WriteSeed(out / "replay_decoder", name, replay, uint64_t(level * 2 + two));
+            }
     } catch (const ek::IoError& e) {
         std::fprintf(stderr, "ek-fuzz-seeds: %s\n", e.what());
         return 1;

@@ -1,5 +1,6 @@
 // The bundle every procedure of the flow works on: the world, the frame and sheets, the menu's check
-// marks, the player's keys and loudness, where the player's files go, the pads and the pointing of direct steering, the platform, the
+// marks, the player's keys and loudness, where the player's files go, the replay being recorded or shown,
+// the network game, the pads and the pointing of direct steering, the platform, the
 // audio and the pad device. Exactly one exists in the program, owned by main; tests make as many fresh
 // ones as they like.
 #pragma once
@@ -11,6 +12,8 @@
 #include "shell/net/network_game.h"
 #include "shell/input/pads.h"
 #include "shell/files/player_files.h"
+#include "shell/replay/game_recording.h"
+#include "shell/replay/replay_playback.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 
@@ -34,6 +37,10 @@ struct Game {
     PadTable pads;
     KeyMap keyMap = DefaultKeyMap();    // the player's own keys and pad buttons
     Volumes volumes;                    // the loudness of effects and music, as the device was told
+    // Ticks are played without their picture and sound (a replay's seek): the rules need neither.
+    bool undrawn = false;
+    GameRecording recording;
+    ReplayPlayback playback;
     uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits
     // The hiscore file was there but could not be read: it is never replaced in this run.
     bool keepHiscoreFile = false;

@@ -13,6 +13,18 @@ desktop-file-validate "$src/dist/org.emberkeep.emberkeep-editor.desktop" || fail
 grep -q '^Categories=Game;' "$src/dist/org.emberkeep.emberkeep-editor.desktop" || fail "the editor is not among the games"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -qx 'Categories=Game;RolePlaying;ActionGame;' "$desktop" || fail "the categories"
+# The replay file type: named by the desktop entry and the metainfo, defined by the mime package.
+mime=$src/dist/org.emberkeep.emberkeep.mime.xml
+grep -qx 'MimeType=application/x-emberkeep-replay;' "$desktop" || fail "the desktop entry's file type"
+grep -q '<mediatype>application/x-emberkeep-replay</mediatype>' "$metainfo" || fail "the metainfo's file type"
+if command -v xmllint >/dev/null; then xmllint --noout "$mime" || fail "the mime package is no XML"; fi
+grep -q 'type="application/x-emberkeep-replay"' "$mime" && grep -q 'pattern="\*.ekrep"' "$mime" || fail "the mime package"
+if command -v update-mime-database >/dev/null; then
+  db=$(mktemp -d); mkdir -p "$db/packages"; cp "$mime" "$db/packages/"
+  update-mime-database "$db" >/dev/null 2>&1 || fail "update-mime-database"
+  grep -q 'application/x-emberkeep-replay' "$db/globs2" || fail "the mime database lacks the replay type"
+  rm -rf "$db"
+fi
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the licence"
 version=$("$game" --version | awk '{print $2}')
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)

@@ -21,7 +21,7 @@ for f in /usr/games/emberkeep /usr/bin/emberkeep-headless /usr/bin/emberkeep-lev
          /usr/share/games/emberkeep/Rivaver.map /usr/share/games/emberkeep/sound/intro.mid \
          /usr/share/games/emberkeep/sound/sword1.wav /usr/share/games/emberkeep/pictures/icon.bmp \
          /usr/share/applications/org.emberkeep.emberkeep.desktop \
-         /usr/share/metainfo/org.emberkeep.emberkeep.metainfo.xml \
+         /usr/share/metainfo/org.emberkeep.emberkeep.metainfo.xml /usr/share/mime/packages/org.emberkeep.emberkeep.xml \
          /usr/share/icons/hicolor/16x16/apps/emberkeep.png /usr/share/icons/hicolor/256x256/apps/emberkeep.png \
          /usr/share/man/man6/emberkeep.6.gz /usr/share/man/man6/ek-playbot.6.gz /usr/share/doc/emberkeep/copyright /usr/share/doc/emberkeep/changelog.gz; do
   grep -qxF "$f" <<<"$files" || fail "the package lacks $f"

@@ -2,7 +2,7 @@
 # Two emberkeep-headless processes play one network game over the loopback device: both machines'
 # simulation digests agree tick for tick, on a clean line and (where the machine lets us make a network
 # namespace with nftables) with a fifth of the packets dropped; a guest killed in the middle ends the
-# host's game with status 3 and a German line.
+# host's game with status 4 and a German line.
 #   two_runners_test.sh RUNNER GAME_DIR SCRIPT_DIR WORK_DIR [lossy]
 set -euo pipefail
 runner=$1 game=$2 scripts=$3 work=$4 mode=${5:-clean}
@@ -53,7 +53,7 @@ clean)
     kill -9 "$guest_pid"
     status=0
     wait "$host_pid" || status=$?
-    [ "$status" -eq 3 ] || { echo "the host ended with $status, not 3"; cat "$work/host.err"; exit 1; }
+    [ "$status" -eq 4 ] || { echo "the host ended with $status, not 4"; cat "$work/host.err"; exit 1; }
     grep -q "antwortet nicht mehr\|Verbindung zu Gast ist abgebrochen" "$work/host.err" ||
         { echo "the host did not say why:"; cat "$work/host.err"; exit 1; }
     ;;

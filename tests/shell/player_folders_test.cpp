@@ -168,6 +168,7 @@ TEST(GameOptions, CommandLines)
         std::string dataDir;
         bool noSound, noMusic, help;
         std::string levelFile;
+        std::string replay = {};
     } cases[] = {
         {{}, true, W::Maximised, "", false, false, false, ""},
         {{"--fullscreen"}, true, W::FullScreen, "", false, false, false, ""},
@@ -179,6 +180,7 @@ TEST(GameOptions, CommandLines)
         {{"--sound"}, false, W::Maximised, "", false, false, false, ""},
         {{"--level", "/t/probe.map", "--windowed"}, true, W::Windowed, "", false, false, false, "/t/probe.map"},
         {{"--level"}, false, W::Maximised, "", false, false, false, ""},
+        {{"Lauf.ekrep", "--windowed"}, true, W::Windowed, "", false, false, false, "", "Lauf.ekrep"},
         {{"-platform", "xcb"}, false, W::Maximised, "", false, false, false, ""},
     };
     for (const auto& c : cases) {
@@ -199,6 +201,7 @@ TEST(GameOptions, CommandLines)
         EXPECT_EQ(o.noMusic, c.noMusic) << line;
         EXPECT_EQ(o.help, c.help) << line;
         EXPECT_EQ(o.levelFile, c.levelFile) << line;
+        EXPECT_EQ(o.replayFile, c.replay) << line;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "headless_command.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,9 @@
 
 #include "digest_file.h"
 #include "network_run.h"
+#include "replay/replay_format.h"
+#include "replay/replay_reader.h"
+#include "replay_run.h"
 #include "paint_picture.h"
 #include "replay_folder.h"
 #include "shell/files/data_folder.h"
@@ -120,9 +124,10 @@ int WriteOutputs(const HeadlessCommand& c, HeadlessGame& h, const std::vector<ui
 }
 
 // A run in the data folder itself writes where the game writes: never into the data.
-void UsePlayerFolders(PlayerFiles& files)
+void UsePlayerFolders(PlayerFiles& files, GameRecording& recording)
 {
     const UserFolders user = FindUserFolders();
+    recording.folder = ReplaysFolder(user);
     files.hiscoreFile = HiscorePath(user);
     files.ownLevelFolder = OwnLevelsFolder(user);
     try {
@@ -139,6 +144,8 @@ const char* HeadlessUsage()
     return "Aufruf: emberkeep-headless [--data-dir ORDNER] [--replay-dir ORDNER] [--seed N] [--size BxH]\n"
            "                          [--screen BxH] [--zoom N|auto] [--lenient-music] [--script DATEI]\n"
            "                          [--ticks N] [--png DATEI] [--dump DATEI] [--digests DATEI]\n"
+           "                          [--record DATEI.ekrep]\n"
+           "       emberkeep-headless --play-replay DATEI.ekrep [--digests] [--png DATEI] [--dump DATEI]\n"
            "       emberkeep-headless --host PORT | --join ADRESSE:PORT [--script DATEI] [--ticks N] ...\n"
            "       emberkeep-headless --help | --version\n";
 }
@@ -166,6 +173,11 @@ std::string HeadlessHelpText()
            "      --png DATEI          die Malfläche zuletzt als PNG schreiben\n"
            "      --dump DATEI         die Welt zuletzt als JSON schreiben\n"
            "      --digests DATEI      die Prüfsumme der Simulation nach jedem Timer-Ereignis schreiben\n"
+           "      --record DATEI       das Spiel als Wiederholung (.ekrep) in DATEI aufnehmen; ohne\n"
+           "                           --replay-dir wird sonst wie im Spiel in den Wiederholungsordner\n"
+           "                           aufgenommen, mit --replay-dir gar nicht\n"
+           "      --play-replay DATEI  eine Wiederholung ohne Bild so schnell wie möglich abspielen\n"
+           "      --digests            (mit --play-replay) die Prüfsummen alle 100 Ticks ausgeben\n"
            "      --host PORT          ein Netzwerkspiel auf PORT eröffnen (0: ein freier), auf einen\n"
            "                           Mitspieler warten und dann das Skript spielen; dessen newgame-Zeile\n"
            "                           wählt Modus, Level, Name und Figur\n"
@@ -177,10 +189,12 @@ std::string HeadlessHelpText()
            "\n"
            "Ohne --data-dir werden die Daten gesucht wie vom Spiel: $EMBERKEEP_DATA, neben dem Programm\n"
            "(game/ oder ../share/games/emberkeep), sonst der aktuelle Ordner. Die Hiscores stehen in\n"
-           "$XDG_DATA_HOME/emberkeep/hiscore.ek (sonst ~/.local/share/emberkeep). Exit-Status: 0 fertig,\n"
-           "1 eine Ausgabe konnte nicht geschrieben werden, 2 falsche Befehlszeile oder falsches Skript,\n"
-           "3 das Netzwerkspiel endete vorher (Mitspieler weg, Spiele auseinandergelaufen, nicht einig).\n"
-           "Im Netzwerkspiel zählen TICK, --ticks und --digests die gemeinsamen Ticks.\n";
+           "$XDG_DATA_HOME/emberkeep/hiscore.ek (sonst ~/.local/share/emberkeep), die Wiederholungen in\n"
+           "$XDG_DATA_HOME/emberkeep/replays. Exit-Status: 0 fertig, 1 eine Ausgabe konnte nicht\n"
+           "geschrieben werden, 2 falsche Befehlszeile, falsches Skript oder unlesbare Wiederholung,\n"
+           "3 die Wiederholung weicht von ihren gespeicherten Prüfsummen ab, 4 das Netzwerkspiel endete\n"
+           "vorher (Mitspieler weg, Spiele auseinandergelaufen, nicht einig). Im Netzwerkspiel zählen TICK,\n"
+           "--ticks und --digests die gemeinsamen Ticks.\n";
 }
 
 bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& out, std::string& error)
@@ -188,7 +202,8 @@ bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& 
     static constexpr std::string_view ValueOptions[] = {"--game-dir", "--data-dir", "--replay-dir", "--seed",
                                                          "--size", "--screen", "--zoom", "--script",
                                                          "--ticks", "--png", "--dump", "--digests",
-                                                         "--host", "--join", "--lost-after"};
+                                                         "--host", "--join", "--lost-after",
+                                                         "--record", "--play-replay"};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--lenient-music") {
@@ -201,6 +216,11 @@ bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& 
         }
         if (arg == "--version") {
             out.version = true;
+            continue;
+        }
+        // Given no file, --digests prints a played replay's digests instead of writing every tick's.
+        if (arg == "--digests" && (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--"))) {
+            out.printDigests = true;
             continue;
         }
         if (std::find(std::begin(ValueOptions), std::end(ValueOptions), arg) == std::end(ValueOptions)) {
@@ -240,6 +260,10 @@ bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& 
             out.joinAddress = value;
         else if (arg == "--lost-after")
             ok = ParseWhole(value, out.lostAfterSeconds) && out.lostAfterSeconds >= 1 && out.lostAfterSeconds <= 30;
+        else if (arg == "--record")
+            out.recordPath = value;
+        else if (arg == "--play-replay")
+            out.playReplayPath = value;
         else
             out.digestsPath = value;
         if (!ok) {
@@ -250,6 +274,46 @@ bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& 
     return true;
 }
 
+int PlayReplayCommand(const HeadlessCommand& c)
+{
+    ReplayFile file;
+    std::string error;
+    try {
+        if (!ReadReplayFile(c.playReplayPath, file, error)) {
+            std::cerr << "emberkeep-headless: " << c.playReplayPath << ": " << error << "\n";
+            return ExitBadInput;
+        }
+    } catch (const IoError& e) {
+        std::cerr << "emberkeep-headless: " << e.what() << "\n";
+        return ExitBadInput;
+    }
+    const std::string gameDir = FindDataFolder(c.gameDir, std::getenv("EMBERKEEP_DATA"), ProgramFolder(""));
+    std::error_code ec;
+    fs::current_path(gameDir, ec);
+    if (ec) {
+        std::cerr << "emberkeep-headless: cannot change to " << gameDir << ": " << ec.message() << "\n";
+        return ExitBadInput;
+    }
+    HeadlessOptions o = c.options;
+    o.width = file.header.paintWidth;
+    o.height = file.header.paintHeight;
+    o.lenientMusic = true;
+    const auto h = MakeHeadlessGame(o);
+    StartHeadlessGame(*h);
+    std::vector<uint64_t> digests;
+    const ReplayOutcome outcome = PlayWholeReplay(*h, std::move(file), [&](int32_t tick, uint64_t digest) {
+        if (!c.digestsPath.empty())
+            digests.push_back(SimulationDigest(h->game.w));
+        if (c.printDigests && tick % ReplayDigestInterval == 0)
+            std::printf("%d %016llx\n", tick, static_cast<unsigned long long>(digest));
+    });
+    std::fflush(stdout);
+    if (!outcome.text.empty())
+        std::cerr << "emberkeep-headless: " << outcome.text << "\n";
+    const int written = WriteOutputs(c, *h, digests);
+    return outcome.diverged ? ExitReplayDiffers : written;
+}
+
 int RunHeadlessCommand(const HeadlessCommand& command)
 {
     HeadlessCommand c = command;
@@ -257,6 +321,10 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     c.pngPath = FromHere(c.pngPath);
     c.dumpPath = FromHere(c.dumpPath);
     c.digestsPath = FromHere(c.digestsPath);
+    c.recordPath = FromHere(c.recordPath);
+    c.playReplayPath = FromHere(c.playReplayPath);
+    if (!c.playReplayPath.empty())
+        return PlayReplayCommand(c);
 
     Script script;
     if (!ReadScript(c.scriptPath, script))
@@ -280,7 +348,11 @@ int RunHeadlessCommand(const HeadlessCommand& command)
 
     const auto h = MakeHeadlessGame(c.options);
     if (c.replayDir.empty())
-        UsePlayerFolders(h->game.files);
+        UsePlayerFolders(h->game.files, h->game.recording);
+    if (!c.recordPath.empty()) {
+        h->game.recording.folder.clear();
+        h->game.recording.path = c.recordPath;
+    }
     std::vector<uint64_t> digests;
     digests.reserve(size_t(c.ticks));
     StartHeadlessGame(*h);
@@ -294,6 +366,9 @@ int RunHeadlessCommand(const HeadlessCommand& command)
         if (!c.digestsPath.empty())
             digests.push_back(SimulationDigest(h->game.w));
     });
+    EndRecording(h->game);
+    if (!h->game.recording.lastError.empty())
+        std::cerr << "emberkeep-headless: " << h->game.recording.lastError << "\n";
     ReportWindows(h->platform);
     const auto late = std::count_if(script.events.begin(), script.events.end(),
                                     [&](const ScriptEvent& e) { return e.tick >= c.ticks; });

@@ -23,6 +23,9 @@ struct HeadlessCommand {
     uint16_t hostPort = 0;
     std::string joinAddress;
     uint32_t lostAfterSeconds = 30;
+    bool printDigests = false;   // --digests without a file: the replay's digests on stdout
+    std::string recordPath;      // --record: the run's replay goes there
+    std::string playReplayPath;  // --play-replay: play this replay instead of a script
     HeadlessOptions options;
 };
 
@@ -30,9 +33,11 @@ struct HeadlessCommand {
 constexpr int ExitDone = 0;
 constexpr int ExitOutputFailed = 1;
 constexpr int ExitBadInput = 2;
+// A played replay differed from a digest it stores.
+constexpr int ExitReplayDiffers = 3;
 // The network game ended before its ticks: the partner left or was lost, the games parted, or the two
 // machines could not agree.
-constexpr int ExitNetworkEnded = 3;
+constexpr int ExitNetworkEnded = 4;
 
 // The usage lines, and the whole help text for --help (German, as the game speaks).
 const char* HeadlessUsage();

@@ -39,6 +39,8 @@ bool ParseGameOptions(int argc, const char* const* argv, GameOptions& out, std::
                 error = "die Option --data-dir braucht einen Ordner";
                 return false;
             }
+        } else if (!arg.starts_with("-") && out.replayFile.empty()) {
+            out.replayFile = std::string(arg);
         } else {
             error = "unbekannte Option \"" + std::string(arg) + "\" (--help zeigt alle Optionen)";
             return false;
@@ -49,7 +51,7 @@ bool ParseGameOptions(int argc, const char* const* argv, GameOptions& out, std::
 
 std::string GameHelpText()
 {
-    return "Aufruf: emberkeep [OPTION]...\n"
+    return "Aufruf: emberkeep [OPTION]... [WIEDERHOLUNG.ekrep]\n"
            "Emberkeep, ein isometrisches Action-Rollenspiel für einen oder zwei Spieler an einer Tastatur.\n"
            "\n"
            "Optionen:\n"
@@ -63,9 +65,12 @@ std::string GameHelpText()
            "  -h, --help             diese Hilfe zeigen und beenden\n"
            "      --version          die Version zeigen und beenden\n"
            "\n"
+           "Eine angegebene Wiederholung (.ekrep) wird gleich nach dem Start gezeigt.\n"
+           "\n"
            "Umgebung:\n"
            "  EMBERKEEP_DATA   der Datenordner, wenn --data-dir fehlt\n"
-           "  XDG_DATA_HOME    darunter liegen emberkeep/hiscore.ek, emberkeep/saves und emberkeep/levels\n"
+           "  XDG_DATA_HOME    darunter liegen emberkeep/hiscore.ek, emberkeep/saves, emberkeep/levels\n"
+           "                   und emberkeep/replays"
            "                   (sonst ~/.local/share)\n"
            "  XDG_CONFIG_HOME  darunter liegen die Einstellungen in emberkeep/ (sonst ~/.config)\n"
            "\n"

@@ -1,6 +1,6 @@
 // The game's command line: the data folder, how the window opens, sound and music off, a level to play at
-// once. Parsed by main before the window toolkit starts, so that --help and --version work without a
-// display.
+// once or a replay to show. Parsed by main before the window toolkit starts, so that --help and --version
+// work without a display.
 #pragma once
 #include <string>
 
@@ -15,6 +15,7 @@ struct GameOptions {
     bool noSound = false;
     bool noMusic = false;
     std::string levelFile;   // --level: a one-player game on this level file begins at once
+    std::string replayFile;   // a .ekrep to show at once (the file manager's "open with")
 };
 
 // Exit status for a command line that cannot be understood.

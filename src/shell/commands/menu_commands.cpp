@@ -60,12 +60,13 @@ void AbortToTitle(Game& g)
     if (!ConfirmLeaving(g, "Wirklich zum Intro abbrechen?", "Intro"))
         return;
     LeaveNetworkGame(g);
-    ReturnToTitle(g);
+    EnterTitle(g);
 }
 
-void ReturnToTitle(Game& g)
+void EnterTitle(Game& g)
 {
     WorldState& w = g.w;
+    StopReplay(g);
     PlayMusic(g, IntroMusic);
     w.ViewWidth = g.platform.PaintWidth();
     w.FrameCounter = 0;
@@ -82,6 +83,7 @@ void ShowHiscores(Game& g)
     if (!ConfirmLeaving(g, "Wirklich zu Hiscores abbrechen?", "Hiscores"))
         return;
     LeaveNetworkGame(g);
+    StopReplay(g);
     PlayMusic(g, HiscoreMusic);
     ClearKeyState(w);
     w.ViewWidth = g.platform.PaintWidth();

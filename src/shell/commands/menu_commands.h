@@ -13,8 +13,8 @@ void StartGameOnLevel(Game& g, const std::string& path);
 void LoadSavedGame(Game& g);
 void SaveGameAs(Game& g);
 void AbortToTitle(Game& g);
-// The title screen after a yes (or when a network game ended): the intro music and the scroll anew.
-void ReturnToTitle(Game& g);
+// The title screen from its start, without a question (the end of watching a replay or of a network game).
+void EnterTitle(Game& g);
 void ShowHiscores(Game& g);
 void QuitGame(Game& g);
 void ToggleFullScreen(Game& g);

@@ -3,6 +3,7 @@
 #include "shell/input/direct_steering.h"
 #include "shell/commands/menu_commands.h"
 #include "shell/commands/settings_commands.h"
+#include "shell/commands/replay_commands.h"
 
 namespace ek {
 namespace {
@@ -65,6 +66,7 @@ constexpr auto Entries = std::to_array<MenuEntry>({
     Separator(),
     Item("Laden1", "&Laden...", LoadSavedGame, "F5"),
     Item("Speichern1", "&Speichern unter...", SaveGameAs, "F6"),
+    Item("Wiederholungansehen1", "&Wiederholung ansehen...", WatchReplay),
     Separator(),
     Item("AbbrechenzumIntro1", "&Abbrechen zum Intro", AbortToTitle),
     Item("Hiscoresansehen1", "&Hiscores ansehen", ShowHiscores),

@@ -79,6 +79,7 @@ void BeginPlay(Game& g)
     ClearKeyState(g.w);
     g.w.FollowedSlot = 0;
     QueueSound(g.w, NewGameSound);
+    NoteGameStart(g);
 }
 
 } // namespace
@@ -97,6 +98,7 @@ void StartNewGame(Game& g)
         return;
     LeaveNetworkGame(g);
     BeginGame(g, settings);
+    StopReplay(g);
     BeginPlay(g);
 }
 
@@ -111,6 +113,7 @@ void StartGameOnLevel(Game& g, const std::string& path)
     settings.name1 = w.Players[0].name.Empty() ? std::string("Testspieler") : Cp1252ToUtf8(w.Players[0].name.View());
     LeaveNetworkGame(g);
     BeginGame(g, settings);
+    StopReplay(g);
     BeginPlay(g);
 }
 

@@ -25,7 +25,8 @@ void LoadHiscoreTable(Game& g)
 
 void StoreHiscoreTable(Game& g)
 {
-    if (g.keepHiscoreFile)
+    // A replay's results are no one's results on this machine.
+    if (g.keepHiscoreFile || IsWatchingReplay(g))
         return;
     // The player's folder is made with the first table written, not before: a game that is only
     // looked at leaves nothing behind.

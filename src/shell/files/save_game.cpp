@@ -41,10 +41,12 @@ void LoadGame(Game& g)
     if (NameIsMissing(path))
         return;
     ApplySaveGame(g.w, ReadFilePrefix(path, SaveFileBytes), path);
+    StopReplay(g);
     g.w.GameState = PlayStateForPlayers(g.w);
     // No briefing comes between, which is what gives the view its full width after a two-player game;
     // the one-player tick centres the view before it takes the width itself.
     g.w.ViewWidth = g.platform.PaintWidth();
+    NoteGameStart(g);
 }
 
 } // namespace ek

@@ -21,6 +21,8 @@ UserFolders FindUserFolders();
 std::string HiscorePath(const UserFolders& u);
 std::string SavesFolder(const UserFolders& u);
 std::string OwnLevelsFolder(const UserFolders& u);
+// Every game is recorded here (see shell/replay/replay_names.h for which ones stay).
+std::string ReplaysFolder(const UserFolders& u);
 
 // Copies a table kept in the old place (beside the game's data) to newPath once, when newPath does not
 // exist yet; the old file is left alone. Returns true when it copied.

@@ -37,7 +37,7 @@ void ChooseNextSpell(WorldState& w, int player)
 // held in the play it starts; a character it types follows in OnCharacter.
 void OnKeyDown(Game& g, int32_t key)
 {
-    if (key < 0 || key >= 255)
+    if (key < 0 || key >= 255 || !NoteInputEvent(g, ReplayEventKind::KeyDown, uint32_t(key)))
         return;
     if (g.w.GameState == StateBriefing) {
         if (!NetworkLeavesBriefing(g))
@@ -51,6 +51,8 @@ void OnKeyDown(Game& g, int32_t key)
 
 void OnKeyUp(Game& g, int32_t key)
 {
+    if (key >= 0 && key < 255 && !NoteInputEvent(g, ReplayEventKind::KeyUp, uint32_t(key)))
+        return;
     if (TakeSteeringKey(g, key, false))
         return;
     if (key >= 0 && key < 255)
@@ -64,6 +66,8 @@ void OnCharacter(Game& g, char32_t character)
     WorldState& w = g.w;
     // In a network game the characters go with the player's next input, to both machines.
     if (NetworkTakesCharacter(g, character))
+        return;
+    if (!NoteInputEvent(g, ReplayEventKind::Character, uint32_t(character)))
         return;
     if (w.GameState == StateBriefing)
         LeaveBriefing(g);
@@ -83,6 +87,8 @@ void OnCharacter(Game& g, char32_t character)
 // The credits are tested first: a new game confirmed by a click goes straight into play.
 void OnPaintBoxClick(Game& g)
 {
+    if (!NoteInputEvent(g, ReplayEventKind::Click, 0))
+        return;
     if (g.w.GameState == StateCredits)
         StartNewGame(g);
     if (g.w.GameState == StateBriefing && !NetworkLeavesBriefing(g))

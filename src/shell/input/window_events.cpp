@@ -110,6 +110,7 @@ void OnWindowResize(Game& g)
 
 void OnWindowClose(Game& g)
 {
+    EndRecording(g);
     StoreHiscoreTable(g);
 }
 

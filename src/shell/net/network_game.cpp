@@ -327,7 +327,7 @@ void CloseEndedGame(Game& g)
         g.platform.ShowMessage(message, "Netzwerkspiel");
     }
     if (backToTitle)
-        ReturnToTitle(g);
+        EnterTitle(g);
 }
 
 } // namespace

@@ -45,6 +45,8 @@ void SetUpGamePlaces(Game& g, QtPlatform& platform, const std::string& askedData
     g.files.hiscoreFile = HiscorePath(user);
     g.files.ownLevelFolder = OwnLevelsFolder(user);
     platform.SetSaveFolder(SavesFolder(user));
+    platform.SetReplayFolder(ReplaysFolder(user));
+    g.recording.folder = ReplaysFolder(user);
     PointSettingsAt(user);
     // Until now the table lived beside the data; the first start after the move takes it along.
     try {

@@ -31,9 +31,12 @@ int main(int argc, char** argv)
     ek::GameOptions options;
     if (const int done = ek::HandleCommandLine(argc, argv, options); done >= 0)
         return done;
-    // The game works inside its data folder; a level named on the command line is found from here.
+    // Named from where the game was started, before it enters its data folder.
+    std::error_code ec;
     if (!options.levelFile.empty())
-        options.levelFile = std::filesystem::absolute(options.levelFile).string();
+        options.levelFile = std::filesystem::absolute(options.levelFile, ec).string();
+    if (!options.replayFile.empty())
+        options.replayFile = std::filesystem::absolute(options.replayFile, ec).string();
     // Qt's own options are not the game's: the platform is chosen with QT_QPA_PLATFORM.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
@@ -72,6 +75,10 @@ int main(int argc, char** argv)
         if (!options.levelFile.empty())
             ek::RunGuarded(*game, [&] { ek::StartGameOnLevel(*game, options.levelFile); });
     });
+    if (!options.replayFile.empty()) {
+        const std::string replay = options.replayFile;
+        QTimer::singleShot(0, &mainWindow, [&mainWindow, replay] { mainWindow.OpenReplayFile(replay); });
+    }
     const int result = QApplication::exec();
     game->padDevice = nullptr;
     return result;

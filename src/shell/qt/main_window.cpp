@@ -1,6 +1,10 @@
 #include "shell/qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenuBar>
@@ -16,6 +20,9 @@
 #include "shell/qt/kept_controls.h"
 #include "shell/qt/kept_options.h"
 #include "shell/qt/qt_platform.h"
+#include "shell/qt/qt_text.h"
+#include "shell/qt/replay_bar.h"
+#include "shell/commands/replay_commands.h"
 #include "shell/screens/timer_tick.h"
 
 namespace ek {
@@ -44,6 +51,16 @@ MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_
     // A key let go while a menu, a question, a dialog or another window has the keyboard is never seen
     // here, and the hero would walk or turn on: every held key counts as released.
     connect(paintBox_, &PaintBox::KeyboardLost, this, [this] { ReleaseKeyboard(g_); });
+    replayToolBar_ = new QToolBar(QStringLiteral("Wiederholung"), this);
+    replayToolBar_->setObjectName(QStringLiteral("ReplayToolBar"));
+    replayToolBar_->setMovable(false);
+    replayToolBar_->setFloatable(false);
+    replayToolBar_->toggleViewAction()->setVisible(false);
+    replayBar_ = new ReplayBar(g_, replayToolBar_);
+    replayToolBar_->addWidget(replayBar_);
+    addToolBar(Qt::BottomToolBarArea, replayToolBar_);
+    replayToolBar_->hide();
+    setAcceptDrops(true);
 
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(100);
@@ -63,6 +80,52 @@ MainWindow::~MainWindow()
 void MainWindow::OnTimer()
 {
     RunGuarded(g_, [this] { ek::OnTimer(g_); });
+    FollowReplay();
+}
+
+void MainWindow::FollowReplay()
+{
+    const bool watching = IsWatchingReplay(g_);
+    if (replayToolBar_->isVisible() != watching)
+        replayToolBar_->setVisible(watching);
+    if (watching)
+        replayBar_->Update();
+}
+
+void MainWindow::OpenReplayFile(const std::string& path)
+{
+    RunGuarded(g_, [this, &path] { OpenReplay(g_, path); });
+    FollowReplay();
+    Reactivate();
+}
+
+namespace {
+
+QString DroppedReplay(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".ekrep"), Qt::CaseInsensitive))
+            return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (!DroppedReplay(e->mimeData()).isEmpty())
+        e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e)
+{
+    const QString path = DroppedReplay(e->mimeData());
+    if (path.isEmpty())
+        return;
+    e->acceptProposedAction();
+    OpenReplayFile(ToUtf8(path));
 }
 
 void MainWindow::SetFullScreen(bool on)
@@ -111,6 +174,13 @@ void MainWindow::closeEvent(QCloseEvent* e)
 
 void MainWindow::keyPressEvent(QKeyEvent* e)
 {
+    // A replay brings its own keys; the player's steer the bar.
+    if (IsWatchingReplay(g_)) {
+        replayBar_->TakeKey(e->key());
+        FollowReplay();
+        e->accept();
+        return;
+    }
     // A repeated press reaches both handlers, as the desktop repeats both.
     const int32_t code = keys_.PressCode(*e);
     if (code != NoVirtualKey)

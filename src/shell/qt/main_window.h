@@ -1,9 +1,10 @@
-// MainWindow: the menu bar, the paint box, the 100 ms game timer, the keys
-// and the window's own events (creation, first showing, resizing, closing). Made once by main; the
+// MainWindow: the menu bar, the paint box, the 100 ms game timer, the keys, the replay bar and dropped
+// replays, and the window's own events (creation, first showing, resizing, closing). Made once by main; the
 // game reaches it through QtPlatform.
 #pragma once
 #include <QMainWindow>
 #include <QTimer>
+#include <QToolBar>
 
 #include "shell/game.h"
 #include "shell/qt/key_codes.h"
@@ -13,6 +14,7 @@
 namespace ek {
 
 class QtPlatform;
+class ReplayBar;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -28,6 +30,9 @@ public:
     bool IsFullScreen() const;
     // After a modal window: the keys go to the game again.
     void Reactivate();
+    // Shows the .ekrep at path (a drop, the command line); a refusal comes as the error box.
+    void OpenReplayFile(const std::string& path);
+    ReplayBar* Bar() const { return replayBar_; }
 
 public slots:
     void OnTimer();
@@ -37,14 +42,21 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     bool focusNextPrevChild(bool) override { return false; }   // Tab is a key like any other
 
 private:
+    // The bar is shown exactly while a replay is.
+    void FollowReplay();
+
     Game& g_;
     QtPlatform& platform_;
     PaintBox* paintBox_ = nullptr;
     QTimer timer_;
     CheckedItems checks_;
+    QToolBar* replayToolBar_ = nullptr;
+    ReplayBar* replayBar_ = nullptr;
     KeyTranslator keys_;
     bool shown_ = false;
 };

@@ -58,23 +58,24 @@ void QtPlatform::ShowError(std::string_view text)
     Reactivate();
 }
 
-QString QtPlatform::SaveFolderForDialog() const
+QString QtPlatform::SaveFolderForDialog(std::string_view defaultExt) const
 {
-    if (saveFolder_.empty())
+    const std::string& folder = defaultExt == "ekrep" ? replayFolder_ : saveFolder_;
+    if (folder.empty())
         return QString();
     // A folder that cannot be made is no reason to refuse the dialog; it opens at its default then.
     try {
-        MakeFolder(saveFolder_);
+        MakeFolder(folder);
     } catch (const IoError&) {
         return QString();
     }
-    return ToQString(saveFolder_);
+    return ToQString(folder);
 }
 
 std::string QtPlatform::ChooseFile(bool save, std::string_view title, std::string_view filter,
                                    std::string_view defaultExt)
 {
-    QFileDialog dialog(mainWindow_, ToQString(title), SaveFolderForDialog(), QtFileFilter(filter));
+    QFileDialog dialog(mainWindow_, ToQString(title), SaveFolderForDialog(defaultExt), QtFileFilter(filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(DefaultSuffix(defaultExt));

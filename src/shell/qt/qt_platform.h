@@ -24,6 +24,8 @@ public:
     void AttachControlsDialog(ControlsDialog* dialog) { controls_ = dialog; }
     // Where the save dialogs open (made when a dialog first needs it); empty: the dialog's default.
     void SetSaveFolder(const std::string& folder) { saveFolder_ = folder; }
+    // The file dialogs for replays open here.
+    void SetReplayFolder(const std::string& folder) { replayFolder_ = folder; }
 
     bool AskYesNo(std::string_view text, std::string_view caption) override;
     void ShowMessage(std::string_view text, std::string_view caption) override;
@@ -64,7 +66,7 @@ public:
     const QString& AppTitle() const { return appTitle_; }
 
 private:
-    QString SaveFolderForDialog() const;
+    QString SaveFolderForDialog(std::string_view defaultExt) const;
     std::string ChooseFile(bool save, std::string_view title, std::string_view filter, std::string_view defaultExt);
     void Reactivate();
 
@@ -77,6 +79,7 @@ private:
     int errorCount_ = 0;
     QString appTitle_;
     std::string saveFolder_;
+    std::string replayFolder_;
 };
 
 } // namespace ek

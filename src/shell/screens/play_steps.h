@@ -12,14 +12,19 @@ namespace ek {
 void KeepDungeonMusic(Game& g);
 
 // RunPlayTick's host in the game: asks the stairs question under the modal pause at the moment the
-// rules reach it, loads the next level, draws and presents the frame with `drawFrame`.
+// rules reach it, loads the next level, draws and presents the frame with `drawFrame` (not while the
+// game plays ticks undrawn).
 class ShellTickHost : public PlayTickHost {
 public:
     using FrameDrawer = void (*)(Game& g);
     ShellTickHost(Game& g, FrameDrawer drawFrame) : g_(g), drawFrame_(drawFrame) {}
     bool ClimbsStairs(int player) override;
     void EnterLevel(int number, bool playSelectSound) override;
-    void ShowFrame() override { drawFrame_(g_); }
+    void ShowFrame() override
+    {
+        if (!g_.undrawn)
+            drawFrame_(g_);
+    }
     void StoreResults() override;
 
 private:

@@ -12,11 +12,18 @@ namespace ek {
 void OnTimer(Game& g)
 {
     FinishLoadingSheets(g);
+    // A replay brings its own inputs.
+    if (IsWatchingReplay(g)) {
+        AdvanceReplay(g);
+        return;
+    }
     PressDeviceKeys(g);
     // A network game plays its own ticks, in lockstep with the partner's machine.
     if (NetworkTimer(g))
         return;
+    RecordTick(g);
     RunStateTicks(g);
+    RecordTickDone(g);
 }
 
 void PressDeviceKeys(Game& g)

@@ -9,7 +9,8 @@ namespace ek {
 
 void OnTimer(Game& g);
 // OnTimer's two halves after the sheets: the pads and direct steering press their keys in the key-state
-// table, the tick's inputs; then the current state's tick and those it leads to in the same timer event.
+// table, the tick's inputs; then the current state's tick and those it leads to in the same timer event
+// (also run by the replay player after a recorded tick's inputs).
 void PressDeviceKeys(Game& g);
 void RunStateTicks(Game& g);
 uint8_t PlayStateForPlayers(const WorldState& w);

@@ -135,6 +135,50 @@ TEST(HeadlessCommand, BadScriptsAndArgumentsEndWithCodeTwo)
     EXPECT_EQ(RunCommand("--zoom 5", dir / "errors.txt"), 2);
 }
 
+// A run recorded with --record plays back with --play-replay and prints its digests; without
+// --replay-dir the run records into the player's folder as the game does; a changed input is caught.
+TEST(HeadlessCommand, RecordsARunAndPlaysItBackWithItsDigests)
+{
+    const fs::path dir = FreshWorkDir("record_play");
+    WriteText(dir / "walk.script", "1 newgame players=1 name1=Wanderer class1=krieger\n2 menu Neu1\n8 char space\n"
+                                   "12 keydown up\n90 keyup up\n100 keydown left\n180 keyup left\n");
+    const std::string run = "--game-dir " EK_GAME_DIR " --lenient-music --script " + (dir / "walk.script").string() +
+                            " --ticks 260";
+    ASSERT_EQ(RunCommand(run + " --replay-dir " + (dir / "replay").string() + " --record " +
+                             (dir / "walk.ekrep").string(), dir / "errors.txt"), 0)
+        << ReadText(dir / "errors.txt");
+    const std::string play = std::string(EK_HEADLESS_EXE) + " --game-dir " EK_GAME_DIR " --play-replay ";
+    ASSERT_EQ(std::system((play + (dir / "walk.ekrep").string() + " --digests > " + (dir / "digests.txt").string())
+                              .c_str()), 0);
+    const std::string digests = ReadText(dir / "digests.txt");
+    EXPECT_EQ(digests.rfind("100 ", 0), 0u) << digests;
+    EXPECT_NE(digests.find("\n200 "), std::string::npos) << digests;
+    EXPECT_EQ(digests.size(), 2 * std::string("100 0123456789abcdef\n").size()) << digests;
+
+    // The stored digest after tick 200 no longer matches the ticks before it.
+    const uint64_t at200 = std::stoull(digests.substr(digests.find("\n200 ") + 5, 16), nullptr, 16);
+    std::string bytes = ReadText(dir / "walk.ekrep");
+    std::string stored(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        stored[size_t(i)] = char(at200 >> (8 * i));
+    const size_t digestAt = bytes.find(stored);
+    ASSERT_NE(digestAt, std::string::npos);
+    bytes[digestAt] = char(bytes[digestAt] ^ 1);
+    WriteText(dir / "changed.ekrep", bytes);
+    EXPECT_EQ(RunCommand("--game-dir " EK_GAME_DIR " --play-replay " + (dir / "changed.ekrep").string(),
+                         dir / "errors.txt"), 3);
+    EXPECT_NE(ReadText(dir / "errors.txt").find("Tick 200"), std::string::npos) << ReadText(dir / "errors.txt");
+
+    const fs::path home = dir / "home";
+    const std::string line = "XDG_DATA_HOME=" + home.string() + " " + EK_HEADLESS_EXE + " " + run + " > /dev/null 2> " +
+                             (dir / "errors.txt").string();
+    ASSERT_EQ(std::system(line.c_str()), 0) << ReadText(dir / "errors.txt");
+    int replays = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(home / "emberkeep" / "replays"))
+        replays += e.path().extension() == ".ekrep";
+    EXPECT_EQ(replays, 1);
+}
+
 class HeadlessRun : public testing::Test {
 protected:
     void SetUp() override

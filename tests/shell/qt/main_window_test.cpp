@@ -234,6 +234,7 @@ TEST(MainWindow, MenuTreeHasItsCaptionsShortcutsAndMarks)
           {"-", {}, false, false},
           {"&Laden...", QKeySequence(Qt::Key_F5), false, false},
           {"&Speichern unter...", QKeySequence(Qt::Key_F6), false, false},
+          {"&Wiederholung ansehen...", QKeySequence(), false, false},
           {"-", {}, false, false},
           {"&Abbrechen zum Intro", {}, false, false},
           {"&Hiscores ansehen", {}, false, false},
