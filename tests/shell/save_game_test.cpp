@@ -10,6 +10,7 @@
 #include "shell/files/save_game.h"
 #include "shell/screens/timer_tick.h"
 #include "world/io_error.h"
+#include "world/field.h"
 #include "world/safe_file.h"
 #include "world/save_file.h"
 
@@ -204,6 +205,21 @@ TEST_F(SaveGameTest, RepairableFilesLoadWithOneLineAboutIt)
              b[objects + 8 * 52 + 51] = 255;   // none is sound
          },
          "Spielstand ausgebessert: 1 Objekt außerhalb der Karte entfernt, 1 ungültiges Ziel vergessen."},
+        {"player 1 out of play pursuing slot 105 (the cheat brings him back so)",
+         [](std::vector<uint8_t>& b) {
+             b[objects + 12] = 0;
+             b[objects + 51] = 105;
+         },
+         "Spielstand ausgebessert: 1 ungültiges Ziel vergessen."},
+        {"an object off the map that another pursues (struck down, it left its corpse there)",
+         [](std::vector<uint8_t>& b) {
+             b[objects + 100 * 52 + 12] = 1;
+             b[objects + 100 * 52 + 32] = 0x88;   // row 5000
+             b[objects + 100 * 52 + 33] = 0x13;
+             b[objects + 7 * 52 + 12] = 1;
+             b[objects + 7 * 52 + 51] = 100;
+         },
+         "Spielstand ausgebessert: 1 Objekt außerhalb der Karte entfernt."},
         {"anything in free slots and in player 2's free slot outside a deathmatch",
          [](std::vector<uint8_t>& b) {
              b[0] = 0;
@@ -231,12 +247,14 @@ TEST_F(SaveGameTest, RepairableFilesLoadWithOneLineAboutIt)
         EXPECT_TRUE(w.GameState == StatePlaying || w.GameState == StatePlayingTwo);
         EXPECT_EQ(LastMessage(), c.message);
         EXPECT_EQ(MessageCount(), c.message[0] ? 1 : 0);
+        // Every slot, in use or free, for a free one comes back by a cheat, a corpse or a respawn.
         for (int s = 0; s < ObjectSlots; ++s) {
             const GameObject& o = w.ObjectTable[s];
-            if (o.active == 0)
-                continue;
-            EXPECT_TRUE(o.row >= 0 && o.row < MapSize && o.col >= 0 && o.col < MapSize) << "slot " << s;
-            EXPECT_TRUE(o.target == NoTarget || o.target < ObjectSlots) << "slot " << s;
+            EXPECT_TRUE(InMap(o.row, o.col)) << "slot " << s;
+            EXPECT_TRUE(o.target == NoTarget || IsSlot(o.target)) << "slot " << s;
+            if (IsSlot(o.target)) {
+                EXPECT_TRUE(InMap(w.ObjectTable[o.target].row, w.ObjectTable[o.target].col)) << "slot " << s;
+            }
         }
     }
 }
