@@ -14,7 +14,6 @@ namespace ek {
 
 namespace {
 
-constexpr int SpellCount = 5;
 constexpr uint8_t SpellCost[SpellCount] = {5, 5, 5, 15, 15};
 constexpr int32_t FlightHeight = 30;   // projectiles fly this far above the ground point of their field
 constexpr int32_t FlightStep = 12;

@@ -17,6 +17,7 @@ constexpr int HiscoresShown = 10;
 constexpr int NameCapacity = 15;               // player names
 constexpr int LevelTextCapacity = 70;          // level name, briefing lines, footer
 constexpr int BriefingLines = 5;
+constexpr int SpellCount = 5;                  // fireball, meteor, healing, fire ring, meteor ring
 
 constexpr int GameObjectBytes = 52;
 constexpr int PlayerStateBytes = 26;

@@ -39,9 +39,15 @@ protected:
             o.col = (s * 13) % MapSize;
             o.target = s % 3 == 0 ? NoTarget : uint8_t(s);
         }
+        for (PlayerState& p : w.Players) {   // what no game writes is mended on loading
+            p.spell %= SpellCount;
+            p.hasKey &= 1;
+            p.present &= 1;
+            p.name.bytes[0] %= NameCapacity + 1;
+        }
         w.ObjectTable[1].active = 1;
         w.ObjectTable[1].health = 5;
-        w.Deathmatch = seed;
+        w.Deathmatch = seed % 2;
         w.LevelNumber = uint8_t(seed + 1);
         w.FrameCounter = uint8_t(seed + 2);
         w.GameState = StatePlayingTwo;
@@ -54,7 +60,7 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEveryByte)
     FillWorld(3);
     const std::vector<uint8_t> saved = EncodeSaveGame(w);
     ASSERT_EQ(saved.size(), size_t(SaveFileBytes));
-    EXPECT_EQ(saved[0], 3);
+    EXPECT_EQ(saved[0], 1);
     EXPECT_EQ(saved[1], 4);
     EXPECT_EQ(saved[54], 5);
     EXPECT_EQ(std::memcmp(saved.data() + 55, w.TileMap, MapFields), 0);
@@ -220,6 +226,22 @@ TEST_F(SaveGameTest, RepairableFilesLoadWithOneLineAboutIt)
              b[objects + 7 * 52 + 51] = 100;
          },
          "Spielstand ausgebessert: 1 Objekt außerhalb der Karte entfernt."},
+        {"deathmatch 2, spell 5, a key 7, present 2 and a name of 40 characters in a slot of 16",
+         [](std::vector<uint8_t>& b) {
+             b[0] = 2;
+             b[2 + 3] = 5;
+             b[28 + 6] = 7;
+             b[28 + 8] = 2;
+             b[28 + 9] = 40;
+         },
+         "Spielstand ausgebessert: 5 unmögliche Werte berichtigt."},
+        {"a name of 16 characters and an object off the map",
+         [](std::vector<uint8_t>& b) {
+             b[2 + 9] = 16;
+             b[objects + 5 * 52 + 12] = 1;
+             b[objects + 5 * 52 + 32] = 101;
+         },
+         "Spielstand ausgebessert: 1 Objekt außerhalb der Karte entfernt, 1 unmöglicher Wert berichtigt."},
         {"anything in free slots and in player 2's free slot outside a deathmatch",
          [](std::vector<uint8_t>& b) {
              b[0] = 0;
@@ -247,6 +269,13 @@ TEST_F(SaveGameTest, RepairableFilesLoadWithOneLineAboutIt)
         EXPECT_TRUE(w.GameState == StatePlaying || w.GameState == StatePlayingTwo);
         EXPECT_EQ(LastMessage(), c.message);
         EXPECT_EQ(MessageCount(), c.message[0] ? 1 : 0);
+        EXPECT_LE(w.Deathmatch, 1);
+        for (const PlayerState& p : w.Players) {
+            EXPECT_LT(p.spell, SpellCount);
+            EXPECT_LE(p.hasKey, 1);
+            EXPECT_LE(p.present, 1);
+            EXPECT_LE(p.name.bytes[0], NameCapacity);
+        }
         // Every slot, in use or free, for a free one comes back by a cheat, a corpse or a respawn.
         for (int s = 0; s < ObjectSlots; ++s) {
             const GameObject& o = w.ObjectTable[s];

@@ -14,8 +14,6 @@
 namespace ek {
 namespace {
 
-constexpr uint8_t SpellCount = 5;
-
 // Any key or click ends the briefing; keys held since the level loaded must be pressed anew.
 void LeaveBriefing(Game& g)
 {
