@@ -98,22 +98,25 @@ void ReportWindows(const ScriptedPlatform& p)
 
 int WriteOutputs(const HeadlessCommand& c, HeadlessGame& h, const std::vector<uint64_t>& digests)
 {
-    int result = ExitDone;
+    // An error box is how the game says that something failed; the caller hears it too.
+    const bool errorShown = std::any_of(h.platform.windows.begin(), h.platform.windows.end(),
+                                        [](const ShownWindow& s) { return s.kind == WindowKind::Error; });
+    int result = errorShown ? ExitFailed : ExitDone;
     if (!c.digestsPath.empty()) {
         try {
             WriteDigestFile(c.digestsPath, digests);
         } catch (const std::exception& e) {
             std::cerr << "emberkeep-headless: " << e.what() << "\n";
-            result = ExitOutputFailed;
+            result = ExitFailed;
         }
     }
     if (!c.pngPath.empty() && !SavePaintPicture(h.platform, c.pngPath)) {
         std::cerr << "emberkeep-headless: cannot write the picture " << c.pngPath << "\n";
-        result = ExitOutputFailed;
+        result = ExitFailed;
     }
     if (!c.dumpPath.empty() && !WriteText(c.dumpPath, DumpWorldJson(h.game.w, h.platform, h.audio))) {
         std::cerr << "emberkeep-headless: cannot write the dump " << c.dumpPath << "\n";
-        result = ExitOutputFailed;
+        result = ExitFailed;
     }
     return result;
 }
@@ -167,7 +170,8 @@ std::string HeadlessHelpText()
            "Ohne --data-dir werden die Daten gesucht wie vom Spiel: $EMBERKEEP_DATA, neben dem Programm\n"
            "(game/ oder ../share/games/emberkeep), sonst der aktuelle Ordner. Die Hiscores stehen in\n"
            "$XDG_DATA_HOME/emberkeep/hiscore.ek (sonst ~/.local/share/emberkeep). Exit-Status: 0 fertig,\n"
-           "1 eine Ausgabe konnte nicht geschrieben werden, 2 falsche Befehlszeile oder falsches Skript.\n";
+           "1 das Spiel zeigte einen Fehler (etwa beim Laden oder Speichern) oder eine Ausgabe konnte nicht\n"
+           "geschrieben werden, 2 falsche Befehlszeile oder falsches Skript.\n";
 }
 
 bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& out, std::string& error)
@@ -260,8 +264,8 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     const auto h = MakeHeadlessGame(c.options);
     if (c.replayDir.empty())
         UsePlayerFolders(h->game.files);
+    // Only a run that writes digests keeps anything per timer event.
     std::vector<uint64_t> digests;
-    digests.reserve(size_t(c.ticks));
     StartHeadlessGame(*h);
     RunHeadlessScript(*h, script, c.ticks, [&](int32_t) {
         if (!c.digestsPath.empty())
