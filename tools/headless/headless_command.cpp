@@ -264,6 +264,8 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     const auto h = MakeHeadlessGame(c.options);
     if (c.replayDir.empty())
         UsePlayerFolders(h->game.files);
+    else
+        h->game.files.hiscoreFile = HiscoreFileName;   // the replay folder's own
     // Only a run that writes digests keeps anything per timer event.
     std::vector<uint64_t> digests;
     StartHeadlessGame(*h);

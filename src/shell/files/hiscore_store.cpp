@@ -49,7 +49,7 @@ void LoadHiscoreTable(Game& g)
 
 void StoreHiscoreTable(Game& g)
 {
-    if (g.keepHiscoreFile)
+    if (g.keepHiscoreFile || g.files.hiscoreFile.empty())
         return;
     // The player's folder is made with the first table written, not before: a game that is only
     // looked at leaves nothing behind.

@@ -154,6 +154,7 @@ protected:
         o.seed = 9;
         o.lenientMusic = true;
         h_ = MakeHeadlessGame(o);
+        h_->game.files.hiscoreFile = HiscoreFileName;   // as the runner keeps it in a replay folder
     }
 
     Script Parse(const char* text)
