@@ -254,6 +254,8 @@ TEST(Bitmap, RefusalsBeforeAnythingIsAllocated)
     };
     const SheetCase sheetCases[] = {
         {16384, 16384, "(höchstens 2049 × 3861)"},
+        {2049, 3862, "unmögliche Bildgröße 2049 × 3862"},   // the height alone too high
+        {2050, 3861, "unmögliche Bildgröße 2050 × 3861"},
         {1, 1, "Bildgröße 1 × 1 kleiner als 683 × 1287"},
         {683, 1286, "kleiner als 683 × 1287"},
         {682, 1287, "kleiner als 683 × 1287"},

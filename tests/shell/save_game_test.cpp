@@ -242,6 +242,7 @@ TEST_F(SaveGameTest, RepairableFilesLoadWithOneLineAboutIt)
              b[objects + 5 * 52 + 32] = 101;
          },
          "Spielstand ausgebessert: 1 Objekt außerhalb der Karte entfernt, 1 unmöglicher Wert berichtigt."},
+        {"the last level, 15", [](std::vector<uint8_t>& b) { b[1] = 15; }, ""},
         {"anything in free slots and in player 2's free slot outside a deathmatch",
          [](std::vector<uint8_t>& b) {
              b[0] = 0;
