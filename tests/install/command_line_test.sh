@@ -32,4 +32,11 @@ check 2 "--seed braucht einen Wert" "$runner" --seed
 check 2 "--seeds braucht eine ganze Zahl ab 1" "$playbot" --seeds 0 1
 check 2 "--ticks braucht eine ganze Zahl ab 1" "$playbot" --ticks 10x 1
 check 2 "es fehlt das Level" "$playbot" --seeds 2
+# What the tools say at work is German too, and a level that passes the check is told so in one line.
+data=$(dirname "$runner")/game
+check 0 "level1.map: in Ordnung" "$levelc" --check "$data/level/level1.map"
+check 1 "/nirgends/fehlt.lvl kann nicht gelesen werden" "$levelc" --check /nirgends/fehlt.lvl
+check 2 "das Skript /nirgends/fehlt.script kann nicht gelesen werden" "$runner" --script /nirgends/fehlt.script
+check 1 "Level Start Ausgang" "$playbot" --game-dir "$data" --seeds 1 --ticks 5 1
+check 1 "verloren      5      0     0        0     0      0  keine Timer-Ereignisse mehr" "$playbot" --game-dir "$data" --seeds 1 --ticks 5 1
 exit $failed

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream metainfo validate, name the game's categories, and the metainfo's
-# newest release is the version the programs report.
+# newest release is the version the programs report, and the copyright gives the credits' years.
 # Usage: desktop_files_test.sh SOURCE_DIR GAME_EXE
 set -euo pipefail
 src=$1 game=$2
@@ -15,3 +15,7 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fai
 version=$("$game" --version | awk '{print $2}')
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
 [ "$version" = "$newest" ] || fail "the metainfo's newest release is $newest, the game is $version"
+# The package's copyright names the years the credits tell.
+years=$(grep -o 'Geschrieben in den langen Wintern [0-9]* und [0-9]*' "$src/src/shell/screens/screen_texts.cpp" |
+        awk '{print $6 "-" $8}')
+grep -qx "Copyright: $years Ansgar Kohlenbrenner" "$src/dist/copyright" || fail "dist/copyright lacks the years $years"

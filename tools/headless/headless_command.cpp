@@ -17,6 +17,7 @@
 #include "shell/files/user_folders.h"
 #include "world/io_error.h"
 #include "world/menu_checks.h"
+#include "world/safe_file.h"
 #include "world/world_digest.h"
 #include "world_dump.h"
 
@@ -63,7 +64,7 @@ bool ReadScript(const std::string& path, Script& script)
         return true;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::cerr << "emberkeep-headless: cannot read the script " << path << "\n";
+        std::cerr << "emberkeep-headless: das Skript " << path << " kann nicht gelesen werden\n";
         return false;
     }
     std::ostringstream text;
@@ -89,9 +90,9 @@ void ReportWindows(const ScriptedPlatform& p)
 {
     for (const ShownWindow& s : p.windows) {
         if (s.kind == WindowKind::Error)
-            std::cerr << "tick " << s.tick << ": error box: " << s.text << "\n";
+            std::cerr << "Timer-Ereignis " << s.tick << ": Fehlerfenster: " << s.text << "\n";
         else if (!s.answered)
-            std::cerr << "tick " << s.tick << ": " << WindowKindName(s.kind) << " without a queued answer: " << s.text
+            std::cerr << "Timer-Ereignis " << s.tick << ": " << WindowKindName(s.kind) << " ohne vorbereitete Antwort: " << s.text
                       << "\n";
     }
 }
@@ -111,11 +112,11 @@ int WriteOutputs(const HeadlessCommand& c, HeadlessGame& h, const std::vector<ui
         }
     }
     if (!c.pngPath.empty() && !SavePaintPicture(h.platform, c.pngPath)) {
-        std::cerr << "emberkeep-headless: cannot write the picture " << c.pngPath << "\n";
+        std::cerr << "emberkeep-headless: das Bild " << c.pngPath << " kann nicht geschrieben werden\n";
         result = ExitFailed;
     }
     if (!c.dumpPath.empty() && !WriteText(c.dumpPath, DumpWorldJson(h.game.w, h.platform, h.audio))) {
-        std::cerr << "emberkeep-headless: cannot write the dump " << c.dumpPath << "\n";
+        std::cerr << "emberkeep-headless: der Auszug " << c.dumpPath << " kann nicht geschrieben werden\n";
         result = ExitFailed;
     }
     return result;
@@ -257,7 +258,7 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     std::error_code ec;
     fs::current_path(runDir, ec);
     if (ec) {
-        std::cerr << "emberkeep-headless: cannot change to " << runDir << ": " << ec.message() << "\n";
+        std::cerr << "emberkeep-headless: der Ordner " << runDir << " kann nicht betreten werden: " << SystemErrorText(ec.value()) << "\n";
         return ExitBadInput;
     }
 
@@ -277,8 +278,8 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     const auto late = std::count_if(script.events.begin(), script.events.end(),
                                     [&](const ScriptEvent& e) { return e.tick >= c.ticks; });
     if (late > 0)
-        std::cerr << "emberkeep-headless: " << late << " script events come at or after timer event " << c.ticks
-                  << " and were not delivered\n";
+        std::cerr << "emberkeep-headless: " << late << " Skript-Ereignisse kommen bei oder nach Timer-Ereignis "
+                  << c.ticks << " und wurden nicht zugestellt\n";
     return WriteOutputs(c, *h, digests);
 }
 

@@ -45,7 +45,7 @@ std::vector<bool> ReachableFields(const ek::WorldState& w, int32_t row, int32_t 
 
 std::string Where(int32_t row, int32_t col)
 {
-    return "(row " + std::to_string(row) + ", col " + std::to_string(col) + ")";
+    return "(Zeile " + std::to_string(row) + ", Spalte " + std::to_string(col) + ")";
 }
 
 // Creatures must be able to move off their field, and items must lie where a player can stand.
@@ -57,7 +57,7 @@ std::string CheckStands(const ek::WorldState& w)
             continue;
         const int rule = ek::IsCreatureType(o.type) ? slot : 0;
         if (!ek::IsPassable(w, o.row, o.col, rule))
-            return "object in slot " + std::to_string(slot) + " stands on a blocked field " + Where(o.row, o.col);
+            return "das Objekt in Platz " + std::to_string(slot) + " steht auf einem versperrten Feld " + Where(o.row, o.col);
     }
     return {};
 }
@@ -90,15 +90,15 @@ std::string CheckLevel(const ek::LevelImage& image)
     for (int p = 0; p < 2; ++p) {
         const ek::GameObject& o = w->ObjectTable[p];
         if (!ek::IsPassable(*w, o.row, o.col, 0))
-            return "player " + std::to_string(p + 1) + " starts on a blocked field " + Where(o.row, o.col);
+            return "Spieler " + std::to_string(p + 1) + " beginnt auf einem versperrten Feld " + Where(o.row, o.col);
     }
     if (std::string problem = CheckStands(*w); !problem.empty())
         return problem;
     const std::vector<bool> reach = ReachableFields(*w, w->ObjectTable[0].row, w->ObjectTable[0].col);
     if (!KeyReachable(*w, reach))
-        return "player 1 cannot reach the key";
+        return "Spieler 1 kann den Schlüssel nicht erreichen";
     if (!StairsReachable(*w, reach))
-        return "player 1 cannot reach a field right below the stairs";
+        return "Spieler 1 kann kein Feld direkt unter der Treppe erreichen";
     return {};
 }
 

@@ -125,18 +125,18 @@ std::string CompileSource(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error(path + ": cannot be read");
+        throw std::runtime_error(path + ": kann nicht gelesen werden");
     std::stringstream text;
     text << in.rdbuf();
     const std::vector<uint8_t> bytes = ek::EncodeLevelFile(levelc::CompileLevelSource(text.str(), path));
     char name[] = "/tmp/ek-playbot-XXXXXX.map";
     const int fd = mkstemps(name, 4);
     if (fd < 0)
-        throw std::runtime_error("no temporary file for " + path);
+        throw std::runtime_error("keine temporäre Datei für " + path);
     const bool written = write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
     close(fd);
     if (!written)
-        throw std::runtime_error("cannot write the compiled " + path);
+        throw std::runtime_error("das übersetzte " + path + " kann nicht geschrieben werden");
     return name;
 }
 
