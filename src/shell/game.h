@@ -8,6 +8,7 @@
 #include "shell/music_record.h"
 #include "shell/input/pads.h"
 #include "shell/files/player_files.h"
+#include "world/fixed_text.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 
@@ -29,6 +30,7 @@ struct Game {
     MenuChecks checks;
     PlayerFiles files;
     PadTable pads;
+    FixedText<160> caption;             // the main window's caption outside full screen
     uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits
     // The hiscore file was there but could not be read: it is never replaced in this run.
     bool keepHiscoreFile = false;
