@@ -1,10 +1,12 @@
 // The about window's logo and the help window's text.
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include "shell/qt/about_window.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/ui_fixture.h"
+#include "shell/version.h"
 
 namespace ek {
 namespace {
@@ -23,6 +25,26 @@ TEST(AboutWindow, LogoRunsThroughSixteenFramesAndStartsAgain)
     about.OnTimer();
     EXPECT_EQ(about.AboutFrame(), 0);
     EXPECT_TRUE(about.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// The about window tells the version the programs report, inside its frame; it and the help window
+// are of fixed size and offer no maximise button.
+TEST(AboutWindow, ShowsTheVersionAndNeitherSmallWindowMaximises)
+{
+    GameFolderCopy folder(GameFiles());
+    QtPlatform platform;
+    SilentAudio audio;
+    Game game(platform, audio);
+    AboutWindow about(game, nullptr);
+    auto* version = about.findChild<QLabel*>(QStringLiteral("versionLabel"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), QStringLiteral("Version ") + QString::fromUtf8(GameVersion));
+    EXPECT_LE(version->geometry().bottom(), 8 + 217);
+    HelpWindow help(nullptr);
+    for (QDialog* d : {static_cast<QDialog*>(&about), static_cast<QDialog*>(&help)}) {
+        EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << d->objectName().toStdString();
+        EXPECT_EQ(d->minimumSize(), d->maximumSize()) << d->objectName().toStdString();
+    }
 }
 
 TEST(HelpWindow, EachCommandShowsOnlyItsOwnLines)
