@@ -1,8 +1,11 @@
 // The about window's logo and the help window's text.
+#include <QApplication>
 #include <QLabel>
+#include <QTextBlock>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+#include "shell/commands/help_texts.h"
 #include "shell/qt/about_window.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/ui_fixture.h"
@@ -58,6 +61,24 @@ TEST(HelpWindow, EachCommandShowsOnlyItsOwnLines)
     ASSERT_NE(memo, nullptr);
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+// Every help text fits the window's width: no line wraps.
+TEST(HelpWindow, NoLineOfAnyHelpTextWraps)
+{
+    HelpWindow help(nullptr);
+    help.show();
+    auto* memo = help.findChild<QPlainTextEdit*>(QStringLiteral("textView"));
+    ASSERT_NE(memo, nullptr);
+    for (const std::span<const char* const> lines :
+         {ControlsHelpLines(), TipsHelpLines(), TechnicalHelpLines(), AuthorHelpLines()}) {
+        help.SetLines(std::vector<std::string>(lines.begin(), lines.end()));
+        QApplication::processEvents();
+        const int room = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+            EXPECT_LE(memo->fontMetrics().horizontalAdvance(b.text()), room) << b.text().toStdString();
+    }
+    EXPECT_LE(help.height(), 768);
 }
 
 } // namespace
