@@ -24,6 +24,7 @@ for exe in "$game" "$runner" "$levelc" "$playbot"; do
   check 0 "$name " "$exe" --version
   check 2 'unbekannte Option "--frobnicate"' "$exe" --frobnicate
 done
+check 0 "--novice" "$playbot" --help
 for option in --data-dir --fullscreen --windowed --no-sound --no-music; do
   check 0 "$option" "$game" --help
 done

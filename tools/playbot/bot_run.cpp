@@ -111,9 +111,10 @@ const char* VerdictReason(BotVerdict v)
 
 } // namespace
 
-BotResult RunBot(const BotLevel& level, uint64_t seed, int32_t maxTicks)
+BotResult RunBot(const BotLevel& level, uint64_t seed, int32_t maxTicks, BotProfile profile)
 {
     auto bg = std::make_unique<BotGame>(seed);
+    bg->mind.profile = profile;
     Game& g = bg->game;
     BotResult r;
     if (!StartLevel(*bg, level, seed, r.reason))

@@ -27,11 +27,12 @@ struct Options {
     int32_t seeds = 3;
     int32_t ticks = 6000;
     std::string json;
+    playbot::BotProfile profile = playbot::BotProfile::Expert;
     std::vector<std::string> levels;
 };
 
 constexpr const char* UsageLines =
-    "Aufruf: ek-playbot [--game-dir ORDNER] [--seeds N] [--ticks MAX] [--json DATEI] LEVEL...\n"
+    "Aufruf: ek-playbot [--game-dir ORDNER] [--seeds N] [--ticks MAX] [--novice] [--json DATEI] LEVEL...\n"
     "       ek-playbot --help | --version\n";
 
 void PrintHelp()
@@ -46,6 +47,8 @@ void PrintHelp()
                 "      --game-dir ORDNER  die Spieldaten aus ORDNER lesen (auch --data-dir)\n"
                 "      --seeds N          jedes Level mit den Startwerten 1..N spielen (3)\n"
                 "      --ticks MAX        ein Spiel nach MAX Ticks als verloren werten (6000, zehn Minuten)\n"
+                "      --novice           wie ein neuer Spieler spielen: spät reagieren, geradewegs gehen, nur\n"
+                "                         kämpfen, wer ihn schlägt, keine Umwege für Tränke, keine Zauber\n"
                 "      --json DATEI       die Ergebnisse auch als JSON-Liste in DATEI schreiben\n"
                 "  -h, --help             diese Hilfe zeigen und beenden\n"
                 "      --version          die Version zeigen und beenden\n"
@@ -89,6 +92,10 @@ int ParseOptions(int argc, char** argv, Options& o, Request& request)
         if (a == "--version") {
             request = Request::Version;
             return 0;
+        }
+        if (a == "--novice") {
+            o.profile = playbot::BotProfile::Novice;
+            continue;
         }
         const bool valued = a == "--game-dir" || a == "--data-dir" || a == "--seeds" || a == "--ticks" || a == "--json";
         if (!valued) {
@@ -205,7 +212,7 @@ int main(int argc, char** argv)
     for (const PlannedLevel& p : planned) {
         bool won = false;
         for (int seed = 1; seed <= o.seeds; ++seed) {
-            playbot::ReportRow row{p.label, p.level.number != 0, uint64_t(seed), playbot::RunBot(p.level, uint64_t(seed), o.ticks)};
+            playbot::ReportRow row{p.label, p.level.number != 0, uint64_t(seed), playbot::RunBot(p.level, uint64_t(seed), o.ticks, o.profile)};
             won = won || row.result.won;
             rows.push_back(row);
         }
