@@ -69,11 +69,18 @@ soak: deps
 
 PLAYTEST_SEEDS ?= 8
 
-# The play bot on every shipped level and the user map, each with PLAYTEST_SEEDS seeds: the full table,
-# also as build/playtest.json.
+PLAYTEST_LEVELS = 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 game/Rivaver.map
+
+# The play bot on every shipped level and the user map, each with PLAYTEST_SEEDS seeds, as one who knows
+# the levels and as a new player (--novice): both tables, also as build/playtest.json and
+# build/playtest-novice.json. The status is the first profile's.
 playtest: build
-	cd $(BUILD) && XDG_RUNTIME_DIR=$$PWD/xdg QT_QPA_PLATFORM=offscreen ./ek-playbot --seeds $(PLAYTEST_SEEDS) --json playtest.json \
-		1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 game/Rivaver.map
+	cd $(BUILD) && export XDG_RUNTIME_DIR=$$PWD/xdg QT_QPA_PLATFORM=offscreen && \
+	echo "== wie ein Kenner der Level" && \
+	{ ./ek-playbot --seeds $(PLAYTEST_SEEDS) --json playtest.json $(PLAYTEST_LEVELS); expert=$$?; } && \
+	echo "== wie ein neuer Spieler (--novice)" && \
+	{ ./ek-playbot --novice --seeds $(PLAYTEST_SEEDS) --json playtest-novice.json $(PLAYTEST_LEVELS) || true; } && \
+	exit $$expert
 
 # Only the build trees: hiscores, save games and own levels live in the player's folders.
 clean:

@@ -133,6 +133,9 @@ Layout ReadLayout(const std::vector<uint8_t>& b, const std::string& name, const 
         Fail(name, "unmögliche Bildgröße " + std::to_string(l.width) + " × " + std::to_string(height) +
                        " (höchstens " + std::to_string(limits.maxWidth) + " × " + std::to_string(limits.maxHeight) +
                        ").");
+    if (l.width < limits.minWidth || height < limits.minHeight)
+        Fail(name, "Bildgröße " + std::to_string(l.width) + " × " + std::to_string(height) + " kleiner als " +
+                       std::to_string(limits.minWidth) + " × " + std::to_string(limits.minHeight) + ".");
     l.height = int32_t(height);
     l.paletteAt = FileHeaderBytes + headerSize;
     if (l.bpp >= 16)

@@ -16,10 +16,13 @@ struct Bitmap {
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
-// The largest picture a caller takes; anything larger is refused before its pixels are allocated.
+// The sizes of picture a caller takes; anything larger is refused before its pixels are allocated,
+// anything smaller before they are read.
 struct BitmapLimits {
     int32_t maxWidth = 16384;
     int32_t maxHeight = 16384;
+    int32_t minWidth = 1;
+    int32_t minHeight = 1;
 };
 
 // Reads every kind of Windows bitmap that paint programs write: 1, 4 and 8 bits with a colour table

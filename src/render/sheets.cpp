@@ -73,8 +73,9 @@ namespace {
 // The two files side by side; the colour sheet's error comes first, as if they were read in turn.
 LoadedSheets ReadSheetFiles(const std::string& colourPath, const std::string& maskPath)
 {
-    // Room for a painter's margins, and still no gigabyte for a picture of absurd size.
-    const BitmapLimits sheetLimits{SheetMaxWidth, SheetMaxHeight};
+    // Room for a painter's margins, and still no gigabyte for a picture of absurd size; a smaller sheet
+    // would leave tiles and figures without their pixels.
+    const BitmapLimits sheetLimits{SheetMaxWidth, SheetMaxHeight, SheetWidth, SheetHeight};
     std::future<Bitmap> mask =
         std::async(std::launch::async, [maskPath, sheetLimits] { return LoadBitmapFile(maskPath, sheetLimits); });
     LoadedSheets got;

@@ -14,9 +14,11 @@ namespace ek {
 
 inline constexpr const char* SpriteSheetFile = "gfx256.bmp";
 inline constexpr const char* MaskSheetFile = "inv256.bmp";
-// The largest sheet that is read: three times the 683 x 1287 pixels of the layout each way.
-inline constexpr int32_t SheetMaxWidth = 3 * 683;
-inline constexpr int32_t SheetMaxHeight = 3 * 1287;
+// The sheets read: at least the 683 x 1287 pixels of the layout, at most three times that each way.
+inline constexpr int32_t SheetWidth = 683;
+inline constexpr int32_t SheetHeight = 1287;
+inline constexpr int32_t SheetMaxWidth = 3 * SheetWidth;
+inline constexpr int32_t SheetMaxHeight = 3 * SheetHeight;
 
 // Both sheets as read from their files, with their runs.
 struct LoadedSheets {

@@ -14,6 +14,7 @@
 #include "shell/files/player_files.h"
 #include "shell/replay/game_recording.h"
 #include "shell/replay/replay_playback.h"
+#include "world/fixed_text.h"
 #include "world/menu_checks.h"
 #include "world/world_state.h"
 
@@ -41,6 +42,7 @@ struct Game {
     bool undrawn = false;
     GameRecording recording;
     ReplayPlayback playback;
+    FixedText<160> caption;             // the main window's caption outside full screen
     uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits
     // The hiscore file was there but could not be read: it is never replaced in this run.
     bool keepHiscoreFile = false;

@@ -31,6 +31,36 @@ const char* DefaultName(int entry)
     return "Grimwalde";
 }
 
+void SetDefaultEntry(WorldState& w, int i)
+{
+    w.Hiscores[i].name.Set(DefaultName(i));
+    w.Hiscores[i].score = uint16_t(1133 - 103 * i);
+    w.Hiscores[i].level = uint8_t(RandomBelow(w, 25) + 1);
+}
+
+void SortBestFirst(WorldState& w)
+{
+    std::stable_sort(std::begin(w.Hiscores), std::end(w.Hiscores),
+                     [](const HiscoreEntry& a, const HiscoreEntry& b) { return a.score > b.score; });
+}
+
+// Every entry the game wrote holds a name that fits and no more points than the entry above it.
+int ReplaceDamagedEntries(WorldState& w, int entries)
+{
+    int damaged = 0;
+    int above = 0xFFFF;
+    for (int i = 0; i < entries; ++i) {
+        HiscoreEntry& e = w.Hiscores[i];
+        if (e.name.bytes[0] <= NameCapacity && e.score <= above) {
+            above = e.score;
+            continue;
+        }
+        SetDefaultEntry(w, i);
+        ++damaged;
+    }
+    return damaged;
+}
+
 } // namespace
 
 HiscoreRead DecodeHiscores(WorldState& w, const std::vector<uint8_t>& bytes)
@@ -41,20 +71,24 @@ HiscoreRead DecodeHiscores(WorldState& w, const std::vector<uint8_t>& bytes)
         read.wholeEntries = bytes.size() < 32 ? 0 : int((bytes.size() - 32) / HiscoreEntryBytes);
         ResetHiscores(w);
     }
+    read.longFile = bytes.size() > size_t(HiscoreFileBytes);
     for (int i = 0; i < read.wholeEntries; ++i)
         ReadRecord(bytes.data() + 32 + i * HiscoreEntryBytes, w.Hiscores[i]);
-    if (read.result == HiscoreReadResult::ShortFile) {
-        // Filled up from the defaults the table may be out of order; the screen and the insertion need
-        // it best first.
-        std::stable_sort(std::begin(w.Hiscores), std::end(w.Hiscores),
-                         [](const HiscoreEntry& a, const HiscoreEntry& b) { return a.score > b.score; });
+    read.damagedEntries = ReplaceDamagedEntries(w, read.wholeEntries);
+    // Filled up from the defaults the table may be out of order; the screen and the insertion need it
+    // best first.
+    if (read.result == HiscoreReadResult::ShortFile || read.damagedEntries > 0)
+        SortBestFirst(w);
+    if (read.result == HiscoreReadResult::ShortFile)
         return read;
+    for (int p = 0; p < 2; ++p) {
+        Name16 name;
+        ReadRecord(bytes.data() + 16 * p, name);
+        if (name.bytes[0] > NameCapacity)
+            ++read.damagedNames;
+        else
+            CopyName(w.Players[p].name, name);
     }
-    Name16 names[2];
-    ReadRecord(bytes.data(), names[0]);
-    ReadRecord(bytes.data() + 16, names[1]);
-    CopyName(w.Players[0].name, names[0]);
-    CopyName(w.Players[1].name, names[1]);
     return read;
 }
 
@@ -64,7 +98,8 @@ HiscoreRead ReadHiscores(WorldState& w, const std::string& path)
         ResetHiscores(w);
         return {HiscoreReadResult::MissingFile, 0};
     }
-    return DecodeHiscores(w, ReadFilePrefix(path, HiscoreFileBytes));
+    // One byte more than a table tells a longer file from a whole one.
+    return DecodeHiscores(w, ReadFilePrefix(path, HiscoreFileBytes + 1));
 }
 
 void WriteHiscores(const WorldState& w, const std::string& path)
@@ -98,11 +133,8 @@ void InsertHiscore(WorldState& w, int player)
 
 void ResetHiscores(WorldState& w)
 {
-    for (int i = 0; i < HiscoreEntries; ++i) {
-        w.Hiscores[i].name.Set(DefaultName(i));
-        w.Hiscores[i].score = uint16_t(1133 - 103 * i);
-        w.Hiscores[i].level = uint8_t(RandomBelow(w, 25) + 1);
-    }
+    for (int i = 0; i < HiscoreEntries; ++i)
+        SetDefaultEntry(w, i);
 }
 
 } // namespace ek

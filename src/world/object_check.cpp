@@ -37,18 +37,27 @@ std::string MakeSavedObjectsSafe(GameObject (&objects)[ObjectSlots], bool deathm
         if ((o.active != 0 || mayComeBack) && !InMap(o.row, o.col))
             return OffTheMap(slot, o);
     }
+    // A slot off the map is emptied whether in use or not: a blow at it would lay a corpse there, so
+    // nobody may keep pursuing it either.
+    bool freed[ObjectSlots] = {};
     for (int slot = 0; slot < ObjectSlots; ++slot) {
         GameObject& o = objects[slot];
-        if (o.active == 0)
+        if (InMap(o.row, o.col))
             continue;
-        if (!InMap(o.row, o.col)) {
-            o.active = 0;
-            ++done.removed;
+        done.removed += o.active != 0 ? 1 : 0;
+        o = GameObject{};
+        o.target = NoTarget;
+        freed[slot] = true;
+    }
+    // Free slots count too: the cheat brings player 1 back with whatever his slot holds.
+    for (GameObject& o : objects) {
+        if (o.target == NoTarget)
             continue;
-        }
-        if (o.target != NoTarget && !IsSlot(o.target)) {
+        if (!IsSlot(o.target)) {
             o.target = NoTarget;
             ++done.targetsCleared;
+        } else if (freed[o.target]) {
+            o.target = NoTarget;
         }
     }
     return {};

@@ -13,7 +13,8 @@ namespace ek {
 // free slots from 2 on may hold anything, nothing reads them before they are filled anew.
 std::string FindObjectFault(const GameObject (&objects)[ObjectSlots]);
 
-// What MakeSavedObjectsSafe changed: objects off the map taken out, targets beyond the table forgotten.
+// What MakeSavedObjectsSafe changed: objects in use off the map taken out, targets beyond the table
+// forgotten.
 struct ObjectRepairs {
     int removed = 0;
     int targetsCleared = 0;
@@ -21,8 +22,8 @@ struct ObjectRepairs {
 };
 
 // A save game holds a game in progress, which the player would lose with a refusal: a target beyond the
-// table becomes none (the creatures read it that way), an object off the map other than a player is
-// taken out, and free slots are left as they are. Returns the reason when what is left cannot be
+// table becomes none in every slot (the creatures read it that way), a slot off the map other than a
+// player's is emptied and nobody pursues it any more. Returns the reason when what is left cannot be
 // played: a player off the map who is in play or may come back from his slot (player 1 always, by a
 // cheat; player 2 in a deathmatch, where he also drops his key where he lay).
 std::string MakeSavedObjectsSafe(GameObject (&objects)[ObjectSlots], bool deathmatch, ObjectRepairs& done);

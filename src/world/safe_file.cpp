@@ -88,10 +88,10 @@ std::string TemporaryName(const std::string& folder, unsigned attempt)
 }
 
 // The new file is created exclusively and never through a link: whatever lies at a name is left alone.
-int CreateTemporary(const std::string& folder, std::string& temp)
+int CreateTemporary(const SafeWriteCalls& calls, const std::string& folder, std::string& temp)
 {
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        temp = TemporaryName(folder, attempt);
+        temp = calls.temporaryName(folder, attempt);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0)
             return fd;
@@ -121,12 +121,12 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
 }
 
 // After the rename the folder's entry must reach the disk too, or a power cut can bring back the old file.
-void SyncFolder(const std::string& folder)
+void SyncFolder(const SafeWriteCalls& calls, const std::string& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
-    ::fsync(fd);
+    calls.sync(fd);
     ::close(fd);
 }
 
@@ -211,7 +211,17 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t maxBytes)
     return bytes;
 }
 
+SafeWriteCalls SystemWriteCalls()
+{
+    return {TemporaryName, ::fsync, ::rename};
+}
+
 void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    WriteFileSafely(SystemWriteCalls(), path, bytes);
+}
+
+void WriteFileSafely(const SafeWriteCalls& calls, const std::string& path, const std::vector<uint8_t>& bytes)
 {
     if (path.empty())
         throw IoError("Kein Dateiname angegeben.");
@@ -232,7 +242,7 @@ void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& bytes)
     const std::string folder = FolderOf(target);
     RemoveStaleTemporaries(folder);
     std::string temp;
-    const int fd = CreateTemporary(folder, temp);
+    const int fd = CreateTemporary(calls, folder, temp);
     const auto fail = [&](const std::string& what, int err) {
         ::unlink(temp.c_str());
         throw IoError(what + SystemErrorText(err));
@@ -243,16 +253,16 @@ void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& bytes)
         ::close(fd);
         fail(cannotWriteTemp, err);
     }
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    if (!WriteAll(fd, bytes) || calls.sync(fd) != 0) {
         const int err = errno;
         ::close(fd);
         fail(cannotWriteTemp, err);
     }
     if (::close(fd) != 0)
         fail(cannotWriteTemp, errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0)
+    if (calls.rename(temp.c_str(), target.c_str()) != 0)
         fail("Die Datei " + Quoted(target) + " kann nicht ersetzt werden: ", errno);
-    SyncFolder(folder);
+    SyncFolder(calls, folder);
 }
 
 } // namespace ek

@@ -3,6 +3,7 @@
 // with a plain German text. Used by the level, save-game, hiscore and picture readers and writers.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,19 @@ bool FileExists(const std::string& path);
 bool NameIsMissing(const std::string& path);
 // Reads at most maxBytes from the start of the file; a shorter file is returned as it is.
 std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t maxBytes);
+// The steps of a safe write that a test may replace: the temporary name for each attempt, the flush to
+// the disk and the rename. The defaults are the system's.
+struct SafeWriteCalls {
+    std::function<std::string(const std::string& folder, unsigned attempt)> temporaryName;
+    std::function<int(int fd)> sync;
+    std::function<int(const char* from, const char* to)> rename;
+};
+SafeWriteCalls SystemWriteCalls();
+
 // Replaces the file at path (through a link, the file it names) with the bytes, all or nothing: a new
 // file is created exclusively in the same folder, written, flushed and renamed over the old one, which
 // keeps its mode; a read-only file is refused. A failed write leaves no new file behind.
 void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& bytes);
+void WriteFileSafely(const SafeWriteCalls& calls, const std::string& path, const std::vector<uint8_t>& bytes);
 
 } // namespace ek

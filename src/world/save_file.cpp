@@ -20,16 +20,42 @@ std::string Counted(int n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-std::string RepairMessage(const ObjectRepairs& r)
+std::string RepairMessage(const ObjectRepairs& r, int valuesMended)
 {
-    std::string text = "Spielstand ausgebessert:";
-    if (r.removed > 0)
-        text += " " + Counted(r.removed, "Objekt", "Objekte") + " außerhalb der Karte entfernt";
-    if (r.removed > 0 && r.targetsCleared > 0)
-        text += ",";
-    if (r.targetsCleared > 0)
-        text += " " + Counted(r.targetsCleared, "ungültiges Ziel", "ungültige Ziele") + " vergessen";
-    return text + ".";
+    std::string parts;
+    auto add = [&parts](int n, const char* one, const char* many, const char* what) {
+        if (n > 0)
+            parts += (parts.empty() ? " " : ", ") + Counted(n, one, many) + what;
+    };
+    add(r.removed, "Objekt", "Objekte", " außerhalb der Karte entfernt");
+    add(r.targetsCleared, "ungültiges Ziel", "ungültige Ziele", " vergessen");
+    add(valuesMended, "unmöglicher Wert", "unmögliche Werte", " berichtigt");
+    return "Spielstand ausgebessert:" + parts + ".";
+}
+
+// A flag the game only ever writes as 0 or 1; anything else is read as set.
+int MendFlag(uint8_t& flag)
+{
+    if (flag <= 1)
+        return 0;
+    flag = 1;
+    return 1;
+}
+
+// The fields of a player that the game never writes out of range: a spell beyond the five, flags
+// other than 0 and 1, a name longer than a name may be (its tail would show the slot's stray bytes).
+int MendPlayer(PlayerState& p)
+{
+    int mended = MendFlag(p.hasKey) + MendFlag(p.present);
+    if (p.spell >= SpellCount) {
+        p.spell = 0;
+        ++mended;
+    }
+    if (p.name.bytes[0] > NameCapacity) {
+        p.name.bytes[0] = NameCapacity;
+        ++mended;
+    }
+    return mended;
 }
 
 } // namespace
@@ -67,6 +93,7 @@ SaveImage DecodeSaveFile(const std::vector<uint8_t>& bytes, const std::string& n
     if (image.levelNumber < 1 || image.levelNumber > LevelCount)
         throw IoError("\"" + nameForErrors + "\" ist kein Spielstand dieses Spiels: Ebene " +
                       std::to_string(image.levelNumber) + " gibt es nicht.");
+    image.valuesMended = MendFlag(image.deathmatch) + MendPlayer(image.players[0]) + MendPlayer(image.players[1]);
     const std::string fault = MakeSavedObjectsSafe(image.objects, image.deathmatch == 1, image.repairs);
     if (!fault.empty())
         throw IoError("Der Spielstand \"" + nameForErrors + "\" ist beschädigt: " + fault);
@@ -85,8 +112,8 @@ void ApplySaveGame(WorldState& w, const std::vector<uint8_t>& bytes, const std::
     std::memcpy(w.ObjectTable, image.objects, sizeof w.ObjectTable);
     // A game over counted before the load belongs to the game that was left.
     w.GameOverTimer = 0;
-    if (image.repairs.Any())
-        AddMessage(w, RepairMessage(image.repairs));
+    if (image.repairs.Any() || image.valuesMended > 0)
+        AddMessage(w, RepairMessage(image.repairs, image.valuesMended));
 }
 
 } // namespace ek

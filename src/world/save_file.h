@@ -19,11 +19,12 @@ struct SaveImage {
     uint8_t tiles[MapFields] = {};
     GameObject objects[ObjectSlots] = {};
     ObjectRepairs repairs;   // what the reader mended in the objects
+    int valuesMended = 0;    // flags, spells and name lengths no game writes, set right
 };
 
 std::vector<uint8_t> EncodeSaveGame(const WorldState& w);
 // Throws IoError with a plain German reason: short, not on a level of the game, or holding what cannot
-// be made safe (MakeSavedObjectsSafe). Bytes beyond the save game's size are ignored, as a longer file
+// be made safe (MakeSavedObjectsSafe). Values no game writes are mended and counted. Bytes beyond the save game's size are ignored, as a longer file
 // loads.
 SaveImage DecodeSaveFile(const std::vector<uint8_t>& bytes, const std::string& nameForErrors);
 // Decodes and, only if the whole file can be played, replaces the world's saved members; what was

@@ -135,7 +135,7 @@ TEST(SourceRoundTrip, BrokenInputFailsWithTheReason)
         FAIL() << "a row off the map opened";
     } catch (const levelc::SourceError& e) {
         EXPECT_NE(std::string(e.what()).find("kaputt.lvl:"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("off the map"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("außerhalb der Karte"), std::string::npos) << e.what();
     }
     const auto shortMap = std::filesystem::temp_directory_path() / "ek-editor-short.map";
     test::WriteText(shortMap, "nur ein paar Bytes");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # On an X server without a window manager nobody maximises the window: the game takes the screen's
-# size itself, and --windowed gives a paint box of 640 × 480 under the menu bar.
+# size itself, and --windowed gives a paint box of 640 × 480 under the menu bar. The window's class is
+# the desktop entry's StartupWMClass.
 # Usage: bare_x_window_test.sh GAME WORK_DIR    (runs itself again under xvfb-run)
 set -euo pipefail
 game=$1 work=$2
@@ -20,7 +21,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 main_window_size() {
   local want=$1 size=""
   for _ in $(seq 1 50); do
-    size=$(xwininfo -root -tree 2>/dev/null | grep '("emberkeep" "Emberkeep")' | grep -v ' 440x237+' |
+    size=$(xwininfo -root -tree 2>/dev/null | grep "(\"emberkeep\" \"$wm_class\")" | grep -v ' 440x237+' |
            awk '{for (i = 1; i <= NF; ++i) if ($i ~ /^[0-9]+x[0-9]+\+/) {split($i, a, "+"); print a[1]; exit}}')
     [[ $size =~ $want ]] && break
     sleep 0.2
@@ -29,6 +30,8 @@ main_window_size() {
 }
 
 failed=0
+# The window is found by the class the desktop entry names, so a class that differs fails here.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../dist/org.emberkeep.emberkeep.desktop")
 # The windowed height adds the menu bar, whose height depends on the font.
 for case in "maximised::^800x600$" "windowed:--windowed:^640x(4[89][0-9]|5[0-3][0-9])$"; do
   IFS=: read -r what option want <<<"$case"

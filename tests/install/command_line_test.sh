@@ -24,6 +24,7 @@ for exe in "$game" "$runner" "$levelc" "$playbot" "$editor"; do
   check 0 "$name " "$exe" --version
   check 2 'unbekannte Option "--frobnicate"' "$exe" --frobnicate
 done
+check 0 "--novice" "$playbot" --help
 for option in --data-dir --fullscreen --windowed --no-sound --no-music --level; do
   check 0 "$option" "$game" --help
 done
@@ -35,5 +36,12 @@ check 2 "--seeds braucht eine ganze Zahl ab 1" "$playbot" --seeds 0 1
 check 2 "--ticks braucht eine ganze Zahl ab 1" "$playbot" --ticks 10x 1
 check 2 "es fehlt das Level" "$playbot" --seeds 2
 check 2 "--first-seed braucht eine ganze Zahl ab 1" "$playbot" --first-seed 0 1
-check 1 "    2 lost" "$playbot" --first-seed 2 --seeds 1 --ticks 1 1
+check 1 "    2 verloren" "$playbot" --first-seed 2 --seeds 1 --ticks 1 1
+# What the tools say at work is German too, and a level that passes the check is told so in one line.
+data=$(dirname "$runner")/game
+check 0 "level1.map: in Ordnung" "$levelc" --check "$data/level/level1.map"
+check 1 "/nirgends/fehlt.lvl kann nicht gelesen werden" "$levelc" --check /nirgends/fehlt.lvl
+check 2 "das Skript /nirgends/fehlt.script kann nicht gelesen werden" "$runner" --script /nirgends/fehlt.script
+check 1 "Level Start Ausgang" "$playbot" --game-dir "$data" --seeds 1 --ticks 5 1
+check 1 "verloren      5      0     0        0     0      0  keine Timer-Ereignisse mehr" "$playbot" --game-dir "$data" --seeds 1 --ticks 5 1
 exit $failed

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream metainfo validate, name the game's categories, and the metainfo's
-# newest release is the version the programs report.
+# newest release is the version the programs report, and the copyright gives the credits' years.
 # Usage: desktop_files_test.sh SOURCE_DIR GAME_EXE
 set -euo pipefail
 src=$1 game=$2
@@ -29,3 +29,18 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fai
 version=$("$game" --version | awk '{print $2}')
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
 [ "$version" = "$newest" ] || fail "the metainfo's newest release is $newest, the game is $version"
+# The package's copyright names the years the credits tell.
+years=$(grep -o 'Geschrieben in den langen Wintern [0-9]* und [0-9]*' "$src/src/shell/screens/screen_texts.cpp" |
+        awk '{print $6 "-" $8}')
+grep -qx "Copyright: $years Ansgar Kohlenbrenner" "$src/dist/copyright" || fail "dist/copyright lacks the years $years"
+# Gamepads are among the controls; the window's class is the one the desktop entry waits for (the
+# bare-X test reads it from the window); every manual page names each of the others.
+grep -q '<control>gamepad</control>' "$metainfo" || fail "the metainfo names no gamepads"
+grep -qx 'StartupWMClass=Emberkeep' "$desktop" || fail "the desktop entry's StartupWMClass"
+for page in "$src"/dist/man/*.6; do
+  for other in "$src"/dist/man/*.6; do
+    [ "$page" = "$other" ] && continue
+    name=$(basename "$other" .6)
+    grep -q "^\.BR ${name//-/\\\\-} (6)" "$page" || fail "$(basename "$page") does not refer to $name"
+  done
+done

@@ -246,15 +246,35 @@ TEST(Bitmap, RefusalsBeforeAnythingIsAllocated)
         EXPECT_NE(std::string(e.what()).find("unmögliche Bildgröße 16384 × 16384"), std::string::npos) << e.what();
     }
 
-    // The sheets take at most three times their layout's size each way, checked from the file's header.
+    // The sheets take at most three times their layout's size each way and at least the layout (a smaller
+    // sheet would play on with garbage), checked from the file's header.
+    struct SheetCase {
+        int32_t width, height;
+        const char* reason;
+    };
+    const SheetCase sheetCases[] = {
+        {16384, 16384, "(höchstens 2049 × 3861)"},
+        {2049, 3862, "unmögliche Bildgröße 2049 × 3862"},   // the height alone too high
+        {2050, 3861, "unmögliche Bildgröße 2050 × 3861"},
+        {1, 1, "Bildgröße 1 × 1 kleiner als 683 × 1287"},
+        {683, 1286, "kleiner als 683 × 1287"},
+        {682, 1287, "kleiner als 683 × 1287"},
+    };
     const std::string path = std::string(::testing::TempDir()) + "/riesig.bmp";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(header.data()), long(header.size()));
-    SpriteSheets sheets;
-    try {
-        LoadSpriteSheets(sheets, path.c_str(), path.c_str());
-        ADD_FAILURE() << "read";
-    } catch (const IoError& e) {
-        EXPECT_NE(std::string(e.what()).find("(höchstens 2049 × 3861)"), std::string::npos) << e.what();
+    header.resize(66);   // one row of pixels: a 1 x 1 picture is whole
+    for (const SheetCase& c : sheetCases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Put32(header, 18, uint32_t(c.width));
+        Put32(header, 22, uint32_t(c.height));
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(header.data()), long(header.size()));
+        SpriteSheets sheets;
+        try {
+            LoadSpriteSheets(sheets, path.c_str(), path.c_str());
+            ADD_FAILURE() << "read";
+        } catch (const IoError& e) {
+            EXPECT_NE(std::string(e.what()).find("Die Grafikdatei \"" + path + "\" ist unbrauchbar"), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
     }
     std::remove(path.c_str());
 

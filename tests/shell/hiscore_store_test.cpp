@@ -37,6 +37,31 @@ TEST_F(HiscoreStoreTest, StartSaysWhatWasWrongWithTheFile)
              std::ofstream(p, std::ios::binary) << b;
          },
          "3 von 11 Einträgen", true, 50000},
+        {"random bytes",
+         [](const std::string& p) {
+             std::string b(252, '\0');
+             for (size_t i = 0; i < b.size(); ++i)
+                 b[i] = char(i * 97 + 13);
+             std::ofstream(p, std::ios::binary) << b;
+         },
+         "ist beschädigt: 11 von 11 Einträgen waren unmöglich", true, 1133},
+        {"one name of 16 characters",
+         [](const std::string& p) {
+             std::string b(252, '\0');
+             b[32 + 3 * 20] = 16;
+             std::ofstream(p, std::ios::binary) << b;
+         },
+         "ist beschädigt: 1 von 11 Einträgen waren unmöglich", true, 824},
+        {"a player's name of 20 characters",
+         [](const std::string& p) {
+             std::string b(252, '\0');
+             b[16] = 20;
+             std::ofstream(p, std::ios::binary) << b;
+         },
+         "die Namen der letzten Spieler sind unlesbar", true, 0},
+        {"longer than a table",
+         [](const std::string& p) { std::ofstream(p, std::ios::binary) << std::string(253, '\0'); },
+         "länger als eine Bestenliste", true, 0},
         {"a folder", [](const std::string& p) { fs::create_directory(p); }, "ist ein Ordner", false, 1133},
     };
     for (const Case& c : cases) {

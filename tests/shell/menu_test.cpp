@@ -72,6 +72,8 @@ TEST_F(MenuTest, DetailItemsAreARadioPair)
     EXPECT_TRUE(platform.checks.manyDetails);
 }
 
+// Leaving full screen gives back the caption the window had, the level's name in play; a level
+// loaded in full screen names itself once full screen is left.
 TEST_F(MenuTest, FullScreenTogglesCaption)
 {
     ToggleFullScreen(g);
@@ -80,6 +82,21 @@ TEST_F(MenuTest, FullScreenTogglesCaption)
     ToggleFullScreen(g);
     EXPECT_FALSE(platform.fullScreen);
     EXPECT_EQ(platform.caption, "Emberkeep");
+
+    LoadLevel(g, 1);
+    const std::string level = platform.caption;
+    ASSERT_NE(level, "Emberkeep");
+    ToggleFullScreen(g);
+    EXPECT_EQ(platform.caption, "");
+    ToggleFullScreen(g);
+    EXPECT_EQ(platform.caption, level);
+
+    ToggleFullScreen(g);
+    LoadLevel(g, 2);
+    EXPECT_EQ(platform.caption, "");
+    ToggleFullScreen(g);
+    EXPECT_NE(platform.caption, level);
+    EXPECT_EQ(platform.caption.rfind("Emberkeep [", 0), 0u) << platform.caption;
 }
 
 TEST_F(MenuTest, CancelledNewGameChangesNothing)

@@ -66,6 +66,10 @@ TEST(DataFolder, CommandLineThenEnvironmentThenBesideTheProgram)
     WriteText(build + "/game/gfx256.bmp", "sheet");
     WriteText(dir.File("usr/share/games/emberkeep/gfx256.bmp"), "sheet");
     fs::create_directories(installedProgram);
+    // A build tree installed into its own prefix has both; the data the build just made is the one meant.
+    const std::string bothProgram = dir.File("both/games");
+    WriteText(bothProgram + "/game/gfx256.bmp", "sheet");
+    WriteText(dir.File("both/share/games/emberkeep/gfx256.bmp"), "sheet");
     const struct {
         const char* what;
         std::string asked;
@@ -78,6 +82,7 @@ TEST(DataFolder, CommandLineThenEnvironmentThenBesideTheProgram)
         {"an empty EMBERKEEP_DATA counts as unset", "", "", build, build + "/game"},
         {"a build tree", "", nullptr, build, build + "/game"},
         {"installed", "", nullptr, installedProgram, dir.File("usr/share/games/emberkeep")},
+        {"a build tree before the installed data", "", nullptr, bothProgram, bothProgram + "/game"},
         {"nothing beside the program: the working directory", "", nullptr, dir.File("usr"), "."},
     };
     for (const auto& c : cases)

@@ -10,6 +10,7 @@
 #include "shell/files/save_game.h"
 #include "shell/screens/timer_tick.h"
 #include "world/io_error.h"
+#include "world/field.h"
 #include "world/safe_file.h"
 #include "world/save_file.h"
 
@@ -38,9 +39,15 @@ protected:
             o.col = (s * 13) % MapSize;
             o.target = s % 3 == 0 ? NoTarget : uint8_t(s);
         }
+        for (PlayerState& p : w.Players) {   // what no game writes is mended on loading
+            p.spell %= SpellCount;
+            p.hasKey &= 1;
+            p.present &= 1;
+            p.name.bytes[0] %= NameCapacity + 1;
+        }
         w.ObjectTable[1].active = 1;
         w.ObjectTable[1].health = 5;
-        w.Deathmatch = seed;
+        w.Deathmatch = seed % 2;
         w.LevelNumber = uint8_t(seed + 1);
         w.FrameCounter = uint8_t(seed + 2);
         w.GameState = StatePlayingTwo;
@@ -53,7 +60,7 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEveryByte)
     FillWorld(3);
     const std::vector<uint8_t> saved = EncodeSaveGame(w);
     ASSERT_EQ(saved.size(), size_t(SaveFileBytes));
-    EXPECT_EQ(saved[0], 3);
+    EXPECT_EQ(saved[0], 1);
     EXPECT_EQ(saved[1], 4);
     EXPECT_EQ(saved[54], 5);
     EXPECT_EQ(std::memcmp(saved.data() + 55, w.TileMap, MapFields), 0);
@@ -204,6 +211,38 @@ TEST_F(SaveGameTest, RepairableFilesLoadWithOneLineAboutIt)
              b[objects + 8 * 52 + 51] = 255;   // none is sound
          },
          "Spielstand ausgebessert: 1 Objekt außerhalb der Karte entfernt, 1 ungültiges Ziel vergessen."},
+        {"player 1 out of play pursuing slot 105 (the cheat brings him back so)",
+         [](std::vector<uint8_t>& b) {
+             b[objects + 12] = 0;
+             b[objects + 51] = 105;
+         },
+         "Spielstand ausgebessert: 1 ungültiges Ziel vergessen."},
+        {"an object off the map that another pursues (struck down, it left its corpse there)",
+         [](std::vector<uint8_t>& b) {
+             b[objects + 100 * 52 + 12] = 1;
+             b[objects + 100 * 52 + 32] = 0x88;   // row 5000
+             b[objects + 100 * 52 + 33] = 0x13;
+             b[objects + 7 * 52 + 12] = 1;
+             b[objects + 7 * 52 + 51] = 100;
+         },
+         "Spielstand ausgebessert: 1 Objekt außerhalb der Karte entfernt."},
+        {"deathmatch 2, spell 5, a key 7, present 2 and a name of 40 characters in a slot of 16",
+         [](std::vector<uint8_t>& b) {
+             b[0] = 2;
+             b[2 + 3] = 5;
+             b[28 + 6] = 7;
+             b[28 + 8] = 2;
+             b[28 + 9] = 40;
+         },
+         "Spielstand ausgebessert: 5 unmögliche Werte berichtigt."},
+        {"a name of 16 characters and an object off the map",
+         [](std::vector<uint8_t>& b) {
+             b[2 + 9] = 16;
+             b[objects + 5 * 52 + 12] = 1;
+             b[objects + 5 * 52 + 32] = 101;
+         },
+         "Spielstand ausgebessert: 1 Objekt außerhalb der Karte entfernt, 1 unmöglicher Wert berichtigt."},
+        {"the last level, 15", [](std::vector<uint8_t>& b) { b[1] = 15; }, ""},
         {"anything in free slots and in player 2's free slot outside a deathmatch",
          [](std::vector<uint8_t>& b) {
              b[0] = 0;
@@ -231,12 +270,21 @@ TEST_F(SaveGameTest, RepairableFilesLoadWithOneLineAboutIt)
         EXPECT_TRUE(w.GameState == StatePlaying || w.GameState == StatePlayingTwo);
         EXPECT_EQ(LastMessage(), c.message);
         EXPECT_EQ(MessageCount(), c.message[0] ? 1 : 0);
+        EXPECT_LE(w.Deathmatch, 1);
+        for (const PlayerState& p : w.Players) {
+            EXPECT_LT(p.spell, SpellCount);
+            EXPECT_LE(p.hasKey, 1);
+            EXPECT_LE(p.present, 1);
+            EXPECT_LE(p.name.bytes[0], NameCapacity);
+        }
+        // Every slot, in use or free, for a free one comes back by a cheat, a corpse or a respawn.
         for (int s = 0; s < ObjectSlots; ++s) {
             const GameObject& o = w.ObjectTable[s];
-            if (o.active == 0)
-                continue;
-            EXPECT_TRUE(o.row >= 0 && o.row < MapSize && o.col >= 0 && o.col < MapSize) << "slot " << s;
-            EXPECT_TRUE(o.target == NoTarget || o.target < ObjectSlots) << "slot " << s;
+            EXPECT_TRUE(InMap(o.row, o.col)) << "slot " << s;
+            EXPECT_TRUE(o.target == NoTarget || IsSlot(o.target)) << "slot " << s;
+            if (IsSlot(o.target)) {
+                EXPECT_TRUE(InMap(w.ObjectTable[o.target].row, w.ObjectTable[o.target].col)) << "slot " << s;
+            }
         }
     }
 }

@@ -158,6 +158,28 @@ TEST(Hiscores, ShortFileKeepsItsWholeEntries)
     EXPECT_EQ(w.Players[0].name.View(), "Neu");
 }
 
+// An entry no game writes takes the default entry of its place: a name too long for a name, or more
+// points than the entry above; the table comes out best first. A long file is told apart.
+TEST(Hiscores, DamagedEntriesComeFromTheDefaults)
+{
+    std::vector<uint8_t> b(HiscoreFileBytes, 0);
+    for (int i = 0; i < HiscoreEntries; ++i)
+        b[32 + i * 20 + 16] = uint8_t(100 - i);   // 100 points down to 90
+    b[32 + 2 * 20] = 16;                            // entry 2: a name of 16 characters
+    b[32 + 5 * 20 + 17] = 1;                        // entry 5: 351 points below 98
+    WorldState w;
+    const HiscoreRead read = DecodeHiscores(w, b);
+    EXPECT_EQ(read.damagedEntries, 2);
+    EXPECT_FALSE(read.longFile);
+    const int scores[HiscoreEntries] = {927, 618, 100, 99, 97, 96, 94, 93, 92, 91, 90};
+    for (int i = 0; i < HiscoreEntries; ++i) {
+        EXPECT_EQ(w.Hiscores[i].score, scores[i]) << i;
+        EXPECT_LE(w.Hiscores[i].name.bytes[0], NameCapacity) << i;
+    }
+    b.push_back(0);
+    EXPECT_TRUE(DecodeHiscores(w, b).longFile);
+}
+
 // A short file whose entries rank below the defaults keeps them too, in the order of the scores.
 TEST(Hiscores, ShortFileTableStaysBestFirst)
 {

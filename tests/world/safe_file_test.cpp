@@ -87,6 +87,47 @@ TEST(SafeFile, PlantedFilesAndLinksStayAsTheyWere)
     EXPECT_EQ(d.Names(), expected);
 }
 
+// The temporary file is created exclusively: a file that lies at its name is never opened, emptied
+// or renamed over the target; the write takes the next name.
+TEST(SafeFile, TemporaryFileIsCreatedExclusively)
+{
+    Folder d;
+    d.Put("keep.sav", "alt");
+    d.Put("besetzt.tmp", "fremd");
+    SafeWriteCalls calls = SystemWriteCalls();
+    calls.temporaryName = [](const std::string& folder, unsigned attempt) {
+        return folder + (attempt == 0 ? "/besetzt.tmp" : "/frei.tmp");
+    };
+    WriteFileSafely(calls, d.File("keep.sav"), NewBytes);
+    EXPECT_EQ(d.Get("keep.sav"), "neu");
+    EXPECT_EQ(d.Get("besetzt.tmp"), "fremd");
+    EXPECT_EQ(d.Names(), (std::vector<std::string>{"besetzt.tmp", "keep.sav"}));
+}
+
+// The new file's bytes reach the disk before it takes the old one's name, and the folder's entry after:
+// a power cut between the two leaves the old file or the whole new one, never an empty one.
+TEST(SafeFile, NewFileIsFlushedBeforeTheRename)
+{
+    Folder d;
+    d.Put("keep.sav", "alt");
+    std::vector<std::string> steps;
+    SafeWriteCalls calls = SystemWriteCalls();
+    const SafeWriteCalls system = SystemWriteCalls();
+    calls.sync = [&](int fd) {
+        struct stat st {};
+        ::fstat(fd, &st);
+        steps.push_back(S_ISDIR(st.st_mode) ? "sync folder" : "sync file of " + std::to_string(st.st_size) + " bytes");
+        return system.sync(fd);
+    };
+    calls.rename = [&](const char* from, const char* to) {
+        steps.push_back("rename");
+        return system.rename(from, to);
+    };
+    WriteFileSafely(calls, d.File("keep.sav"), NewBytes);
+    EXPECT_EQ(steps, (std::vector<std::string>{"sync file of 3 bytes", "rename", "sync folder"}));
+    EXPECT_EQ(d.Get("keep.sav"), "neu");
+}
+
 // The replaced file keeps its mode; a new one gets the usual mode of new files; a read-only one is
 // refused with a word and stays unchanged, also for root.
 TEST(SafeFile, ModeIsKeptAndReadOnlyIsRefused)

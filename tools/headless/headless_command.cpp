@@ -22,6 +22,7 @@
 #include "shell/files/user_folders.h"
 #include "world/io_error.h"
 #include "world/menu_checks.h"
+#include "world/safe_file.h"
 #include "world/world_digest.h"
 #include "world_dump.h"
 
@@ -68,7 +69,7 @@ bool ReadScript(const std::string& path, Script& script)
         return true;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::cerr << "emberkeep-headless: cannot read the script " << path << "\n";
+        std::cerr << "emberkeep-headless: das Skript " << path << " kann nicht gelesen werden\n";
         return false;
     }
     std::ostringstream text;
@@ -94,31 +95,34 @@ void ReportWindows(const ScriptedPlatform& p)
 {
     for (const ShownWindow& s : p.windows) {
         if (s.kind == WindowKind::Error)
-            std::cerr << "tick " << s.tick << ": error box: " << s.text << "\n";
+            std::cerr << "Timer-Ereignis " << s.tick << ": Fehlerfenster: " << s.text << "\n";
         else if (!s.answered)
-            std::cerr << "tick " << s.tick << ": " << WindowKindName(s.kind) << " without a queued answer: " << s.text
+            std::cerr << "Timer-Ereignis " << s.tick << ": " << WindowKindName(s.kind) << " ohne vorbereitete Antwort: " << s.text
                       << "\n";
     }
 }
 
 int WriteOutputs(const HeadlessCommand& c, HeadlessGame& h, const std::vector<uint64_t>& digests)
 {
-    int result = ExitDone;
+    // An error box is how the game says that something failed; the caller hears it too.
+    const bool errorShown = std::any_of(h.platform.windows.begin(), h.platform.windows.end(),
+                                        [](const ShownWindow& s) { return s.kind == WindowKind::Error; });
+    int result = errorShown ? ExitFailed : ExitDone;
     if (!c.digestsPath.empty()) {
         try {
             WriteDigestFile(c.digestsPath, digests);
         } catch (const std::exception& e) {
             std::cerr << "emberkeep-headless: " << e.what() << "\n";
-            result = ExitOutputFailed;
+            result = ExitFailed;
         }
     }
     if (!c.pngPath.empty() && !SavePaintPicture(h.platform, c.pngPath)) {
-        std::cerr << "emberkeep-headless: cannot write the picture " << c.pngPath << "\n";
-        result = ExitOutputFailed;
+        std::cerr << "emberkeep-headless: das Bild " << c.pngPath << " kann nicht geschrieben werden\n";
+        result = ExitFailed;
     }
     if (!c.dumpPath.empty() && !WriteText(c.dumpPath, DumpWorldJson(h.game.w, h.platform, h.audio, &h.game.keyMap))) {
-        std::cerr << "emberkeep-headless: cannot write the dump " << c.dumpPath << "\n";
-        result = ExitOutputFailed;
+        std::cerr << "emberkeep-headless: der Auszug " << c.dumpPath << " kann nicht geschrieben werden\n";
+        result = ExitFailed;
     }
     return result;
 }
@@ -190,11 +194,12 @@ std::string HeadlessHelpText()
            "Ohne --data-dir werden die Daten gesucht wie vom Spiel: $EMBERKEEP_DATA, neben dem Programm\n"
            "(game/ oder ../share/games/emberkeep), sonst der aktuelle Ordner. Die Hiscores stehen in\n"
            "$XDG_DATA_HOME/emberkeep/hiscore.ek (sonst ~/.local/share/emberkeep), die Wiederholungen in\n"
-           "$XDG_DATA_HOME/emberkeep/replays. Exit-Status: 0 fertig, 1 eine Ausgabe konnte nicht\n"
-           "geschrieben werden, 2 falsche Befehlszeile, falsches Skript oder unlesbare Wiederholung,\n"
-           "3 die Wiederholung weicht von ihren gespeicherten Prüfsummen ab, 4 das Netzwerkspiel endete\n"
-           "vorher (Mitspieler weg, Spiele auseinandergelaufen, nicht einig). Im Netzwerkspiel zählen TICK,\n"
-           "--ticks und --digests die gemeinsamen Ticks.\n";
+           "$XDG_DATA_HOME/emberkeep/replays. Exit-Status: 0 fertig, 1 das Spiel zeigte einen Fehler (etwa\n"
+           "beim Laden oder Speichern) oder eine Ausgabe konnte nicht geschrieben werden, 2 falsche\n"
+           "Befehlszeile, falsches Skript oder unlesbare Wiederholung, 3 die Wiederholung weicht von ihren\n"
+           "gespeicherten Prüfsummen ab, 4 das Netzwerkspiel endete vorher (Mitspieler weg, Spiele\n"
+           "auseinandergelaufen, nicht einig). Im Netzwerkspiel zählen TICK, --ticks und --digests die\n"
+           "gemeinsamen Ticks.\n";
 }
 
 bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& out, std::string& error)
@@ -342,19 +347,21 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     std::error_code ec;
     fs::current_path(runDir, ec);
     if (ec) {
-        std::cerr << "emberkeep-headless: cannot change to " << runDir << ": " << ec.message() << "\n";
+        std::cerr << "emberkeep-headless: der Ordner " << runDir << " kann nicht betreten werden: " << SystemErrorText(ec.value()) << "\n";
         return ExitBadInput;
     }
 
     const auto h = MakeHeadlessGame(c.options);
     if (c.replayDir.empty())
         UsePlayerFolders(h->game.files, h->game.recording);
+    else
+        h->game.files.hiscoreFile = HiscoreFileName;   // the replay folder's own
     if (!c.recordPath.empty()) {
         h->game.recording.folder.clear();
         h->game.recording.path = c.recordPath;
     }
+    // Only a run that writes digests keeps anything per timer event.
     std::vector<uint64_t> digests;
-    digests.reserve(size_t(c.ticks));
     StartHeadlessGame(*h);
     if (c.host || !c.joinAddress.empty()) {
         const int status = RunNetworkScript(*h, c, script, digests);
@@ -373,8 +380,8 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     const auto late = std::count_if(script.events.begin(), script.events.end(),
                                     [&](const ScriptEvent& e) { return e.tick >= c.ticks; });
     if (late > 0)
-        std::cerr << "emberkeep-headless: " << late << " script events come at or after timer event " << c.ticks
-                  << " and were not delivered\n";
+        std::cerr << "emberkeep-headless: " << late << " Skript-Ereignisse kommen bei oder nach Timer-Ereignis "
+                  << c.ticks << " und wurden nicht zugestellt\n";
     return WriteOutputs(c, *h, digests);
 }
 

@@ -29,9 +29,10 @@ struct HeadlessCommand {
     HeadlessOptions options;
 };
 
-// Exit codes: 0 done, 1 an output could not be written, 2 a bad command line or script.
+// Exit codes: 0 done, 1 the game showed an error box (a save or load failed, say) or an output could not
+// be written, 2 a bad command line or script.
 constexpr int ExitDone = 0;
-constexpr int ExitOutputFailed = 1;
+constexpr int ExitFailed = 1;
 constexpr int ExitBadInput = 2;
 // A played replay differed from a digest it stores.
 constexpr int ExitReplayDiffers = 3;

@@ -48,7 +48,7 @@ std::vector<bool> ReachableFields(const ek::WorldState& w, int32_t row, int32_t 
 
 std::string Where(int32_t row, int32_t col)
 {
-    return "(row " + std::to_string(row) + ", col " + std::to_string(col) + ")";
+    return "(Zeile " + std::to_string(row) + ", Spalte " + std::to_string(col) + ")";
 }
 
 // Creatures must be able to move off their field, and items must lie where a player can stand.
@@ -60,7 +60,8 @@ void CheckStands(const ek::WorldState& w, std::vector<LevelProblem>& out)
             continue;
         const int rule = ek::IsCreatureType(o.type) ? slot : 0;
         if (!ek::IsPassable(w, o.row, o.col, rule))
-            out.push_back({"object in slot " + std::to_string(slot) + " stands on a blocked field " + Where(o.row, o.col),
+            out.push_back({"das Objekt in Platz " + std::to_string(slot) + " steht auf einem versperrten Feld " +
+                               Where(o.row, o.col),
                            o.row, o.col});
     }
 }
@@ -112,7 +113,7 @@ std::vector<LevelProblem> FindLevelProblems(const ek::LevelImage& image)
     for (int p = 0; p < 2; ++p) {
         const ek::GameObject& o = w->ObjectTable[p];
         if (!ek::IsPassable(*w, o.row, o.col, 0))
-            out.push_back({"player " + std::to_string(p + 1) + " starts on a blocked field " + Where(o.row, o.col),
+            out.push_back({"Spieler " + std::to_string(p + 1) + " beginnt auf einem versperrten Feld " + Where(o.row, o.col),
                            o.row, o.col});
     }
     CheckStands(*w, out);
@@ -120,10 +121,10 @@ std::vector<LevelProblem> FindLevelProblems(const ek::LevelImage& image)
     bool keyReached = false;
     const ek::Field key = KeyField(*w, reach, keyReached);
     if (!keyReached)
-        out.push_back({"player 1 cannot reach the key", key.row, key.col});
+        out.push_back({"Spieler 1 kann den Schlüssel nicht erreichen", key.row, key.col});
     if (!StairsReachable(*w, reach)) {
         const ek::Field stairs = FirstStairs(*w);
-        out.push_back({"player 1 cannot reach a field right below the stairs", stairs.row, stairs.col});
+        out.push_back({"Spieler 1 kann kein Feld direkt unter der Treppe erreichen", stairs.row, stairs.col});
     }
     return out;
 }

@@ -67,10 +67,10 @@ int64_t ParseNumber(const Compilation& c, std::string_view word, int64_t low, in
     int64_t value = 0;
     const auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (err != std::errc() || end != word.data() + word.size())
-        Fail(c, what + " must be a whole number, not \"" + std::string(word) + "\"");
+        Fail(c, what + " muss eine ganze Zahl sein, nicht \"" + std::string(word) + "\"");
     if (value < low || value > high)
-        Fail(c, what + " " + std::to_string(value) + " is out of range " + std::to_string(low) + ".." + std::to_string(high) +
-                    (what == "row" || what == "col" ? " (off the map)" : ""));
+        Fail(c, what + " " + std::to_string(value) + " liegt nicht in " + std::to_string(low) + ".." + std::to_string(high) +
+                    (what == "row" || what == "col" ? " (außerhalb der Karte)" : ""));
     return value;
 }
 
@@ -90,12 +90,12 @@ std::string ParseText(const Compilation& c, std::string_view rest)
 {
     rest = Trim(rest);
     if (rest.size() < 2 || rest.front() != '"')
-        Fail(c, "expected a text in double quotes");
+        Fail(c, "hier gehört ein Text in doppelten Anführungszeichen hin");
     std::string bytes;
     size_t i = 1;
     for (;;) {
         if (i >= rest.size())
-            Fail(c, "the text has no closing double quote");
+            Fail(c, "dem Text fehlt das schließende Anführungszeichen");
         const char ch = rest[i];
         if (ch == '"') {
             ++i;
@@ -110,34 +110,34 @@ std::string ParseText(const Compilation& c, std::string_view rest)
                 bytes += char(HexDigit(rest[i + 2]) * 16 + HexDigit(rest[i + 3]));
                 i += 4;
             } else {
-                Fail(c, "unknown escape in text; use \\\", \\\\ or \\xNN");
+                Fail(c, "unbekanntes Escape im Text; erlaubt sind \\\", \\\\ und \\xNN");
             }
             continue;
         }
         const char32_t cp = ek::NextCodePoint(rest, i);
         char byte = 0;
         if (cp == 0xFFFD || !ek::CodePointToCp1252(cp, byte))
-            Fail(c, "character " + ShowCodePoint(cp) + " has no Windows-1252 form");
+            Fail(c, "das Zeichen " + ShowCodePoint(cp) + " hat keine Form in Windows-1252");
         bytes += byte;
     }
     if (!Trim(rest.substr(i)).empty())
-        Fail(c, "unexpected words after the closing double quote");
+        Fail(c, "nach dem schließenden Anführungszeichen folgen noch Wörter");
     if (bytes.size() > size_t(ek::LevelTextCapacity))
-        Fail(c, "text is " + std::to_string(bytes.size()) + " characters long; at most " +
-                    std::to_string(ek::LevelTextCapacity) + " fit");
+        Fail(c, "der Text ist " + std::to_string(bytes.size()) + " Zeichen lang; höchstens " +
+                    std::to_string(ek::LevelTextCapacity) + " passen");
     return bytes;
 }
 
 void ReadLegend(Compilation& c, const std::vector<std::string_view>& words)
 {
     if (words.size() < 3)
-        Fail(c, "legend needs a character and a tile value: legend # 6");
+        Fail(c, "legend braucht ein Zeichen und einen Kachelwert: legend # 6");
     size_t i = 0;
     const char32_t ch = ek::NextCodePoint(words[1], i);
     if (i != words[1].size() || ch == 0xFFFD)
-        Fail(c, "legend binds one character, not \"" + std::string(words[1]) + "\"");
+        Fail(c, "legend bindet ein Zeichen, nicht \"" + std::string(words[1]) + "\"");
     if (c.legend.count(ch))
-        Fail(c, "legend character " + ShowCodePoint(ch) + " is bound twice");
+        Fail(c, "das Legendenzeichen " + ShowCodePoint(ch) + " ist doppelt gebunden");
     c.legend[ch] = uint8_t(ParseNumber(c, words[2], 0, 255, "tile value"));
 }
 
@@ -152,15 +152,15 @@ std::array<int64_t, N> ReadPairs(const Compilation& c, const std::vector<std::st
     std::array<int64_t, N> values{};
     std::array<bool, N> seen{};
     if ((words.size() - 1) % 2 != 0)
-        Fail(c, "expected pairs of a name and a number after \"" + std::string(words[0]) + "\"");
+        Fail(c, "nach \"" + std::string(words[0]) + "\" gehören Paare aus Name und Zahl");
     for (size_t w = 1; w + 1 < words.size(); w += 2) {
         size_t k = 0;
         while (k < N && keys[k] != words[w])
             ++k;
         if (k == N)
-            Fail(c, "\"" + std::string(words[0]) + "\" has no property \"" + std::string(words[w]) + "\"");
+            Fail(c, "\"" + std::string(words[0]) + "\" hat keine Eigenschaft \"" + std::string(words[w]) + "\"");
         if (seen[k])
-            Fail(c, "\"" + std::string(words[w]) + "\" is given twice");
+            Fail(c, "\"" + std::string(words[w]) + "\" steht doppelt da");
         seen[k] = true;
         values[k] = ParseNumber(c, words[w + 1], low[k], high[k], std::string(keys[k]));
     }
@@ -168,7 +168,7 @@ std::array<int64_t, N> ReadPairs(const Compilation& c, const std::vector<std::st
         if (seen[k])
             continue;
         if (!fallback[k])
-            Fail(c, "\"" + std::string(words[0]) + "\" needs \"" + std::string(keys[k]) + "\"");
+            Fail(c, "\"" + std::string(words[0]) + "\" braucht \"" + std::string(keys[k]) + "\"");
         values[k] = *fallback[k];
     }
     return values;
@@ -177,14 +177,14 @@ std::array<int64_t, N> ReadPairs(const Compilation& c, const std::vector<std::st
 ek::GameObject ReadRaw(const Compilation& c, const std::vector<std::string_view>& words, size_t at, int slot)
 {
     if (words.size() != at + 1 || words[at].size() != 2 * sizeof(ek::GameObject))
-        Fail(c, "raw needs the record's " + std::to_string(sizeof(ek::GameObject)) + " bytes as " +
-                    std::to_string(2 * sizeof(ek::GameObject)) + " hex digits");
+        Fail(c, "raw braucht die " + std::to_string(sizeof(ek::GameObject)) + " Bytes des Eintrags als " +
+                    std::to_string(2 * sizeof(ek::GameObject)) + " Hex-Ziffern");
     uint8_t bytes[sizeof(ek::GameObject)];
     for (size_t b = 0; b < sizeof bytes; ++b) {
         const int hi = HexDigit(words[at][2 * b]);
         const int lo = HexDigit(words[at][2 * b + 1]);
         if (hi < 0 || lo < 0)
-            Fail(c, "raw record holds a character that is no hex digit");
+            Fail(c, "der raw-Eintrag enthält ein Zeichen, das keine Hex-Ziffer ist");
         bytes[b] = uint8_t(hi * 16 + lo);
     }
     ek::GameObject o;
@@ -192,9 +192,9 @@ ek::GameObject ReadRaw(const Compilation& c, const std::vector<std::string_view>
     // The game refuses files whose objects in use stand off the map or chase no slot; so do we.
     if (slot < ek::FirstFreeSlot || o.active != 0) {
         if (!ek::InMap(o.row, o.col))
-            Fail(c, "raw record stands off the map (row " + std::to_string(o.row) + ", col " + std::to_string(o.col) + ")");
+            Fail(c, "der raw-Eintrag steht außerhalb der Karte (Zeile " + std::to_string(o.row) + ", Spalte " + std::to_string(o.col) + ")");
         if (o.target != ek::NoTarget && !ek::IsSlot(o.target))
-            Fail(c, "raw record's target " + std::to_string(o.target) + " is no slot");
+            Fail(c, "das Ziel " + std::to_string(o.target) + " des raw-Eintrags ist kein Platz");
     }
     return o;
 }
@@ -204,7 +204,7 @@ constexpr int64_t MaxPosition = ek::MapSize - 1;
 void ReadPlayer(Compilation& c, const std::vector<std::string_view>& words, int player)
 {
     if (c.havePlayer[player])
-        Fail(c, std::string(words[0]) + " is given twice");
+        Fail(c, std::string(words[0]) + " steht doppelt da");
     c.havePlayer[player] = true;
     ek::GameObject& o = c.image.objects[player];
     if (words.size() >= 2 && words[1] == "raw") {
@@ -219,7 +219,7 @@ void ReadPlayer(Compilation& c, const std::vector<std::string_view>& words, int 
 int TakeSlot(Compilation& c)
 {
     if (c.nextSlot > ek::LastSlot)
-        Fail(c, "more objects than the " + std::to_string(ek::LastSlot - 1) + " free slots of a level");
+        Fail(c, "mehr Objekte als die " + std::to_string(ek::LastSlot - 1) + " freien Plätze eines Levels");
     return c.nextSlot++;
 }
 
@@ -232,7 +232,7 @@ void ReadObject(Compilation& c, const std::vector<std::string_view>& words)
     }
     if (kind == "empty") {
         if (words.size() != 1)
-            Fail(c, "empty takes nothing after it");
+            Fail(c, "nach empty folgt nichts mehr");
         TakeSlot(c);
         return;
     }
@@ -257,7 +257,7 @@ void ReadObject(Compilation& c, const std::vector<std::string_view>& words)
         c.image.objects[slot] = MakeItem(*type, int32_t(v[0]), int32_t(v[1]));
         return;
     }
-    Fail(c, "unknown word \"" + std::string(kind) + "\": not a setting, creature or item");
+    Fail(c, "unbekanntes Wort \"" + std::string(kind) + "\": keine Angabe, kein Wesen und kein Gegenstand");
 }
 
 void ReadDirective(Compilation& c, std::string_view line)
@@ -269,7 +269,7 @@ void ReadDirective(Compilation& c, std::string_view line)
         c.image.info.name.Set(ParseText(c, rest));
     } else if (head == "brief") {
         if (c.briefings == ek::BriefingLines)
-            Fail(c, "a level has only " + std::to_string(ek::BriefingLines) + " briefing lines");
+            Fail(c, "ein Level hat nur " + std::to_string(ek::BriefingLines) + " Zeilen der Einweisung");
         c.image.info.briefing[c.briefings++].Set(ParseText(c, rest));
     } else if (head == "footer") {
         c.image.info.footer.Set(ParseText(c, rest));
@@ -290,16 +290,16 @@ void ResolveMap(Compilation& c)
         while (i < r.text.size()) {
             const char32_t ch = ek::NextCodePoint(r.text, i);
             if (col == ek::MapSize)
-                Fail(c, "map row " + std::to_string(row) + " is longer than " + std::to_string(ek::MapSize) + " characters");
+                Fail(c, "die Kartenzeile " + std::to_string(row) + " ist länger als " + std::to_string(ek::MapSize) + " Zeichen");
             const auto it = c.legend.find(ch);
             if (it == c.legend.end())
-                Fail(c, "map character " + ShowCodePoint(ch) + " at column " + std::to_string(col) + " is not in the legend");
+                Fail(c, "das Kartenzeichen " + ShowCodePoint(ch) + " in Spalte " + std::to_string(col) + " steht nicht in der Legende");
             c.image.tiles[ek::FieldIndex(row, col)] = it->second;
             ++col;
         }
         if (col < ek::MapSize)
-            Fail(c, "map row " + std::to_string(row) + " has " + std::to_string(col) + " characters; " +
-                        std::to_string(ek::MapSize) + " needed");
+            Fail(c, "die Kartenzeile " + std::to_string(row) + " hat " + std::to_string(col) + " Zeichen; " +
+                        std::to_string(ek::MapSize) + " sind nötig");
     }
 }
 
@@ -324,12 +324,12 @@ void CheckComplete(Compilation& c, int lastLine)
     c.line = lastLine;
     for (int p = 0; p < 2; ++p)
         if (!c.havePlayer[p])
-            Fail(c, "the level has no start record \"player" + std::to_string(p + 1) + "\"");
+            Fail(c, "dem Level fehlt der Starteintrag \"player" + std::to_string(p + 1) + "\"");
     if (!HasKey(c.image))
-        Fail(c, "the level has no key");
+        Fail(c, "dem Level fehlt der Schlüssel (key)");
     c.line = c.mapLine;
     if (!HasStairs(c.image))
-        Fail(c, "the map has no stairs (tile " + std::to_string(int(ek::TileStairs)) + ")");
+        Fail(c, "die Karte hat keine Treppe (Kachel " + std::to_string(int(ek::TileStairs)) + ")");
 }
 
 } // namespace
@@ -360,10 +360,10 @@ ek::LevelImage CompileLevelSource(std::string_view text, const std::string& file
             continue;
         }
         if (c.mapLine != 0)
-            Fail(c, "the level has a second map");
+            Fail(c, "das Level hat eine zweite Karte");
         c.mapLine = c.line;
         if (i + size_t(ek::MapSize) >= lines.size())
-            Fail(c, "the map needs " + std::to_string(ek::MapSize) + " rows after \"map\"; the file ends after " +
+            Fail(c, "die Karte braucht " + std::to_string(ek::MapSize) + " Zeilen nach \"map\"; die Datei endet nach " +
                         std::to_string(lines.size() - i - 1));
         for (int row = 0; row < ek::MapSize; ++row)
             c.mapRows.push_back({int(i) + 2 + row, lines[i + 1 + size_t(row)]});
@@ -371,7 +371,7 @@ ek::LevelImage CompileLevelSource(std::string_view text, const std::string& file
     }
     if (c.mapRows.empty()) {
         c.line = int(lines.size());
-        Fail(c, "the level has no map");
+        Fail(c, "dem Level fehlt die Karte (map)");
     }
     ResolveMap(c);
     if (complete)

@@ -18,7 +18,7 @@ std::string ReadText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw ek::IoError("cannot read " + path);
+        throw ek::IoError(path + " kann nicht gelesen werden.");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -51,8 +51,10 @@ void Decompile(const std::string& in, const std::string& out)
 int Check(const std::string& path)
 {
     const std::string problem = levelc::CheckLevel(LoadAny(path));
-    if (problem.empty())
+    if (problem.empty()) {
+        std::printf("%s: in Ordnung, Schlüssel und Treppe sind erreichbar\n", path.c_str());
         return 0;
+    }
     std::fprintf(stderr, "%s: %s\n", path.c_str(), problem.c_str());
     return 1;
 }

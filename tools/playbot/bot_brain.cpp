@@ -146,9 +146,11 @@ void FillFrom(const WorldState& w, BotMind& mind, int32_t row, int32_t col, Fiel
     FillDistances(w, mind.goal, mind.queue, out);
 }
 
-// The creature to meet next: the nearest one that is after the bot or stands close, lit, and not given up.
+// The creature to meet next: the nearest one that is after the bot or stands close, lit, and not given up;
+// for a novice only one that is after him and within a blow of him.
 int FindThreat(const WorldState& w, const BotMind& mind)
 {
+    const bool novice = mind.profile == BotProfile::Novice;
     const GameObject& p = w.ObjectTable[Player];
     int best = -1;
     int32_t bestSpan = INT32_MAX;
@@ -161,7 +163,8 @@ int FindThreat(const WorldState& w, const BotMind& mind)
         const bool close = Dx(o, p) < NoticeBox && Dy(o, p) < NoticeBox;
         const int32_t box = s == mind.engagedSlot ? KeepBox : ChaseBox;
         const bool after = o.target == Player && Dx(o, p) < box && Dy(o, p) < box;
-        if ((close || after) && Span(o, p) < bestSpan) {
+        const bool hitting = o.target == Player && Dx(o, p) < 2 * SwordReach && Dy(o, p) < 2 * SwordReach;
+        if ((novice ? hitting : close || after) && Span(o, p) < bestSpan) {
             bestSpan = Span(o, p);
             best = s;
         }
@@ -296,6 +299,20 @@ bool ShotWouldHit(const WorldState& w, int slot, int facing)
     return false;
 }
 
+namespace {
+
+// A new player turns to a creature that hits him only a few ticks after it began.
+int ReactLate(BotMind& mind, int threat)
+{
+    if (threat != mind.noticedSlot) {
+        mind.noticedSlot = threat;
+        mind.noticedTick = mind.tick;
+    }
+    return threat >= 0 && mind.tick - mind.noticedTick >= NoviceDelayTicks ? threat : -1;
+}
+
+} // namespace
+
 BotVerdict DecideKeys(const WorldState& w, BotMind& mind, BotKeys& keys)
 {
     keys = BotKeys{};
@@ -324,8 +341,11 @@ BotVerdict DecideKeys(const WorldState& w, BotMind& mind, BotKeys& keys)
         GiveUp(mind, threat);
         threat = -1;
     }
+    const bool novice = mind.profile == BotProfile::Novice;
+    if (novice)
+        threat = ReactLate(mind, threat);
     TrackEngagement(w, mind, threat);
-    if (AnyInSwordReach(w))
+    if (AnyInSwordReach(w) && (!novice || threat >= 0))
         keys.sword = true;
 
     if (threat >= 0) {
@@ -348,7 +368,7 @@ BotVerdict DecideKeys(const WorldState& w, BotMind& mind, BotKeys& keys)
                 keys.cast = spare && !keys.nextSpell && ShotWouldHit(w, threat, ek::FacingOf(p));
             }
         }
-    } else if (const int item = FindWantedItem(w, mind.sidePaths); item >= 0) {
+    } else if (const int item = novice ? -1 : FindWantedItem(w, mind.sidePaths); item >= 0) {
         const GameObject& o = w.ObjectTable[item];
         const ek::Field f = FieldOf(o);
         FillFrom(w, mind, f.row, f.col, mind.chasePaths);
@@ -362,6 +382,8 @@ BotVerdict DecideKeys(const WorldState& w, BotMind& mind, BotKeys& keys)
         WalkTowards(w, mind.goalPaths, Unreachable, 0, 0, keys);
     }
     keys.answerYes = hasKey && CostAt(mind.goalPaths, p) <= 8;
+    if (novice)
+        keys.cast = keys.nextSpell = false;
     WatchForStuck(w, mind, keys);
     return BotVerdict::Playing;
 }

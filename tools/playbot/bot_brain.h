@@ -21,8 +21,17 @@ struct BotKeys {
 
 enum class BotVerdict : uint8_t { Playing, NoWayToKey, NoWayToStairs };
 
+// How the bot plays: as one who knows every level and fights perfectly, or as a new player does
+// (reacts a few ticks late, walks the straight way to key and stairs, fights only what hits it, takes
+// no detour for a potion and casts no spell).
+enum class BotProfile : uint8_t { Expert, Novice };
+constexpr int NoviceDelayTicks = 4;
+
 // The bot's memory between ticks; everything is fixed-size.
 struct BotMind {
+    BotProfile profile = BotProfile::Expert;
+    int noticedSlot = -1;     // the novice: the creature he has seen coming at him, since noticedTick
+    int noticedTick = 0;
     int32_t lastX = 0;
     int32_t lastY = 0;
     int stillTicks = 0;       // ticks without moving while it wanted to walk

@@ -11,12 +11,13 @@ void PrintTable(FILE* out, const std::vector<ReportRow>& rows)
     int width = 5;
     for (const ReportRow& r : rows)
         width = int(r.level.size()) > width ? int(r.level.size()) : width;
-    std::fprintf(out, "%-*s %5s %-4s %6s %6s %5s %7s %5s %6s  %s\n", width, "level", "seed", "won", "ticks", "health",
-                 "kills", "potions", "mana", "score", "reason");
+    // The columns are counted in bytes: their words keep to plain letters.
+    std::fprintf(out, "%-*s %5s %-8s %6s %6s %5s %8s %5s %6s  %s\n", width, "Level", "Start", "Ausgang", "Takte",
+                 "Wunden", "Tote", "Flaschen", "Mana", "Punkte", "Grund");
     for (const ReportRow& r : rows) {
         const BotResult& b = r.result;
-        std::fprintf(out, "%-*s %5llu %-4s %6d %6d %5d %7d %5d %6d  %s\n", width, r.level.c_str(),
-                     (unsigned long long)r.seed, b.won ? "won" : "lost", b.ticks, b.healthLost, b.kills, b.potions,
+        std::fprintf(out, "%-*s %5llu %-8s %6d %6d %5d %8d %5d %6d  %s\n", width, r.level.c_str(),
+                     (unsigned long long)r.seed, b.won ? "gewonnen" : "verloren", b.ticks, b.healthLost, b.kills, b.potions,
                      b.manaSpent, b.score, b.reason.c_str());
     }
 }

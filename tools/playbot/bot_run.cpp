@@ -45,7 +45,7 @@ std::string LastError(const ek::ScriptedPlatform& p)
     for (auto it = p.windows.rbegin(); it != p.windows.rend(); ++it)
         if (it->kind == ek::WindowKind::Error)
             return it->text;
-    return "the level did not load";
+    return "das Level ließ sich nicht laden";
 }
 
 // A new game of one "Krieger", then the level asked for, and a key press past its briefing.
@@ -102,8 +102,8 @@ void PressKeys(BotGame& bg, const BotKeys& k)
 const char* VerdictReason(BotVerdict v)
 {
     switch (v) {
-    case BotVerdict::NoWayToKey: return "no way to the key";
-    case BotVerdict::NoWayToStairs: return "no way to the stairs";
+    case BotVerdict::NoWayToKey: return "kein Weg zum Schlüssel";
+    case BotVerdict::NoWayToStairs: return "kein Weg zur Treppe";
     case BotVerdict::Playing: break;
     }
     return "";
@@ -111,9 +111,10 @@ const char* VerdictReason(BotVerdict v)
 
 } // namespace
 
-BotResult RunBot(const BotLevel& level, uint64_t seed, int32_t maxTicks)
+BotResult RunBot(const BotLevel& level, uint64_t seed, int32_t maxTicks, BotProfile profile)
 {
     auto bg = std::make_unique<BotGame>(seed);
+    bg->mind.profile = profile;
     Game& g = bg->game;
     BotResult r;
     if (!StartLevel(*bg, level, seed, r.reason))
@@ -138,17 +139,17 @@ BotResult RunBot(const BotLevel& level, uint64_t seed, int32_t maxTicks)
         }
         AddTick(bg->before, g.w, tally);
         if (g.w.ObjectTable[0].health <= 0) {
-            r.reason = "died";
+            r.reason = "gestorben";
             ++r.ticks;
             break;
         }
         if (!ek::IsPlayState(g.w.GameState)) {
-            r.reason = "play ended";
+            r.reason = "das Spiel endete";
             break;
         }
     }
     if (!r.won && r.reason.empty())
-        r.reason = "out of ticks";
+        r.reason = "keine Timer-Ereignisse mehr";
     r.healthLost = tally.healthLost;
     r.kills = tally.kills;
     r.potions = tally.potions;

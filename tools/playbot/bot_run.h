@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "bot_brain.h"
+
 namespace playbot {
 
 struct BotLevel {
@@ -24,6 +26,6 @@ struct BotResult {
 };
 
 // The game's files are read from the working directory, as the game reads them.
-BotResult RunBot(const BotLevel& level, uint64_t seed, int32_t maxTicks);
+BotResult RunBot(const BotLevel& level, uint64_t seed, int32_t maxTicks, BotProfile profile = BotProfile::Expert);
 
 } // namespace playbot

@@ -28,11 +28,12 @@ struct Options {
     int32_t firstSeed = 1;
     int32_t ticks = 6000;
     std::string json;
+    playbot::BotProfile profile = playbot::BotProfile::Expert;
     std::vector<std::string> levels;
 };
 
 constexpr const char* UsageLines =
-    "Aufruf: ek-playbot [--game-dir ORDNER] [--seeds N] [--first-seed S] [--ticks MAX] [--json DATEI] LEVEL...\n"
+    "Aufruf: ek-playbot [--game-dir ORDNER] [--seeds N] [--first-seed S] [--ticks MAX] [--novice] [--json DATEI] LEVEL...\n"
     "       ek-playbot --help | --version\n";
 
 void PrintHelp()
@@ -48,6 +49,8 @@ void PrintHelp()
                 "      --seeds N          jedes Level mit den Startwerten 1..N spielen (3)\n"
                 "      --first-seed S     mit dem Startwert S beginnen statt mit 1 (S..S+N-1)\n"
                 "      --ticks MAX        ein Spiel nach MAX Ticks als verloren werten (6000, zehn Minuten)\n"
+                "      --novice           wie ein neuer Spieler spielen: spät reagieren, geradewegs gehen, nur\n"
+                "                         kämpfen, wer ihn schlägt, keine Umwege für Tränke, keine Zauber\n"
                 "      --json DATEI       die Ergebnisse auch als JSON-Liste in DATEI schreiben\n"
                 "  -h, --help             diese Hilfe zeigen und beenden\n"
                 "      --version          die Version zeigen und beenden\n"
@@ -92,6 +95,10 @@ int ParseOptions(int argc, char** argv, Options& o, Request& request)
             request = Request::Version;
             return 0;
         }
+        if (a == "--novice") {
+            o.profile = playbot::BotProfile::Novice;
+            continue;
+        }
         const bool valued = a == "--game-dir" || a == "--data-dir" || a == "--seeds" || a == "--first-seed" ||
                             a == "--ticks" || a == "--json";
         if (!valued) {
@@ -128,18 +135,18 @@ std::string CompileSource(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error(path + ": cannot be read");
+        throw std::runtime_error(path + ": kann nicht gelesen werden");
     std::stringstream text;
     text << in.rdbuf();
     const std::vector<uint8_t> bytes = ek::EncodeLevelFile(levelc::CompileLevelSource(text.str(), path));
     char name[] = "/tmp/ek-playbot-XXXXXX.map";
     const int fd = mkstemps(name, 4);
     if (fd < 0)
-        throw std::runtime_error("no temporary file for " + path);
+        throw std::runtime_error("keine temporäre Datei für " + path);
     const bool written = write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
     close(fd);
     if (!written)
-        throw std::runtime_error("cannot write the compiled " + path);
+        throw std::runtime_error("das übersetzte " + path + " kann nicht geschrieben werden");
     return name;
 }
 
@@ -208,7 +215,7 @@ int main(int argc, char** argv)
     for (const PlannedLevel& p : planned) {
         bool won = false;
         for (int64_t seed = o.firstSeed; seed < int64_t(o.firstSeed) + o.seeds; ++seed) {
-            playbot::ReportRow row{p.label, p.level.number != 0, uint64_t(seed), playbot::RunBot(p.level, uint64_t(seed), o.ticks)};
+            playbot::ReportRow row{p.label, p.level.number != 0, uint64_t(seed), playbot::RunBot(p.level, uint64_t(seed), o.ticks, o.profile)};
             won = won || row.result.won;
             rows.push_back(row);
         }

@@ -13,7 +13,7 @@ std::unique_ptr<AudioDevice> OpenAudioDevice()
     std::string failure;
     if (std::unique_ptr<SdlMixerAudio> mixer = SdlMixerAudio::Open(failure))
         return mixer;
-    std::fprintf(stderr, "emberkeep: no sound (%s); playing on in silence\n", failure.c_str());
+    std::fprintf(stderr, "emberkeep: kein Ton (%s); das Spiel läuft ohne Ton weiter\n", failure.c_str());
     return std::make_unique<SilentAudio>();
 }
 

@@ -48,8 +48,8 @@ void UseSoundFont()
     Mix_SetSoundFonts(SoundFontPath);
     if (!std::filesystem::exists(SoundFontPath))
         std::fprintf(stderr,
-                     "emberkeep: soundfont %s is missing, music stays silent "
-                     "(install the package timgm6mb-soundfont)\n",
+                     "emberkeep: die Klangbibliothek %s fehlt, die Musik bleibt stumm "
+                     "(das Paket timgm6mb-soundfont installieren)\n",
                      SoundFontPath);
 }
 
@@ -176,7 +176,7 @@ void SdlMixerAudio::PlayMusicFile()
     if (Mix_PlayingMusic() && Mix_PausedMusic()) {
         Mix_ResumeMusic();
     } else if (!Mix_PlayingMusic() && Mix_PlayMusic(b.music, 0) != 0) {
-        std::fprintf(stderr, "emberkeep: music does not start: %s\n", Mix_GetError());
+        std::fprintf(stderr, "emberkeep: die Musik startet nicht: %s\n", Mix_GetError());
     }
 }
 

@@ -14,7 +14,6 @@
 #include "editor/qt/map_canvas.h"
 #include "editor/qt/overview_map.h"
 #include "editor/qt/sprite_icons.h"
-#include "editor/problem_words.h"
 #include "editor/qt/step_command.h"
 #include "world/cp1252.h"
 
@@ -260,7 +259,7 @@ void EditorWindow::RunChecks()
     problemList_->clear();
     std::vector<ek::Field> marks;
     for (const levelc::LevelProblem& p : problems_) {
-        auto* item = new QListWidgetItem(QString::fromStdString(ProblemInGerman(p.text)), problemList_);
+        auto* item = new QListWidgetItem(QString::fromStdString(p.text), problemList_);
         item->setForeground(QColor(200, 0, 0));
         item->setData(Qt::UserRole, p.row);
         item->setData(Qt::UserRole + 1, p.col);

@@ -12,6 +12,7 @@
 #include "shell/modal_pause.h"
 #include "shell/net/network_game.h"
 #include "shell/platform.h"
+#include "shell/window_caption.h"
 #include "shell/files/save_game.h"
 #include "shell/input/window_events.h"
 
@@ -98,17 +99,14 @@ void QuitGame(Game& g)
     g.platform.CloseMainWindow();
 }
 
-// Full screen is a window without border and caption; leaving it gives both back and keeps the
-// window maximised.
+// Full screen is a window without border and caption; leaving it gives both back, the caption as it
+// was (the level's name in play), and keeps the window maximised.
 void ToggleFullScreen(Game& g)
 {
-    if (g.platform.IsFullScreen()) {
-        g.platform.SetFullScreen(false);
-        g.platform.SetCaption("Emberkeep");
-    } else {
-        g.platform.SetCaption("");
-        g.platform.SetFullScreen(true);
-    }
+    if (g.platform.IsFullScreen())
+        LeaveFullScreen(g);
+    else
+        EnterFullScreen(g);
 }
 
 void ChooseManyDetails(Game& g)

@@ -9,6 +9,7 @@
 namespace ek {
 
 struct PlayerFiles {
+    // Empty: the table lives in memory only, starts from the defaults and is never written.
     std::string hiscoreFile = HiscoreFileName;
     // A second place for "Eigenes Level" maps besides the data folder; empty: only the data folder.
     std::string ownLevelFolder;

@@ -28,6 +28,9 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& o)
       game(platform, audio)
 {
     game.checks.zoom = o.zoom <= MaxZoom ? o.zoom : ZoomAuto;
+    // These games play in the data folder, which nothing may write into: the table stays in memory
+    // unless the driver names a file of its own.
+    game.files.hiscoreFile.clear();
 }
 
 std::unique_ptr<HeadlessGame> MakeHeadlessGame(const HeadlessOptions& o)

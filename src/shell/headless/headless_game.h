@@ -41,7 +41,7 @@ struct HeadlessGame {
 };
 
 // A fresh game on the scripted platform; no window event has run yet and the random generator is
-// not seeded (StartHeadlessGame does both).
+// not seeded (StartHeadlessGame does both). Its hiscore table has no file until the driver names one.
 std::unique_ptr<HeadlessGame> MakeHeadlessGame(const HeadlessOptions& o);
 // The main window's creation and first showing, as the real window runs them, at tick 0.
 void StartHeadlessGame(HeadlessGame& h);

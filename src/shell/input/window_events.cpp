@@ -7,6 +7,7 @@
 #include "shell/files/hiscore_store.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
+#include "shell/window_caption.h"
 #include "shell/screens/present.h"
 #include "world/io_error.h"
 #include "world/safe_file.h"
@@ -82,7 +83,7 @@ void OnWindowCreate(Game& g)
     PlaceTitleAtItsStart(g.w);
     g.w.LevelNumber = 0;
     g.w.GameState = StateStart;
-    g.platform.SetCaption("Emberkeep");
+    ShowCaption(g, "Emberkeep");
     g.platform.SetAppTitle("Emberkeep");
     g.platform.ShowMenuChecks(g.checks);
     PlayMusic(g, IntroMusic);

@@ -8,5 +8,8 @@ namespace ek {
 // Installs translator (which must outlive the application's use of it); false when the system has no
 // German Qt translations, and Qt's dialogs stay English.
 bool InstallQtGerman(QTranslator& translator);
+// Sizes and dates in the file dialogs follow the system's locale, read when the application starts:
+// German from the start. Called by main before the application is made.
+void PreferGermanFileDetails();
 
 } // namespace ek

@@ -39,6 +39,7 @@ int main(int argc, char** argv)
         options.replayFile = std::filesystem::absolute(options.replayFile, ec).string();
     // Qt's own options are not the game's: the platform is chosen with QT_QPA_PLATFORM.
     int qtArgc = 1;
+    ek::PreferGermanFileDetails();
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Emberkeep"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.emberkeep.emberkeep"));

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,6 +74,22 @@ QString QtPlatform::SaveFolderForDialog(std::string_view defaultExt) const
     return ToQString(folder);
 }
 
+namespace {
+
+// Name, size, type and date: the last three as wide as what they hold, the name takes the rest.
+void FitFileColumns(QFileDialog& dialog)
+{
+    dialog.resize(760, 460);
+    for (QTreeView* view : dialog.findChildren<QTreeView*>()) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
+} // namespace
+
 std::string QtPlatform::ChooseFile(bool save, std::string_view title, std::string_view filter,
                                    std::string_view defaultExt)
 {
@@ -79,6 +97,10 @@ std::string QtPlatform::ChooseFile(bool save, std::string_view title, std::strin
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(DefaultSuffix(defaultExt));
+    // Qt's own dialog, not the desktop's: it speaks the game's German, and its columns fit what they show.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    FitFileColumns(dialog);
     // An existing save is overwritten without a further question.
     if (save)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -1,5 +1,7 @@
 #include "shell/qt/qt_shell.h"
 
+#include <QCoreApplication>
+
 namespace ek {
 
 QtShell::QtShell(Game& g, QtPlatform& p) : platform(p), mainWindow(std::make_unique<MainWindow>(g, p))
@@ -12,10 +14,12 @@ QtShell::QtShell(Game& g, QtPlatform& p) : platform(p), mainWindow(std::make_uni
     platform.AttachNewGameDialog(newGame);
     platform.AttachHelp(help);
     platform.AttachControlsDialog(controls);
+    QCoreApplication::instance()->installEventFilter(&heldKeys);
 }
 
 QtShell::~QtShell()
 {
+    QCoreApplication::instance()->removeEventFilter(&heldKeys);
     platform.AttachAbout(nullptr);
     platform.AttachNewGameDialog(nullptr);
     platform.AttachHelp(nullptr);

@@ -7,6 +7,7 @@
 #include "shell/game.h"
 #include "shell/qt/about_window.h"
 #include "shell/qt/controls_dialog.h"
+#include "shell/qt/held_key_guard.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/new_game_dialog.h"
@@ -22,6 +23,7 @@ struct QtShell {
     QtShell& operator=(const QtShell&) = delete;
 
     QtPlatform& platform;
+    HeldKeyGuard heldKeys;
     std::unique_ptr<MainWindow> mainWindow;
     // The dialogs belong to the main window and are destroyed with it.
     AboutWindow* aboutWindow = nullptr;

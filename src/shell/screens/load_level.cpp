@@ -5,6 +5,7 @@
 #include "audio/sounds.h"
 #include "shell/game_music.h"
 #include "shell/platform.h"
+#include "shell/window_caption.h"
 #include "world/cp1252.h"
 #include "world/io_error.h"
 #include "world/level_file.h"
@@ -43,7 +44,7 @@ void AnnounceLevel(Game& g)
     AddMessage(g.w, "\"" + name + "\" geladen.");
     if (g.w.Deathmatch == 1)
         AddMessage(g.w, "Deathmatch started...");
-    g.platform.SetCaption("Emberkeep [" + name + "]");
+    ShowCaption(g, "Emberkeep [" + name + "]");
 }
 
 // Health comes over from the level before; everything else about the players' objects comes from the file.

@@ -177,7 +177,7 @@ TEST_F(EditorWindowTest, ChecksListAndMarkFaults)
     Click(47, 47);   // the whole room: both starts and the key on lava
     const auto& problems = window->Problems();
     ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(problems.front().text, "player 1 starts on a blocked field (row 50, col 50)");
+    EXPECT_EQ(problems.front().text, "Spieler 1 beginnt auf einem versperrten Feld (Zeile 50, Spalte 50)");
     EXPECT_EQ(problems.size(), CheckDocument(window->Document(), "neu.lvl").size());
     window->UndoStack().undo();
     EXPECT_TRUE(window->Problems().empty());

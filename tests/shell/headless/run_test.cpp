@@ -179,6 +179,21 @@ TEST(HeadlessCommand, RecordsARunAndPlaysItBackWithItsDigests)
     EXPECT_EQ(replays, 1);
 }
 
+// A load that fails with an error box ends the run with code 1, and a run without --digests keeps
+// nothing per timer event: the most timer events there are cost no memory before the window closes.
+TEST(HeadlessCommand, AFailedLoadEndsWithCodeOne)
+{
+    const fs::path dir = FreshWorkDir("failed_load");
+    WriteText(dir / "short.sav", "zu kurz");
+    WriteText(dir / "load.script", "0 file " + (dir / "short.sav").string() + "\n1 menu Laden1\n3 close\n");
+    const std::string run = "--game-dir " EK_GAME_DIR " --replay-dir " + (dir / "replay").string() +
+                            " --lenient-music --ticks 2147483647 --script ";
+    EXPECT_EQ(RunCommand(run + (dir / "load.script").string(), dir / "errors.txt"), 1);
+    EXPECT_NE(ReadText(dir / "errors.txt").find("zu kurz"), std::string::npos) << ReadText(dir / "errors.txt");
+    WriteText(dir / "close.script", "3 close\n");
+    EXPECT_EQ(RunCommand(run + (dir / "close.script").string(), dir / "errors.txt"), 0) << ReadText(dir / "errors.txt");
+}
+
 class HeadlessRun : public testing::Test {
 protected:
     void SetUp() override
@@ -191,6 +206,7 @@ protected:
         o.seed = 9;
         o.lenientMusic = true;
         h_ = MakeHeadlessGame(o);
+        h_->game.files.hiscoreFile = HiscoreFileName;   // as the runner keeps it in a replay folder
     }
 
     Script Parse(const char* text)

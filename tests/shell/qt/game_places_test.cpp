@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <QApplication>
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <string>
@@ -74,6 +77,41 @@ TEST(GamePlaces, PlayersFilesSaveDialogsAndSettingsGoToTheXdgFolders)
     EXPECT_EQ(shell.platform.ChooseSaveFile("Spielstand speichern", "Spielstände (*.sav)|*.sav", "sav"), "");
     EXPECT_EQ(dialogFolder, user.Path("data/emberkeep/saves"));
     EXPECT_TRUE(QDir(user.Path("data/emberkeep/saves")).exists());
+}
+
+// The save dialogs are Qt's own, in detail view, and their size, type and date columns are as wide as
+// what they show: a long save name does not squeeze them.
+TEST(GamePlaces, SaveDialogColumnsShowWhatTheyHold)
+{
+    GameFolderCopy folder(GameFiles());
+    FreshUserFolders user;
+    QDir().mkpath(user.Path("data/emberkeep/saves"));
+    QFile save(user.Path("data/emberkeep/saves/ein_sehr_langer_name_fuer_einen_spielstand_im_kerker.sav"));
+    ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+    save.write(QByteArray(15508, '\0'));
+    save.close();
+    bool looked = false;
+    ModalCloser closer([&](QDialog& d) {
+        auto* files = qobject_cast<QFileDialog*>(&d);
+        if (files == nullptr) {
+            d.accept();
+            return;
+        }
+        EXPECT_TRUE(files->testOption(QFileDialog::DontUseNativeDialog));
+        auto* view = files->findChild<QTreeView*>();
+        ASSERT_NE(view, nullptr);
+        const bool listed = QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }, 5000);
+        EXPECT_TRUE(listed);
+        QApplication::processEvents();
+        for (int column = 1; column <= 3; ++column)
+            EXPECT_GE(view->columnWidth(column), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column)) << "column " << column;
+        looked = true;
+        d.reject();
+    });
+    Shell shell;
+    SetUpGamePlaces(*shell.game, shell.platform, folder.Path().toStdString());
+    shell.platform.ChooseOpenFile("Spielstand laden", "Spielstände (*.sav)|*.sav", "sav");
+    EXPECT_TRUE(looked);
 }
 
 } // namespace

@@ -142,18 +142,18 @@ TEST(LevelCompiler, MistakesNameFileAndLine)
         int line;
         const char* inMessage;
     } cases[] = {
-        {"text too long", ReplaceLine(base, "brief", "brief \"" + std::string(71, 'a') + "\""), LineOf(base, "brief"), "at most 70"},
-        {"umlauts count once", ReplaceLine(base, "brief", "brief \"" + std::string(69, 'a') + "ää\""), LineOf(base, "brief"), "71 characters"},
+        {"text too long", ReplaceLine(base, "brief", "brief \"" + std::string(71, 'a') + "\""), LineOf(base, "brief"), "höchstens 70"},
+        {"umlauts count once", ReplaceLine(base, "brief", "brief \"" + std::string(69, 'a') + "ää\""), LineOf(base, "brief"), "71 Zeichen"},
         {"no Windows-1252 form", ReplaceLine(base, "footer", "footer \"Pfeil →\""), LineOf(base, "footer"), "Windows-1252"},
         {"unknown map character", ReplaceLine(base, row3, "Q" + row3.substr(1)), mapLine + 1, "'Q'"},
-        {"short map row", ReplaceLine(base, row3, row3.substr(1)), mapLine + 1, "100 characters"},
+        {"short map row", ReplaceLine(base, row3, row3.substr(1)), mapLine + 1, "100 Zeichen"},
         {"unknown object", base + "dragon row 3 col 3\n", LineOf(base, "key") + 1, "dragon"},
-        {"position off the map", base + "orc row 101 col 3 facing 0 health 80 strength 6\n", LineOf(base, "key") + 1, "off the map"},
+        {"position off the map", base + "orc row 101 col 3 facing 0 health 80 strength 6\n", LineOf(base, "key") + 1, "außerhalb der Karte"},
         {"facing out of range", base + "orc row 3 col 3 facing 8 health 80 strength 6\n", LineOf(base, "key") + 1, "facing"},
         {"missing property", base + "shaman row 3 col 3 health 40 strength 3\n", LineOf(base, "key") + 1, "facing"},
-        {"legend bound twice", ReplaceLine(base, "legend u", "legend # 20"), LineOf(base, "legend u"), "twice"},
-        {"missing key", ReplaceLine(base, "key", "healing10 row 12 col 12"), LineOf(base, "key"), "no key"},
-        {"missing stairs", ReplaceLine(base, "legend S", "legend S 0"), mapLine, "no stairs"},
+        {"legend bound twice", ReplaceLine(base, "legend u", "legend # 20"), LineOf(base, "legend u"), "doppelt"},
+        {"missing key", ReplaceLine(base, "key", "healing10 row 12 col 12"), LineOf(base, "key"), "fehlt der Schlüssel"},
+        {"missing stairs", ReplaceLine(base, "legend S", "legend S 0"), mapLine, "keine Treppe"},
         {"missing player", ReplaceLine(base, "player2", "# gone"), LineOf(base, "key"), "player2"},
     };
     for (const auto& c : cases) {
