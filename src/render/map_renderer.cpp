@@ -129,7 +129,7 @@ void DrawStepsWithNumbers(const WorldState& w, OffscreenFrame& f, const SpriteSh
 {
     ForEachStep(w, list, view, [&](const BlitStep& step, const GameObject* o) {
         if (step.src.w > 0)
-            DrawStepRows(f, s, step, 0, f.height);
+            DrawStep(f, s, step);
         if (o)
             DrawHealthNumber(f, w, *o);
     });
@@ -140,8 +140,10 @@ void ListSteps(const WorldState& w, OffscreenFrame& f, const ObjectsByField& lis
 {
     f.steps.clear();
     ForEachStep(w, list, view, [&](const BlitStep& step, const GameObject*) {
-        if (step.src.w > 0)
+        if (step.src.w > 0) {
+            MarkStepDrawn(f, step);
             f.steps.push_back(step);
+        }
     });
 }
 

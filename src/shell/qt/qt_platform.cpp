@@ -223,6 +223,14 @@ void QtPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int32_t he
         mainWindow_->PaintArea()->Present(f, width, height, dstX, dstY);
 }
 
+void QtPlatform::PresentAndClearFrame(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY)
+{
+    if (mainWindow_)
+        mainWindow_->PaintArea()->PresentAndClear(f, width, height, dstX, dstY);
+    else
+        ClearFrame(f);
+}
+
 uint64_t QtPlatform::ClockSeed()
 {
     return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());

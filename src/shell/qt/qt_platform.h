@@ -50,6 +50,7 @@ public:
     bool TimerRunning() override;
 
     void PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY) override;
+    void PresentAndClearFrame(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY) override;
     uint64_t ClockSeed() override;
 
     // What the error box said last, and how often it came up: the box is modal, so this is what a
