@@ -64,15 +64,24 @@ void ClearBand(void* context, int band, int bands)
     FinishStreaming();
 }
 
+bool Covers(const FrameArea& outer, const FrameArea& inner)
+{
+    return !outer.Empty() && outer.left <= inner.left && outer.right >= inner.right && outer.top <= inner.top &&
+           outer.bottom >= inner.bottom;
+}
+
 void RunClear(OffscreenFrame& f, const FrameArea& done)
 {
+    // Less than this is cleared sooner than the crew could be called.
+    constexpr int64_t CrewPixels = int64_t(1) << 16;
     f.brushColour = Black;
     f.brushClear = false;
     ClearJob job{&f, f.drawn, done, PixelFromBgr(Black)};
     f.drawn = FrameArea{};
-    if (job.area.Empty())
+    if (job.area.Empty() || Covers(done, job.area))
         return;
-    if (!f.crew) {
+    const int64_t pixels = int64_t(job.area.right - job.area.left) * (job.area.bottom - job.area.top);
+    if (!f.crew || pixels < CrewPixels) {
         ClearBand(&job, 0, 1);
         return;
     }
@@ -82,6 +91,7 @@ void RunClear(OffscreenFrame& f, const FrameArea& done)
 struct CopyJob {
     const OffscreenFrame* f;
     OffscreenFrame* cleared;   // the same frame, when each row is turned black after its copy
+    FrameArea drawn;           // the frame's drawn area when the copy began
     int32_t srcX, srcY, width, height;
     uint32_t* out;
     size_t outStride;
@@ -103,13 +113,11 @@ void MoveBand(void* context, int band, int bands)
 {
     const CopyJob& job = *static_cast<const CopyJob*>(context);
     OffscreenFrame& f = *job.cleared;
-    const uint32_t black = PixelFromBgr(Black);
     const int32_t first = int32_t(int64_t(job.height) * band / bands);
     const int32_t last = int32_t(int64_t(job.height) * (band + 1) / bands);
     for (int32_t y = first; y < last; ++y) {
-        uint32_t* row = f.Row(job.srcY + y) + job.srcX;
-        f.kernels.streamCopy(job.out + size_t(y) * job.outStride, row, job.width);
-        f.kernels.fillRow(row, black, job.width);
+        f.kernels.streamCopy(job.out + size_t(y) * job.outStride, f.Row(job.srcY + y) + job.srcX, job.width);
+        ClearDrawnRow(f, job.drawn, job.srcY + y);
     }
     FinishStreaming();
 }
@@ -186,7 +194,7 @@ void CopyFrameRect(const OffscreenFrame& f, int32_t srcX, int32_t srcY, int32_t 
 {
     if (width <= 0 || height <= 0)
         return;
-    CopyJob job{&f, nullptr, srcX, srcY, width, height, out, outStride};
+    CopyJob job{&f, nullptr, FrameArea{}, srcX, srcY, width, height, out, outStride};
     RunCopy(f, CopyBand, job);
 }
 
@@ -195,11 +203,22 @@ void MoveFrameRect(OffscreenFrame& f, int32_t srcX, int32_t srcY, int32_t width,
 {
     FrameArea done;
     if (width > 0 && height > 0) {
-        CopyJob job{&f, &f, srcX, srcY, width, height, out, outStride};
+        CopyJob job{&f, &f, f.drawn, srcX, srcY, width, height, out, outStride};
         RunCopy(f, MoveBand, job);
-        done = {srcX, srcY, srcX + width, srcY + height};
+        done = CopiedRows(f, srcY, height);
     }
     ClearFrameAround(f, done);
+}
+
+void ClearDrawnRow(OffscreenFrame& f, const FrameArea& drawn, int32_t y)
+{
+    if (y >= drawn.top && y < drawn.bottom)
+        f.kernels.fillRow(f.Row(y) + drawn.left, PixelFromBgr(Black), drawn.right - drawn.left);
+}
+
+FrameArea CopiedRows(const OffscreenFrame& f, int32_t srcY, int32_t height)
+{
+    return {0, srcY, f.width, srcY + height};
 }
 
 void FillRect(OffscreenFrame& f, int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t bbggrr)

@@ -79,6 +79,10 @@ void MoveFrameRect(OffscreenFrame& f, int32_t srcX, int32_t srcY, int32_t width,
                    size_t outStride);
 // ClearFrame for a frame whose rectangle `done` is black already (a copy turned it black row by row).
 void ClearFrameAround(OffscreenFrame& f, const FrameArea& done);
+// What a copy that clears does to each row it has copied, while the row is still in the nearest cache:
+// the drawn area's part of row y black. Then the copied rows (CopiedRows) are done.
+void ClearDrawnRow(OffscreenFrame& f, const FrameArea& drawn, int32_t y);
+FrameArea CopiedRows(const OffscreenFrame& f, int32_t srcY, int32_t height);
 
 // Shapes in the canvas's rectangle convention: (left, top) inclusive, (right, bottom) exclusive.
 // FillRect fills with the brush and ignores the pen; DrawRectangle outlines with the pen (unless clear)

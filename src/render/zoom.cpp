@@ -16,6 +16,7 @@ struct EnlargeJob {
     uint32_t* dst;
     int32_t stride;
     OffscreenFrame* cleared = nullptr;   // the same frame, when each row is turned black after its copy
+    FrameArea drawn;                      // its drawn area when the copy began
 };
 
 // One band of source rows: each row widened F times into its first device row, then repeated for the
@@ -36,7 +37,7 @@ void EnlargeBand(void* context, int band, int bands)
         for (int r = 1; r < F; ++r)
             std::memcpy(row + size_t(r) * stride, row, size_t(job.width) * F * sizeof(uint32_t));
         if (job.cleared)
-            job.cleared->kernels.fillRow(job.cleared->Row(job.srcY + y) + job.srcX, PixelFromBgr(Black), job.width);
+            ClearDrawnRow(*job.cleared, job.drawn, job.srcY + y);
     }
 }
 
@@ -152,8 +153,8 @@ DeviceRect PresentEnlargedAndClear(OffscreenFrame& f, int32_t width, int32_t hei
     if (factor == 1) {
         MoveFrameRect(f, c.srcX, c.srcY, c.w, c.h, dst, size_t(picture.stride));
     } else {
-        EnlargeRows(f, factor, {&f, c.srcX, c.srcY, c.w, c.h, dst, picture.stride, &f});
-        ClearFrameAround(f, FrameArea{c.srcX, c.srcY, c.srcX + c.w, c.srcY + c.h});
+        EnlargeRows(f, factor, {&f, c.srcX, c.srcY, c.w, c.h, dst, picture.stride, &f, f.drawn});
+        ClearFrameAround(f, CopiedRows(f, c.srcY, c.h));
     }
     return Written(c, factor);
 }
