@@ -29,6 +29,7 @@ public:
     int ZoomFactor() const { return zoom_.factor; }
     int32_t GameWidth() const { return zoom_.width; }
     int32_t GameHeight() const { return zoom_.height; }
+    bool Painted() const { return painted_; }
     QSize DeviceSize() const;
 
 signals:

@@ -10,6 +10,7 @@
 
 #include "render/zoom.h"
 
+#include "shell/qt/qt_shell.h"
 #include "shell/qt/about_window.h"
 #include "shell/qt/file_filter.h"
 #include "shell/qt/help_window.h"
@@ -98,30 +99,32 @@ std::string QtPlatform::ChooseSaveFile(std::string_view title, std::string_view 
 bool QtPlatform::RunNewGameDialog(const std::string& name1Default, const std::string& name2Default,
                                   NewGameSettings& out)
 {
-    if (!newGame_)
+    if (!dialogs_)
         return false;
-    newGame_->PrepareToShow(ToQString(name1Default), ToQString(name2Default));
-    const bool ok = newGame_->exec() == QDialog::Accepted;
+    NewGameDialog& dialog = dialogs_->NewGame();
+    dialog.PrepareToShow(ToQString(name1Default), ToQString(name2Default));
+    const bool ok = dialog.exec() == QDialog::Accepted;
     if (ok)
-        out = newGame_->Settings();
+        out = dialog.Settings();
     Reactivate();
     return ok;
 }
 
 void QtPlatform::ShowAbout()
 {
-    if (!aboutWindow_)
+    if (!dialogs_)
         return;
-    aboutWindow_->exec();
+    dialogs_->About().exec();
     Reactivate();
 }
 
 void QtPlatform::ShowHelp(const std::vector<std::string>& lines)
 {
-    if (!help_)
+    if (!dialogs_)
         return;
-    help_->SetLines(lines);
-    help_->exec();
+    HelpWindow& help = dialogs_->Help();
+    help.SetLines(lines);
+    help.exec();
     Reactivate();
 }
 

@@ -10,16 +10,13 @@
 namespace ek {
 
 class MainWindow;
-class AboutWindow;
-class NewGameDialog;
-class HelpWindow;
+class QtShell;
 
 class QtPlatform : public Platform {
 public:
     void AttachMainWindow(MainWindow* window) { mainWindow_ = window; }
-    void AttachAbout(AboutWindow* window) { aboutWindow_ = window; }
-    void AttachNewGameDialog(NewGameDialog* dialog) { newGame_ = dialog; }
-    void AttachHelp(HelpWindow* dialog) { help_ = dialog; }
+    // Where the about window, the new-game dialog and the help window come from.
+    void AttachDialogs(QtShell* shell) { dialogs_ = shell; }
     // Where the save dialogs open (made when a dialog first needs it); empty: the dialog's default.
     void SetSaveFolder(const std::string& folder) { saveFolder_ = folder; }
 
@@ -65,9 +62,7 @@ private:
     void Reactivate();
 
     MainWindow* mainWindow_ = nullptr;
-    AboutWindow* aboutWindow_ = nullptr;
-    NewGameDialog* newGame_ = nullptr;
-    HelpWindow* help_ = nullptr;
+    QtShell* dialogs_ = nullptr;
     std::string lastError_;
     int errorCount_ = 0;
     QString appTitle_;
