@@ -137,8 +137,7 @@ void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height, int drawingTh
 {
     f.text.reset();
     f.kernels = BestRowKernels();
-    if (!f.crew || f.crew->Threads() != std::max(1, drawingThreads))
-        f.crew = std::make_unique<DrawingCrew>(std::max(1, drawingThreads));
+    SetDrawingThreads(f, drawingThreads);
     f.steps.clear();
     f.steps.reserve(MostMapSteps);
     f.width = std::max(1, width);
@@ -152,6 +151,12 @@ void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height, int drawingTh
     f.penColour = Black;
     f.penClear = false;
     f.text = MakeTextPainter(f.pixels.data(), f.width, f.height);
+}
+
+void SetDrawingThreads(OffscreenFrame& f, int drawingThreads)
+{
+    if (!f.crew || f.crew->Threads() != std::max(1, drawingThreads))
+        f.crew = std::make_unique<DrawingCrew>(std::max(1, drawingThreads));
 }
 
 void ResizeFrame(OffscreenFrame& f, int32_t width, int32_t height)

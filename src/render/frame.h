@@ -61,6 +61,8 @@ struct OffscreenFrame {
 // "Times New Roman", 12 point, regular, white; with `drawingThreads` threads (the caller's counted) to
 // draw the map and clear the frame. Every thread count draws the same pixels.
 void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height, int drawingThreads = 1);
+// The crew of `drawingThreads` threads (a new one only when the count changes); the pixels stay the same.
+void SetDrawingThreads(OffscreenFrame& f, int drawingThreads);
 // A new size for the frame (the zoom changed how many game pixels the screen has): all black, the canvas
 // state kept as the last drawing step left it, the drawing threads kept.
 void ResizeFrame(OffscreenFrame& f, int32_t width, int32_t height);

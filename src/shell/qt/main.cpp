@@ -60,6 +60,7 @@ int main(int argc, char** argv)
     std::unique_ptr<ek::PadDevice> pads;
     QObject::connect(mainWindow.PaintArea(), &ek::PaintBox::FirstPainted, &mainWindow, [&] {
         ek::RunGuarded(*game, [&] { ek::FinishLoadingSheets(*game); });
+        ek::StartDrawingCrew(*game);
         std::unique_ptr<ek::AudioDevice> real = ek::OpenAudioDevice();
         ek::RunGuarded(*game, [&] { audio.HandOver(*game, std::move(real)); });
         pads = ek::OpenPadDevice();

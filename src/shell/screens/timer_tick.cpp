@@ -14,6 +14,7 @@ void OnTimer(Game& g)
 {
     WorldState& w = g.w;
     FinishLoadingSheets(g);
+    StartDrawingCrew(g);
     // The pads and direct steering press their keys before the tick reads the table.
     ReadPads(g);
     FitPadKeys(g);
