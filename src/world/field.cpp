@@ -18,6 +18,28 @@ Field WorldToField(int32_t x, int32_t y)
     return {int32_t(rx / 145), int32_t(cx / 145)};
 }
 
+uint8_t TileAt(const WorldState& w, int32_t row, int32_t col)
+{
+    return InMap(row, col) ? w.TileMap[FieldIndex(row, col)] : NoField;
+}
+
+uint8_t LightAt(const WorldState& w, int32_t row, int32_t col)
+{
+    return InMap(row, col) ? w.LightMap[FieldIndex(row, col)] : Unlit;
+}
+
+void SetTile(WorldState& w, int32_t row, int32_t col, uint8_t value)
+{
+    if (InMap(row, col))
+        w.TileMap[FieldIndex(row, col)] = value;
+}
+
+void SetLight(WorldState& w, int32_t row, int32_t col, uint8_t value)
+{
+    if (InMap(row, col))
+        w.LightMap[FieldIndex(row, col)] = value;
+}
+
 bool IsPassable(const WorldState& w, int32_t row, int32_t col, int slot)
 {
     if (!InMap(row, col))

@@ -22,26 +22,11 @@ Field WorldToField(int32_t x, int32_t y);
 inline bool InMap(int32_t row, int32_t col) { return row >= 0 && row < MapSize && col >= 0 && col < MapSize; }
 inline int FieldIndex(int32_t row, int32_t col) { return row * MapSize + col; }
 
-// A field outside the square reads as 255 (no field); writes outside it are dropped. Inline: the
-// dungeon generator asks for millions of fields.
-inline uint8_t TileAt(const WorldState& w, int32_t row, int32_t col)
-{
-    return InMap(row, col) ? w.TileMap[FieldIndex(row, col)] : NoField;
-}
-inline uint8_t LightAt(const WorldState& w, int32_t row, int32_t col)
-{
-    return InMap(row, col) ? w.LightMap[FieldIndex(row, col)] : Unlit;
-}
-inline void SetTile(WorldState& w, int32_t row, int32_t col, uint8_t value)
-{
-    if (InMap(row, col))
-        w.TileMap[FieldIndex(row, col)] = value;
-}
-inline void SetLight(WorldState& w, int32_t row, int32_t col, uint8_t value)
-{
-    if (InMap(row, col))
-        w.LightMap[FieldIndex(row, col)] = value;
-}
+// A field outside the square reads as 255 (no field); writes outside it are dropped.
+uint8_t TileAt(const WorldState& w, int32_t row, int32_t col);
+uint8_t LightAt(const WorldState& w, int32_t row, int32_t col);
+void SetTile(WorldState& w, int32_t row, int32_t col, uint8_t value);
+void SetLight(WorldState& w, int32_t row, int32_t col, uint8_t value);
 
 // May the object in slot stand on field (row, col)? Doors pass only while open (light value 3); water and
 // lava only for flying demons and for projectiles and effects (types above 168).
