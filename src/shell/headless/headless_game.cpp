@@ -46,6 +46,7 @@ void StartHeadlessGame(HeadlessGame& h)
     SeedRandom(h.game.w.Random, h.seed);
     RunGuarded(h.game, [&] { OnWindowCreate(h.game); });
     RunGuarded(h.game, [&] { OnWindowShow(h.game); });
+    StartDrawingCrew(h.game);
     CloseIfAsked(h);
 }
 

@@ -54,6 +54,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::OnTimer()
 {
+    StartDrawingCrew(g_);   // in case the window was never painted
     RunGuarded(g_, [this] { ek::OnTimer(g_); });
 }
 

@@ -14,7 +14,6 @@ void OnTimer(Game& g)
 {
     WorldState& w = g.w;
     FinishLoadingSheets(g);
-    StartDrawingCrew(g);
     // The pads and direct steering press their keys before the tick reads the table.
     ReadPads(g);
     FitPadKeys(g);
