@@ -83,6 +83,7 @@ std::unique_ptr<BenchGame> StartBenchGame(const LevelChoice& level, bool twoPlay
     g.checks.zoom = zoom;
     SeedRandom(g.w.Random, BenchSeed);
     RunGuarded(g, [&] { OnWindowCreate(g); });
+    StartDrawingCrew(g);
     NewGameSettings s;
     s.kind = twoPlayers ? NewGameSettings::Cooperative : NewGameSettings::OnePlayer;
     s.ownLevel = level.level == 0;

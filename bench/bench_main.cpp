@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "allocation_check.h"
+#include "render/drawing_crew.h"
 #include "bench_game.h"
 #include "network_benchmarks.h"
 #include "startup_time.h"
@@ -197,6 +198,11 @@ int main(int argc, char** argv)
         rows.push_back(Startup(o));
     for (const ek::SummaryRow& r : ek::MeasureNetworkPlay(300))
         rows.push_back(r);
+    // The figures and their floors come from this one build; Google Benchmark's own warning about a
+    // debug build speaks of its library, not of ours.
+    std::printf("\nbuild type: %s; drawing threads: %d (the ticks' crew; the floors run on one thread)\n",
+                EK_BUILD_TYPE[0] != '\0' ? EK_BUILD_TYPE : "none (no optimisation flags)",
+                ek::DrawingThreadsForThisMachine());
     const int missed = ek::PrintSummary(rows);
     std::printf("%d goal(s) missed\n", missed);
     return 0;

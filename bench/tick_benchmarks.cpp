@@ -58,9 +58,12 @@ void DrawnTick(benchmark::State& state, const LevelChoice& level, bool twoPlayer
 void ClearOnly(benchmark::State& state, const LevelChoice& level, FrameSize size)
 {
     auto b = StartBenchGame(level, false, size.width, size.height, 0);
+    OffscreenFrame& f = b->game.frame;
     for (auto _ : state) {
-        ClearFrame(b->game.frame);
-        benchmark::DoNotOptimize(b->game.frame.pixels.data());
+        // The clear goes only as far as the drawing went: as after a map that covered the frame.
+        MarkDrawn(f, 0, 0, f.width, f.height);
+        ClearFrame(f);
+        benchmark::DoNotOptimize(f.pixels.data());
     }
 }
 

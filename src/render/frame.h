@@ -16,6 +16,12 @@ namespace ek {
 
 class TextPainter;   // the font machinery of the window toolkit, behind render/text_painter.h
 
+// A rectangle of frame pixels: (left, top) inclusive, (right, bottom) exclusive.
+struct FrameArea {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return left >= right || top >= bottom; }
+};
+
 struct OffscreenFrame {
     int32_t width = 0;
     int32_t height = 0;
@@ -30,6 +36,11 @@ struct OffscreenFrame {
     bool penClear = false;
 
     std::unique_ptr<TextPainter> text;
+
+    // Where a pixel may differ from black since the frame was last cleared: every drawing step widens
+    // it on the thread that orders the step, and the clear goes no further. Two half views and a
+    // small window leave most of a screen-sized frame black.
+    FrameArea drawn;
 
     // The drawing machinery made with the frame: the row loops this processor runs best, the threads
     // that draw the map and clear the frame band by band, and room for the map's steps of one view.
@@ -50,15 +61,30 @@ struct OffscreenFrame {
 // "Times New Roman", 12 point, regular, white; with `drawingThreads` threads (the caller's counted) to
 // draw the map and clear the frame. Every thread count draws the same pixels.
 void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height, int drawingThreads = 1);
+// The crew of `drawingThreads` threads (a new one only when the count changes); the pixels stay the same.
+void SetDrawingThreads(OffscreenFrame& f, int drawingThreads);
 // A new size for the frame (the zoom changed how many game pixels the screen has): all black, the canvas
 // state kept as the last drawing step left it, the drawing threads kept.
 void ResizeFrame(OffscreenFrame& f, int32_t width, int32_t height);
 // The whole frame black, brush black and solid.
 void ClearFrame(OffscreenFrame& f);
+// Widens the drawn area by a rectangle (any numbers; clipped to the frame). Called by every step that
+// writes pixels, before it writes them.
+void MarkDrawn(OffscreenFrame& f, int64_t left, int64_t top, int64_t right, int64_t bottom);
 // Copies the frame's rectangle at (srcX, srcY), width x height, to `out` (rows `outStride` pixels apart),
 // band by band with the frame's threads. The caller has clipped the rectangle to both sides.
 void CopyFrameRect(const OffscreenFrame& f, int32_t srcX, int32_t srcY, int32_t width, int32_t height, uint32_t* out,
                    size_t outStride);
+// The same copy, each row turned black in the frame as it is copied, then the rest of the drawn area
+// cleared as ClearFrame would: a present and the next clear in one pass over the frame.
+void MoveFrameRect(OffscreenFrame& f, int32_t srcX, int32_t srcY, int32_t width, int32_t height, uint32_t* out,
+                   size_t outStride);
+// ClearFrame for a frame whose rectangle `done` is black already (a copy turned it black row by row).
+void ClearFrameAround(OffscreenFrame& f, const FrameArea& done);
+// What a copy that clears does to each row it has copied, while the row is still in the nearest cache:
+// the drawn area's part of row y black. Then the copied rows (CopiedRows) are done.
+void ClearDrawnRow(OffscreenFrame& f, const FrameArea& drawn, int32_t y);
+FrameArea CopiedRows(const OffscreenFrame& f, int32_t srcY, int32_t height);
 
 // Shapes in the canvas's rectangle convention: (left, top) inclusive, (right, bottom) exclusive.
 // FillRect fills with the brush and ignores the pen; DrawRectangle outlines with the pen (unless clear)

@@ -103,13 +103,42 @@ int32_t LiftOn(uint8_t tile)
     return IsRaisedFloor(tile) ? RaisedSpriteLift : SpriteLift;
 }
 
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+// The fields whose box can meet the view lie on a band of diagonals each way: i - j fixes a box's x and
+// i + j its y. The bands are a field wider than the boxes need, so that only fields Drawn would turn
+// down are left out, and the rest keep the painter's order.
+struct DiagonalBands {
+    int64_t differenceLow, differenceHigh, sumLow, sumHigh;
+
+    explicit DiagonalBands(const WorldState& w)
+        : differenceLow(FloorDiv(int64_t(w.ViewX) - OriginBias - FieldBox, 37) - 1),
+          differenceHigh(FloorDiv(int64_t(w.ViewX) - OriginBias + w.ViewWidth, 37) + 1),
+          sumLow(FloorDiv(int64_t(w.ViewY) - FieldBox, 18) - 1),
+          sumHigh(FloorDiv(int64_t(w.ViewY) + w.ViewHeight, 18) + 1)
+    {
+    }
+    int32_t FirstColumn(int32_t i) const
+    {
+        return int32_t(std::clamp<int64_t>(std::max(sumLow - i, i - differenceHigh), 0, MapSize));
+    }
+    int32_t LastColumn(int32_t i) const
+    {
+        return int32_t(std::clamp<int64_t>(std::min(sumHigh - i, i - differenceLow), -1, MapSize - 1));
+    }
+};
+
 // Every blit of the view in painter's order: each drawn field's tile, then the objects on it, each with
 // its object (none for the tile). A step may be empty (a cell number with no picture).
 template <class Visit>
 void ForEachStep(const WorldState& w, const ObjectsByField& list, const ViewCulling& view, Visit visit)
 {
+    const DiagonalBands bands(w);
     for (int32_t i = 0; i < MapSize; ++i)
-        for (int32_t j = 0; j < MapSize; ++j) {
+        for (int32_t j = bands.FirstColumn(i), last = bands.LastColumn(i); j <= last; ++j) {
             int32_t x = 0, y = 0;
             if (!view.Drawn(i, j, x, y))
                 continue;
@@ -130,7 +159,7 @@ void DrawStepsWithNumbers(const WorldState& w, OffscreenFrame& f, const SpriteSh
 {
     ForEachStep(w, list, view, [&](const BlitStep& step, const GameObject* o, uint8_t) {
         if (step.src.w > 0)
-            DrawStepRows(f, s, step, 0, f.height);
+            DrawStep(f, s, step);
         if (o)
             DrawHealthNumber(f, w, *o);
     });
@@ -141,8 +170,10 @@ void ListSteps(const WorldState& w, OffscreenFrame& f, const ObjectsByField& lis
 {
     f.steps.clear();
     ForEachStep(w, list, view, [&](const BlitStep& step, const GameObject*, uint8_t) {
-        if (step.src.w > 0)
+        if (step.src.w > 0) {
+            MarkStepDrawn(f, step);
             f.steps.push_back(step);
+        }
     });
 }
 

@@ -108,7 +108,18 @@ void LoadSpriteSheets(SpriteSheets& s, const char* colourPath, const char* maskP
 
 void BlitMasked(OffscreenFrame& f, const SpriteSheets& s, const SheetRect& src, int32_t dx, int32_t dy)
 {
-    DrawStepRows(f, s, BlitStep{src, dx, dy, NoShape}, 0, f.height);
+    DrawStep(f, s, BlitStep{src, dx, dy, NoShape});
+}
+
+void MarkStepDrawn(OffscreenFrame& f, const BlitStep& step)
+{
+    MarkDrawn(f, step.dx, step.dy, int64_t(step.dx) + step.src.w, int64_t(step.dy) + step.src.h);
+}
+
+void DrawStep(OffscreenFrame& f, const SpriteSheets& s, const BlitStep& step)
+{
+    MarkStepDrawn(f, step);
+    DrawStepRows(f, s, step, 0, f.height);
 }
 
 void DrawStepRows(OffscreenFrame& f, const SpriteSheets& s, const BlitStep& step, int32_t rowFirst, int32_t rowLast)
@@ -161,6 +172,7 @@ void BlitCopy(OffscreenFrame& f, const Bitmap& b, const SheetRect& src, int32_t 
 {
     const auto [x0, x1] = VisiblePart(dx, src.w, f.width);
     const auto [y0, y1] = VisiblePart(dy, src.h, f.height);
+    MarkDrawn(f, int64_t(dx) + x0, int64_t(dy) + y0, int64_t(dx) + x1, int64_t(dy) + y1);
     for (int32_t y = y0; y < y1; ++y) {
         uint32_t* out = f.Row(dy + y);
         for (int32_t x = x0; x < x1; ++x)
@@ -184,14 +196,14 @@ void DrawTile(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, in
 {
     const BlitStep step = TileStep(x, y, tile, brightness);
     if (step.src.w > 0)
-        DrawStepRows(f, s, step, 0, f.height);
+        DrawStep(f, s, step);
 }
 
 void DrawCell(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, int32_t cell)
 {
     const BlitStep step = CellStep(x, y, cell);
     if (step.src.w > 0)
-        DrawStepRows(f, s, step, 0, f.height);
+        DrawStep(f, s, step);
 }
 
 void DrawIcon(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y, int32_t cell)

@@ -62,8 +62,13 @@ void DrawPicture(OffscreenFrame& f, const SpriteSheets& s, int32_t x, int32_t y,
 
 // The raster operations themselves: mask AND, then colour XOR; and a plain copy.
 void BlitMasked(OffscreenFrame& f, const SpriteSheets& s, const SheetRect& src, int32_t dx, int32_t dy);
+// A masked step, the frame's drawn area widened first.
+void DrawStep(OffscreenFrame& f, const SpriteSheets& s, const BlitStep& step);
 // The part of a masked step that falls on the frame rows [rowFirst, rowLast); with the step's runs,
-// opaque columns are copied and transparent ones skipped, to the same pixels.
+// opaque columns are copied and transparent ones skipped, to the same pixels. The drawn area is left
+// alone, since bands of one step run on several threads: the thread that lists the steps marks them
+// (MarkStepDrawn).
+void MarkStepDrawn(OffscreenFrame& f, const BlitStep& step);
 void DrawStepRows(OffscreenFrame& f, const SpriteSheets& s, const BlitStep& step, int32_t rowFirst, int32_t rowLast);
 // The steps of a tile and of a cell as DrawTile and DrawCell make them; an empty source for nothing.
 BlitStep TileStep(int32_t x, int32_t y, int32_t tile, int32_t brightness);

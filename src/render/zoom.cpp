@@ -15,6 +15,8 @@ struct EnlargeJob {
     int32_t srcX, srcY, width, height;
     uint32_t* dst;
     int32_t stride;
+    OffscreenFrame* cleared = nullptr;   // the same frame, when each row is turned black after its copy
+    FrameArea drawn;                      // its drawn area when the copy began
 };
 
 // One band of source rows: each row widened F times into its first device row, then repeated for the
@@ -34,6 +36,8 @@ void EnlargeBand(void* context, int band, int bands)
                 row[x * F + i] = src[x];
         for (int r = 1; r < F; ++r)
             std::memcpy(row + size_t(r) * stride, row, size_t(job.width) * F * sizeof(uint32_t));
+        if (job.cleared)
+            ClearDrawnRow(*job.cleared, job.drawn, job.srcY + y);
     }
 }
 
@@ -74,38 +78,85 @@ ZoomedBox FitZoom(uint8_t choice, int32_t deviceWidth, int32_t deviceHeight)
     return {factor, std::max(deviceWidth, 0) / factor, std::max(deviceHeight, 0) / factor};
 }
 
-DeviceRect PresentEnlarged(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY,
-                           int factor, DevicePicture picture)
+namespace {
+
+// The frame's rectangle (0, 0, width, height) at game pixel (dstX, dstY), clipped to the frame and to
+// the picture's whole game pixels; empty when nothing of it is left.
+struct ClippedCopy {
+    int32_t srcX = 0, srcY = 0, w = 0, h = 0, dstX = 0, dstY = 0;
+    bool Empty() const { return w <= 0 || h <= 0; }
+};
+
+ClippedCopy ClipCopy(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY, int factor,
+                     const DevicePicture& picture)
 {
     if (factor < 1 || factor > MaxZoom || !picture.pixels || f.pixels.size() < size_t(f.width) * size_t(f.height))
         return {};
-    // Clip in game pixels: to the frame, and to the picture's whole game pixels.
     const int32_t gameWidth = picture.width / factor;
     const int32_t gameHeight = picture.height / factor;
-    int32_t srcX = 0, srcY = 0;
-    int32_t w = std::min(width, f.width);
-    int32_t h = std::min(height, f.height);
+    ClippedCopy c;
+    c.w = std::min(width, f.width);
+    c.h = std::min(height, f.height);
     if (dstX < 0) {
-        srcX = -dstX;
-        w += dstX;
+        c.srcX = -dstX;
+        c.w += dstX;
         dstX = 0;
     }
     if (dstY < 0) {
-        srcY = -dstY;
-        h += dstY;
+        c.srcY = -dstY;
+        c.h += dstY;
         dstY = 0;
     }
-    w = std::min(w, gameWidth - dstX);
-    h = std::min(h, gameHeight - dstY);
-    if (w <= 0 || h <= 0)
+    c.w = std::min(c.w, gameWidth - dstX);
+    c.h = std::min(c.h, gameHeight - dstY);
+    c.dstX = dstX;
+    c.dstY = dstY;
+    return c;
+}
+
+uint32_t* DeviceStart(const ClippedCopy& c, int factor, const DevicePicture& picture)
+{
+    return picture.pixels + size_t(c.dstY) * factor * size_t(picture.stride) + size_t(c.dstX) * factor;
+}
+
+DeviceRect Written(const ClippedCopy& c, int factor)
+{
+    return {c.dstX * factor, c.dstY * factor, c.w * factor, c.h * factor};
+}
+
+} // namespace
+
+DeviceRect PresentEnlarged(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY,
+                           int factor, DevicePicture picture)
+{
+    const ClippedCopy c = ClipCopy(f, width, height, dstX, dstY, factor, picture);
+    if (c.Empty())
         return {};
-    uint32_t* dst = picture.pixels + size_t(dstY) * factor * size_t(picture.stride) + size_t(dstX) * factor;
+    uint32_t* dst = DeviceStart(c, factor, picture);
     // Unzoomed, the frame's own banded copy.
     if (factor == 1)
-        CopyFrameRect(f, srcX, srcY, w, h, dst, size_t(picture.stride));
+        CopyFrameRect(f, c.srcX, c.srcY, c.w, c.h, dst, size_t(picture.stride));
     else
-        EnlargeRows(f, factor, {&f, srcX, srcY, w, h, dst, picture.stride});
-    return {dstX * factor, dstY * factor, w * factor, h * factor};
+        EnlargeRows(f, factor, {&f, c.srcX, c.srcY, c.w, c.h, dst, picture.stride, nullptr, {}});
+    return Written(c, factor);
+}
+
+DeviceRect PresentEnlargedAndClear(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY,
+                                   int factor, DevicePicture picture)
+{
+    const ClippedCopy c = ClipCopy(f, width, height, dstX, dstY, factor, picture);
+    if (c.Empty()) {
+        ClearFrame(f);
+        return {};
+    }
+    uint32_t* dst = DeviceStart(c, factor, picture);
+    if (factor == 1) {
+        MoveFrameRect(f, c.srcX, c.srcY, c.w, c.h, dst, size_t(picture.stride));
+    } else {
+        EnlargeRows(f, factor, {&f, c.srcX, c.srcY, c.w, c.h, dst, picture.stride, &f, f.drawn});
+        ClearFrameAround(f, CopiedRows(f, c.srcY, c.h));
+    }
+    return Written(c, factor);
 }
 
 } // namespace ek

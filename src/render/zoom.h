@@ -42,5 +42,9 @@ struct DeviceRect {
 };
 DeviceRect PresentEnlarged(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY,
                            int factor, DevicePicture picture);
+// The same copy, and the frame left black with a black brush as ClearFrame leaves it: each row is
+// turned black while it is still in the cache from its copy, then the rest of the drawn area.
+DeviceRect PresentEnlargedAndClear(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY,
+                                   int factor, DevicePicture picture);
 
 } // namespace ek

@@ -79,6 +79,9 @@ public:
 
     // Copies the frame's rectangle (0, 0, width, height) to (dstX, dstY) of the paint box.
     virtual void PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY) = 0;
+    // The same, leaving the frame black with a black brush, as ClearFrame does, in the copy's own pass.
+    virtual void PresentAndClearFrame(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX,
+                                      int32_t dstY) = 0;
 
     // The clock the dungeon generator seeds from (the headless runner derives it from its seed).
     virtual uint64_t ClockSeed() = 0;

@@ -14,6 +14,18 @@ constexpr int GridCells = DungeonGridCells;
 constexpr int GridSpan = DungeonGridSpan;
 constexpr uint8_t MaxDungeonSize = 58;
 
+// TileAt and SetTile, inline here: the generator asks for millions of fields.
+inline uint8_t FieldTile(const WorldState& w, int row, int col)
+{
+    return InMap(row, col) ? w.TileMap[FieldIndex(row, col)] : NoField;
+}
+
+inline void PutTile(WorldState& w, int row, int col, uint8_t value)
+{
+    if (InMap(row, col))
+        w.TileMap[FieldIndex(row, col)] = value;
+}
+
 bool IsMarked(const uint8_t (&grid)[GridSpan][GridSpan], int r, int c)
 {
     return grid[r + 1][c + 1] != 0;
@@ -28,7 +40,7 @@ void FillFields(WorldState& w, int row0, int row1, int col0, int col1, uint8_t v
 {
     for (int row = row0; row <= row1; ++row)
         for (int col = col0; col <= col1; ++col)
-            SetTile(w, row, col, value);
+            PutTile(w, row, col, value);
 }
 
 // A rectangle of half-size h x w around a block's centre field.
@@ -124,16 +136,16 @@ void RaiseBackWalls(WorldState& w, int row0, int row1, int col0, int col1)
     const uint8_t style = uint8_t(TileWallA + RandomBelow(w, 2));
     for (int row = row0; row <= row1; ++row)
         for (int col = col0; col <= col1; ++col)
-            if (TileAt(w, row, col) == NoField && (IsGround(TileAt(w, row + 1, col)) || IsGround(TileAt(w, row, col + 1))))
-                SetTile(w, row, col, style);
+            if (FieldTile(w, row, col) == NoField && (IsGround(FieldTile(w, row + 1, col)) || IsGround(FieldTile(w, row, col + 1))))
+                PutTile(w, row, col, style);
 }
 
 void HangTorches(WorldState& w)
 {
     for (int row = 0; row <= 99; ++row)
         for (int col = 0; col <= 99; ++col)
-            if (TileAt(w, row, col) == TileWallA && RandomBelow(w, 100) > 85)
-                SetTile(w, row, col, TileTorchWall);
+            if (FieldTile(w, row, col) == TileWallA && RandomBelow(w, 100) > 85)
+                PutTile(w, row, col, TileTorchWall);
 }
 
 // Offsets of 0 or more keep the middle row and column and the boundary column of every block free, so
@@ -162,7 +174,7 @@ void PourLava(WorldState& w, const DungeonPlan& plan)
             const int a = BlockOffset(dr);
             const int b = BlockOffset(dc);
             if (row >= 1 && row <= 100 && col >= 1 && col <= 100 && a != 5 && b != 5 && b != 0)
-                SetTile(w, row, col, TileLava);
+                PutTile(w, row, col, TileLava);
         }
     }
 }
@@ -180,22 +192,22 @@ void CarveStyleDWalls(WorldState& w, const DungeonPlan& plan)
                     continue;
                 const int row = 10 * R + dr;
                 const int col = 10 * C + dc;
-                if (TileAt(w, row, col) == TileWallA &&
-                    (IsFloorOrWater(TileAt(w, row + 1, col)) || IsFloorOrWater(TileAt(w, row, col + 1))))
-                    SetTile(w, row, col, TileWallD);
+                if (FieldTile(w, row, col) == TileWallA &&
+                    (IsFloorOrWater(FieldTile(w, row + 1, col)) || IsFloorOrWater(FieldTile(w, row, col + 1))))
+                    PutTile(w, row, col, TileWallD);
             }
     }
 }
 
 bool NeighbourHolds(const WorldState& w, int row, int col, uint8_t value)
 {
-    return TileAt(w, row + 1, col) == value || TileAt(w, row, col + 1) == value || TileAt(w, row - 1, col) == value ||
-           TileAt(w, row, col - 1) == value;
+    return FieldTile(w, row + 1, col) == value || FieldTile(w, row, col + 1) == value || FieldTile(w, row - 1, col) == value ||
+           FieldTile(w, row, col - 1) == value;
 }
 
 bool TouchesStyleB(const WorldState& w, int row, int col)
 {
-    return TileAt(w, row, col) == TileWallB || NeighbourHolds(w, row, col, TileWallB);
+    return FieldTile(w, row, col) == TileWallB || NeighbourHolds(w, row, col, TileWallB);
 }
 
 void CarveStyleCWalls(WorldState& w, const DungeonPlan& plan)
@@ -213,7 +225,7 @@ void CarveStyleCWalls(WorldState& w, const DungeonPlan& plan)
             const int row = 10 * R + dr;
             const int col = 10 * C + dc;
             if (row >= 1 && row <= 100 && col >= 1 && col <= 100 && TouchesStyleB(w, row, col))
-                SetTile(w, row, col, TileWallC);
+                PutTile(w, row, col, TileWallC);
         }
     }
 }
@@ -222,16 +234,16 @@ void RaiseFloorAtLava(WorldState& w, uint8_t floor, uint8_t raised)
 {
     for (int row = 1; row <= 99; ++row)
         for (int col = 1; col <= 99; ++col)
-            if (TileAt(w, row, col) == floor && NeighbourHolds(w, row, col, TileLava))
-                SetTile(w, row, col, raised);
+            if (FieldTile(w, row, col) == floor && NeighbourHolds(w, row, col, TileLava))
+                PutTile(w, row, col, raised);
 }
 
 bool IsInCorner(const WorldState& w, int row, int col)
 {
-    const bool below = !IsGround(TileAt(w, row + 1, col));
-    const bool right = !IsGround(TileAt(w, row, col + 1));
-    const bool above = !IsGround(TileAt(w, row - 1, col));
-    const bool left = !IsGround(TileAt(w, row, col - 1));
+    const bool below = !IsGround(FieldTile(w, row + 1, col));
+    const bool right = !IsGround(FieldTile(w, row, col + 1));
+    const bool above = !IsGround(FieldTile(w, row - 1, col));
+    const bool left = !IsGround(FieldTile(w, row, col - 1));
     return (below && right) || (right && above) || (above && left) || (left && below);
 }
 
@@ -239,9 +251,9 @@ void SetCornerObstacles(WorldState& w, uint8_t floor, uint8_t obstacle)
 {
     for (int row = 1; row <= 99; ++row)
         for (int col = 1; col <= 99; ++col)
-            if (TileAt(w, row, col) == floor && IsInCorner(w, row, col) && (row + col) % 2 == 1 && row % 10 != 5 &&
+            if (FieldTile(w, row, col) == floor && IsInCorner(w, row, col) && (row + col) % 2 == 1 && row % 10 != 5 &&
                 col % 10 != 5)
-                SetTile(w, row, col, obstacle);
+                PutTile(w, row, col, obstacle);
 }
 
 void SetDoors(WorldState& w)
@@ -250,14 +262,14 @@ void SetDoors(WorldState& w)
         for (int m = 1; m <= 9; ++m) {
             const int row = 5 * k;
             const int col = 10 * m;
-            if (TileAt(w, row - 1, col) != TileFloor0 || TileAt(w, row, col) != TileFloor0 ||
-                TileAt(w, row + 1, col) != TileFloor0)
+            if (FieldTile(w, row - 1, col) != TileFloor0 || FieldTile(w, row, col) != TileFloor0 ||
+                FieldTile(w, row + 1, col) != TileFloor0)
                 continue;
-            SetTile(w, row - 1, col, TileWallA);
-            SetTile(w, row, col, TileDoor);
-            SetTile(w, row + 1, col, TileTorchWall);
-            SetTile(w, row, col - 1, TileFloor0);
-            SetTile(w, row, col + 1, TileFloor0);
+            PutTile(w, row - 1, col, TileWallA);
+            PutTile(w, row, col, TileDoor);
+            PutTile(w, row + 1, col, TileTorchWall);
+            PutTile(w, row, col - 1, TileFloor0);
+            PutTile(w, row, col + 1, TileFloor0);
         }
 }
 
@@ -273,12 +285,12 @@ void SetFloorObstacles(WorldState& w, uint8_t floor, uint8_t obstacle, bool byCh
 {
     for (int row = 1; row <= 99; ++row)
         for (int col = 1; col <= 99; ++col) {
-            if (TileAt(w, row, col) != floor)
+            if (FieldTile(w, row, col) != floor)
                 continue;
             if (byChance && RandomBelow(w, 100) <= 50)
                 continue;
             if (row % 2 == 1 && col % 2 == 1 && HasOddPassableNeighbours(w, row, col))
-                SetTile(w, row, col, obstacle);
+                PutTile(w, row, col, obstacle);
         }
 }
 
@@ -301,9 +313,9 @@ constexpr CreatureGroup CreatureGroups[] = {
 
 bool IsFreeStand(const WorldState& w, int row, int col)
 {
-    return IsFloorOrWater(TileAt(w, row, col)) && IsFloorOrWater(TileAt(w, row + 1, col)) &&
-           IsFloorOrWater(TileAt(w, row, col + 1)) && IsFloorOrWater(TileAt(w, row - 1, col)) &&
-           IsFloorOrWater(TileAt(w, row, col - 1));
+    return IsFloorOrWater(FieldTile(w, row, col)) && IsFloorOrWater(FieldTile(w, row + 1, col)) &&
+           IsFloorOrWater(FieldTile(w, row, col + 1)) && IsFloorOrWater(FieldTile(w, row - 1, col)) &&
+           IsFloorOrWater(FieldTile(w, row, col - 1));
 }
 
 int LowestFreeSlot(const WorldState& w)

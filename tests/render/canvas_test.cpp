@@ -25,6 +25,25 @@ TEST(Canvas, ClearFrameLeavesBlackAndABlackBrush)
     EXPECT_FALSE(f.brushClear);
 }
 
+// The clear covers only what was drawn since the last one: text with its overhangs, lines and shapes
+// cut by the edges all go.
+TEST(Canvas, ClearFrameReachesEverythingDrawn)
+{
+    OffscreenFrame f;
+    CreateFrame(f, 120, 60);
+    f.fontSize = 24;
+    f.brushClear = true;
+    DrawText(f, -7, -9, "Wjf");
+    DrawText(f, 90, 40, "ÄgQ");
+    f.penColour = White;
+    DrawLine(f, -30, 70, 200, 10);
+    DrawRectangle(f, 100, -5, 130, 20);
+    ClearFrame(f);
+    for (uint32_t px : f.pixels)
+        ASSERT_EQ(px, 0xFF000000u);
+    EXPECT_TRUE(f.drawn.Empty());
+}
+
 TEST(Canvas, RectangleCornersAndColourOrder)
 {
     OffscreenFrame f;

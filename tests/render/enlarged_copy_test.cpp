@@ -56,5 +56,31 @@ TEST(EnlargedCopy, BandsGiveTheSamePictureAsOneThread)
     }
 }
 
+// The present that clears as it copies: the same picture as the plain copy, of the whole frame or of its
+// left part (a half view), and a frame left black with nothing left to clear.
+TEST(EnlargedCopy, PresentAndClearShowsTheSameAndLeavesTheFrameBlack)
+{
+    const uint32_t black = PixelFromBgr(Black);
+    for (const EnlargeCase& c : Cases)
+        for (int threads : {1, 3})
+            for (int32_t part : {1, 2}) {
+                OffscreenFrame f;
+                CreateFrame(f, c.frameW, c.frameH, threads);
+                for (size_t i = 0; i < f.pixels.size(); ++i)
+                    f.pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u);
+                MarkDrawn(f, 0, 0, f.width, f.height);
+                const int32_t stride = c.pictureW + 3;
+                std::vector<uint32_t> copied(size_t(stride) * size_t(c.pictureH), 0x12345678u), moved = copied;
+                const DevicePicture a{copied.data(), c.pictureW, c.pictureH, stride};
+                const DevicePicture b{moved.data(), c.pictureW, c.pictureH, stride};
+                PresentEnlarged(f, f.width / part, f.height, c.dstX, c.dstY, c.factor, a);
+                PresentEnlargedAndClear(f, f.width / part, f.height, c.dstX, c.dstY, c.factor, b);
+                ASSERT_EQ(copied, moved) << "factor " << c.factor << ", " << threads << " threads, part " << part;
+                for (uint32_t px : f.pixels)
+                    ASSERT_EQ(px, black) << "factor " << c.factor << ", " << threads << " threads, part " << part;
+                EXPECT_TRUE(f.drawn.Empty());
+            }
+}
+
 } // namespace
 } // namespace ek

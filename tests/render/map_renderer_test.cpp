@@ -82,6 +82,38 @@ TEST(MapRenderer, FewDetailsDrawOnlyTheBlockAroundTheFollowedObject)
     }
 }
 
+// Every field whose box meets the view is drawn, in painter's order, wherever the view lies: over the
+// map's corners and edges, at half width, at odd sizes, far off the map.
+TEST(MapRenderer, EveryFieldWhoseBoxMeetsTheViewIsDrawn)
+{
+    struct View {
+        int32_t x, y, width, height;
+    };
+    const View views[] = {{4500 - 360, 1800 - 260, 800, 600}, {4500 - 3800, -40, 800, 600}, {4500 + 3000, 3100, 400, 600},
+                          {4500 - 30, -70, 333, 257},         {4500 - 400, 3300, 800, 1},   {-90000, 70000, 800, 600}};
+    for (const View& v : views) {
+        MapScene m;
+        for (int k = 0; k < MapFields; ++k) {
+            m.w.TileMap[k] = uint8_t(k % 4);
+            m.w.LightMap[k] = uint8_t(k % 3 + 1);
+        }
+        m.w.ViewX = v.x;
+        m.w.ViewY = v.y;
+        m.w.ViewWidth = v.width;
+        m.w.ViewHeight = v.height;
+        RenderMap(m.w, m.f, m.s, true);
+        OffscreenFrame expected;
+        CreateFrame(expected, m.f.width, m.f.height);
+        for (int32_t i = 0; i < MapSize; ++i)
+            for (int32_t j = 0; j < MapSize; ++j) {
+                const Point b = m.Box(i, j);
+                if (b.x > -75 && b.x < v.width && b.y > -75 && b.y < v.height)
+                    DrawTile(expected, m.s, b.x, b.y, m.w.TileMap[FieldIndex(i, j)], m.w.LightMap[FieldIndex(i, j)]);
+            }
+        ASSERT_EQ(m.f.pixels, expected.pixels) << "view at " << v.x << "," << v.y;
+    }
+}
+
 TEST(MapRenderer, StrayFollowedSlotAndWildPositionsDrawNothing)
 {
     MapScene m;

@@ -115,6 +115,7 @@ SoakResult RunSoakScenario(const SoakScenario& s, int64_t ticks)
 
     // The window's creation: frame, sheets, hiscores, the title music.
     RunGuarded(g, [&] { OnWindowCreate(g); });
+    StartDrawingCrew(g);
     StartScenario(*sg, s);
 
     SoakResult r;

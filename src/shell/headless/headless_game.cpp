@@ -51,6 +51,7 @@ void StartHeadlessGame(HeadlessGame& h)
     SeedTunes(h.game, h.seed);
     RunGuarded(h.game, [&] { OnWindowCreate(h.game); });
     RunGuarded(h.game, [&] { OnWindowShow(h.game); });
+    StartDrawingCrew(h.game);
     CloseIfAsked(h);
 }
 

@@ -162,12 +162,28 @@ void ScriptedPlatform::StopTimer()
 
 void ScriptedPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY)
 {
+    CountPresent(dstX);
+    // Clipped to the frame and to the paint box; nothing outside either is read or written.
+    PresentEnlarged(f, width, height, dstX, dstY, zoom_.factor, Picture());
+}
+
+void ScriptedPlatform::PresentAndClearFrame(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX,
+                                            int32_t dstY)
+{
+    CountPresent(dstX);
+    PresentEnlargedAndClear(f, width, height, dstX, dstY, zoom_.factor, Picture());
+}
+
+void ScriptedPlatform::CountPresent(int32_t dstX)
+{
     if (size_t(presents) < presentXs.size())
         presentXs[size_t(presents)] = dstX;
     ++presents;
-    // Clipped to the frame and to the paint box; nothing outside either is read or written.
-    const DevicePicture picture{paint_.data(), paintWidth_, paintHeight_, paintWidth_};
-    PresentEnlarged(f, width, height, dstX, dstY, zoom_.factor, picture);
+}
+
+DevicePicture ScriptedPlatform::Picture()
+{
+    return DevicePicture{paint_.data(), paintWidth_, paintHeight_, paintWidth_};
 }
 
 uint64_t ScriptedPlatform::ClockSeed()

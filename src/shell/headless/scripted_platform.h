@@ -92,6 +92,7 @@ public:
     void StartTimer() override { timerRunning = true; }
     bool TimerRunning() override { return timerRunning; }
     void PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY) override;
+    void PresentAndClearFrame(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY) override;
     uint64_t ClockSeed() override;
 
     // What the game showed and set, for the runner's dump and the tests' assertions.
@@ -123,6 +124,8 @@ private:
 
     void Record(WindowKind kind, std::string_view text, std::string_view caption, bool answered);
     std::string TakeFile(WindowKind kind, std::string_view title, std::string_view filter);
+    void CountPresent(int32_t dstX);
+    DevicePicture Picture();
 
     uint64_t seed_;
     int32_t tick_ = 0;

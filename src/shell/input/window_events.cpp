@@ -66,11 +66,18 @@ void FinishLoadingSheets(Game& g)
         LoadSheets(g);
 }
 
+void StartDrawingCrew(Game& g)
+{
+    if (g.frame.crew && g.frame.crew->Threads() > 1)
+        return;
+    SetDrawingThreads(g.frame, DrawingThreadsForThisMachine());
+}
+
 void OnWindowCreate(Game& g)
 {
     g.platform.SetAppTitle("Loading...");
     g.platform.SetZoom(g.checks.zoom);
-    CreateFrame(g.frame, g.platform.ScreenWidth(), g.platform.ScreenHeight(), DrawingThreadsForThisMachine());
+    CreateFrame(g.frame, g.platform.ScreenWidth(), g.platform.ScreenHeight(), 1);
     // Sheets already being read are left to finish while the window shows; a missing one is named now.
     if (!g.sheets.pending.valid() || !FileExists(SpriteSheetFile) || !FileExists(MaskSheetFile))
         LoadSheets(g);

@@ -13,6 +13,10 @@ void OnWindowCreate(Game& g);
 // Takes over the sheets that main began reading before the window was made (a no-op otherwise): once the
 // window has shown its first frame, and at the latest in the first timer event, before anything is drawn.
 void FinishLoadingSheets(Game& g);
+// The frame is made with one drawing thread, which is all the first frame needs: the crew of this
+// machine's threads starts once the window has shown it, and at the latest in the window's first timer
+// event (a no-op once it runs). The headless game starts it with the window's first showing.
+void StartDrawingCrew(Game& g);
 void OnWindowShow(Game& g);
 void OnWindowResize(Game& g);
 void OnWindowClose(Game& g);

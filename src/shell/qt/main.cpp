@@ -1,6 +1,6 @@
 // The program's start: the command line, the application, the one Game, the audio and pad devices, the
-// main window and the three dialogs that live for the whole run, then the event loop until the main
-// window closes.
+// main window (its three dialogs are made when first wanted and then live for the whole run), then the
+// event loop until the main window closes.
 #include <QApplication>
 #include <QTimer>
 #include <QTranslator>
@@ -69,6 +69,7 @@ int main(int argc, char** argv)
     std::unique_ptr<ek::PadDevice> pads;
     QObject::connect(mainWindow.PaintArea(), &ek::PaintBox::FirstPainted, &mainWindow, [&] {
         ek::RunGuarded(*game, [&] { ek::FinishLoadingSheets(*game); });
+        ek::StartDrawingCrew(*game);
         std::unique_ptr<ek::AudioDevice> real = ek::OpenAudioDevice();
         ek::RunGuarded(*game, [&] { audio.HandOver(*game, std::move(real)); });
         pads = ek::OpenPadDevice();

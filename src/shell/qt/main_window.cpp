@@ -79,6 +79,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::OnTimer()
 {
+    StartDrawingCrew(g_);   // in case the window was never painted
     RunGuarded(g_, [this] { ek::OnTimer(g_); });
     FollowReplay();
 }
@@ -161,8 +162,13 @@ void MainWindow::showEvent(QShowEvent* e)
     if (e->spontaneous() || shown_)
         return;
     shown_ = true;
-    // The about window opens over the shown main window, once the event loop runs.
-    QTimer::singleShot(0, this, [this] { RunGuarded(g_, [this] { OnWindowShow(g_); }); });
+    // The about window opens over the shown main window once the player sees it: after its first
+    // paint, so that making the about window does not keep the first frame waiting.
+    const auto showAbout = [this] { RunGuarded(g_, [this] { OnWindowShow(g_); }); };
+    if (paintBox_->Painted())
+        QTimer::singleShot(0, this, showAbout);
+    else
+        connect(paintBox_, &PaintBox::FirstPainted, this, showAbout, Qt::SingleShotConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

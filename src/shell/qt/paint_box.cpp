@@ -41,6 +41,18 @@ void PaintBox::SetZoom(uint8_t choice)
 
 void PaintBox::Present(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY)
 {
+    const DevicePicture target = Target();
+    UpdateWritten(PresentEnlarged(f, width, height, dstX, dstY, zoom_.factor, target));
+}
+
+void PaintBox::PresentAndClear(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY)
+{
+    const DevicePicture target = Target();
+    UpdateWritten(PresentEnlargedAndClear(f, width, height, dstX, dstY, zoom_.factor, target));
+}
+
+DevicePicture PaintBox::Target()
+{
     // A hidden box gets its resize event only when it is shown; the game may present before that. A
     // move to a screen of another pixel ratio changes the device pixels without a resize: the game is
     // told after this tick, as if the window had been resized.
@@ -48,9 +60,12 @@ void PaintBox::Present(const OffscreenFrame& f, int32_t width, int32_t height, i
         FitPicture();
         QTimer::singleShot(0, this, &PaintBox::Resized);
     }
-    DevicePicture target{reinterpret_cast<uint32_t*>(picture_.bits()), picture_.width(), picture_.height(),
+    return DevicePicture{reinterpret_cast<uint32_t*>(picture_.bits()), picture_.width(), picture_.height(),
                          int32_t(picture_.bytesPerLine() / 4)};
-    const DeviceRect r = PresentEnlarged(f, width, height, dstX, dstY, zoom_.factor, target);
+}
+
+void PaintBox::UpdateWritten(const DeviceRect& r)
+{
     if (r.width <= 0 || r.height <= 0)
         return;
     const double ratio = picture_.devicePixelRatio();

@@ -20,6 +20,8 @@ public:
     // Copies the frame's rectangle (0, 0, width, height) to game pixel (dstX, dstY), each pixel
     // enlarged to zoom × zoom device pixels; whatever falls outside the frame or the box is left out.
     void Present(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY);
+    // The same, and the frame left black as ClearFrame leaves it, in the copy's own pass.
+    void PresentAndClear(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY);
     const QImage& Picture() const { return picture_; }
 
     // ZoomAuto or 1 to 4; the box's size in game pixels follows from it and from the device pixels.
@@ -27,6 +29,7 @@ public:
     int ZoomFactor() const { return zoom_.factor; }
     int32_t GameWidth() const { return zoom_.width; }
     int32_t GameHeight() const { return zoom_.height; }
+    bool Painted() const { return painted_; }
     QSize DeviceSize() const;
 
 signals:
@@ -47,6 +50,9 @@ protected:
 
 private:
     void FitPicture();
+    // The picture to present into, refitted first when the box's device pixels changed.
+    DevicePicture Target();
+    void UpdateWritten(const DeviceRect& r);
 
     QImage picture_;
     uint8_t zoomChoice_ = ZoomAuto;

@@ -12,6 +12,7 @@
 
 #include "render/zoom.h"
 
+#include "shell/qt/qt_shell.h"
 #include "shell/qt/about_window.h"
 #include "shell/qt/controls_dialog.h"
 #include "shell/qt/kept_controls.h"
@@ -124,30 +125,32 @@ std::string QtPlatform::ChooseSaveFile(std::string_view title, std::string_view 
 bool QtPlatform::RunNewGameDialog(const std::string& name1Default, const std::string& name2Default,
                                   NewGameSettings& out)
 {
-    if (!newGame_)
+    if (!dialogs_)
         return false;
-    newGame_->PrepareToShow(ToQString(name1Default), ToQString(name2Default));
-    const bool ok = newGame_->exec() == QDialog::Accepted;
+    NewGameDialog& dialog = dialogs_->NewGame();
+    dialog.PrepareToShow(ToQString(name1Default), ToQString(name2Default));
+    const bool ok = dialog.exec() == QDialog::Accepted;
     if (ok)
-        out = newGame_->Settings();
+        out = dialog.Settings();
     Reactivate();
     return ok;
 }
 
 void QtPlatform::ShowAbout()
 {
-    if (!aboutWindow_)
+    if (!dialogs_)
         return;
-    aboutWindow_->exec();
+    dialogs_->About().exec();
     Reactivate();
 }
 
 void QtPlatform::ShowHelp(const std::vector<std::string>& lines)
 {
-    if (!help_)
+    if (!dialogs_)
         return;
-    help_->SetLines(lines);
-    help_->exec();
+    HelpWindow& help = dialogs_->Help();
+    help.SetLines(lines);
+    help.exec();
     Reactivate();
 }
 
@@ -191,13 +194,14 @@ int32_t QtPlatform::ScreenHeight()
 
 bool QtPlatform::RunControlsDialog(KeyMap& keys)
 {
-    if (!controls_)
+    if (!dialogs_)
         return false;
-    controls_->SetKeys(keys);
-    const bool ok = controls_->exec() == QDialog::Accepted;
+    ControlsDialog& controls = dialogs_->Controls();
+    controls.SetKeys(keys);
+    const bool ok = controls.exec() == QDialog::Accepted;
     Reactivate();
     if (ok)
-        keys = controls_->Keys();
+        keys = controls.Keys();
     return ok;
 }
 
@@ -274,6 +278,14 @@ void QtPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int32_t he
 {
     if (mainWindow_)
         mainWindow_->PaintArea()->Present(f, width, height, dstX, dstY);
+}
+
+void QtPlatform::PresentAndClearFrame(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY)
+{
+    if (mainWindow_)
+        mainWindow_->PaintArea()->PresentAndClear(f, width, height, dstX, dstY);
+    else
+        ClearFrame(f);
 }
 
 uint64_t QtPlatform::ClockSeed()

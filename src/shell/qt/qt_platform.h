@@ -10,18 +10,13 @@
 namespace ek {
 
 class MainWindow;
-class AboutWindow;
-class NewGameDialog;
-class HelpWindow;
-class ControlsDialog;
+class QtShell;
 
 class QtPlatform : public Platform {
 public:
     void AttachMainWindow(MainWindow* window) { mainWindow_ = window; }
-    void AttachAbout(AboutWindow* window) { aboutWindow_ = window; }
-    void AttachNewGameDialog(NewGameDialog* dialog) { newGame_ = dialog; }
-    void AttachHelp(HelpWindow* dialog) { help_ = dialog; }
-    void AttachControlsDialog(ControlsDialog* dialog) { controls_ = dialog; }
+    // Where the about window, the new-game dialog and the help window come from.
+    void AttachDialogs(QtShell* shell) { dialogs_ = shell; }
     // Where the save dialogs open (made when a dialog first needs it); empty: the dialog's default.
     void SetSaveFolder(const std::string& folder) { saveFolder_ = folder; }
     // The file dialogs for replays open here.
@@ -57,6 +52,7 @@ public:
     bool TimerRunning() override;
 
     void PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY) override;
+    void PresentAndClearFrame(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY) override;
     uint64_t ClockSeed() override;
 
     // What the error box said last, and how often it came up: the box is modal, so this is what a
@@ -71,10 +67,7 @@ private:
     void Reactivate();
 
     MainWindow* mainWindow_ = nullptr;
-    AboutWindow* aboutWindow_ = nullptr;
-    NewGameDialog* newGame_ = nullptr;
-    HelpWindow* help_ = nullptr;
-    ControlsDialog* controls_ = nullptr;
+    QtShell* dialogs_ = nullptr;
     std::string lastError_;
     int errorCount_ = 0;
     QString appTitle_;

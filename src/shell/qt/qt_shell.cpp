@@ -4,27 +4,45 @@
 
 namespace ek {
 
-QtShell::QtShell(Game& g, QtPlatform& p) : platform(p), mainWindow(std::make_unique<MainWindow>(g, p))
+QtShell::QtShell(Game& g, QtPlatform& p) : game(g), platform(p), mainWindow(std::make_unique<MainWindow>(g, p))
 {
-    aboutWindow = new AboutWindow(g, mainWindow.get());
-    newGame = new NewGameDialog(g, mainWindow.get());
-    help = new HelpWindow(mainWindow.get());
-    controls = new ControlsDialog(g, mainWindow.get());
-    platform.AttachAbout(aboutWindow);
-    platform.AttachNewGameDialog(newGame);
-    platform.AttachHelp(help);
-    platform.AttachControlsDialog(controls);
+    platform.AttachDialogs(this);
     QCoreApplication::instance()->installEventFilter(&heldKeys);
 }
 
 QtShell::~QtShell()
 {
     QCoreApplication::instance()->removeEventFilter(&heldKeys);
-    platform.AttachAbout(nullptr);
-    platform.AttachNewGameDialog(nullptr);
-    platform.AttachHelp(nullptr);
-    platform.AttachControlsDialog(nullptr);
+    platform.AttachDialogs(nullptr);
     mainWindow.reset();
+}
+
+AboutWindow& QtShell::About()
+{
+    if (!about_)
+        about_ = new AboutWindow(game, mainWindow.get());
+    return *about_;
+}
+
+NewGameDialog& QtShell::NewGame()
+{
+    if (!newGame_)
+        newGame_ = new NewGameDialog(game, mainWindow.get());
+    return *newGame_;
+}
+
+HelpWindow& QtShell::Help()
+{
+    if (!help_)
+        help_ = new HelpWindow(mainWindow.get());
+    return *help_;
+}
+
+ControlsDialog& QtShell::Controls()
+{
+    if (!controls_)
+        controls_ = new ControlsDialog(game, mainWindow.get());
+    return *controls_;
 }
 
 } // namespace ek

@@ -1,6 +1,7 @@
-// The windows of a run, made as the program starts them: the main window (its creation runs at once),
-// then the about window, the new-game dialog, the help window and the controls dialog, attached to the
-// platform until the shell goes. Built by main and by the UI tests.
+// The windows of a run: the main window (its creation runs at once), and the about window, the new-game
+// dialog, the help window and the controls dialog, each made the first time it is wanted, so that none of
+// them stands between the start and the first frame. Attached to the platform until the shell goes. Built
+// by main and by the UI tests.
 #pragma once
 #include <memory>
 
@@ -15,21 +16,30 @@
 
 namespace ek {
 
-struct QtShell {
+class QtShell {
+public:
     // g must already have its platform and sound device.
     QtShell(Game& g, QtPlatform& platform);
     ~QtShell();
     QtShell(const QtShell&) = delete;
     QtShell& operator=(const QtShell&) = delete;
 
+    // Each made on the first call; they belong to the main window and are destroyed with it.
+    AboutWindow& About();
+    NewGameDialog& NewGame();
+    HelpWindow& Help();
+    ControlsDialog& Controls();
+
+    Game& game;
     QtPlatform& platform;
     HeldKeyGuard heldKeys;
     std::unique_ptr<MainWindow> mainWindow;
-    // The dialogs belong to the main window and are destroyed with it.
-    AboutWindow* aboutWindow = nullptr;
-    NewGameDialog* newGame = nullptr;
-    HelpWindow* help = nullptr;
-    ControlsDialog* controls = nullptr;
+
+private:
+    AboutWindow* about_ = nullptr;
+    NewGameDialog* newGame_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    ControlsDialog* controls_ = nullptr;
 };
 
 } // namespace ek

@@ -15,16 +15,14 @@ void PresentFrame(Game& g)
     g.frame.brushClear = false;
     const int32_t w = std::min(g.platform.PaintWidth(), g.frame.width);
     const int32_t h = std::min(g.platform.PaintHeight(), g.frame.height);
-    g.platform.PresentFrame(g.frame, w, h, 0, 0);
-    ClearFrame(g.frame);
+    g.platform.PresentAndClearFrame(g.frame, w, h, 0, 0);
 }
 
 void PresentHalf(Game& g, int32_t width, int32_t dstX)
 {
     const int32_t w = std::min(width, g.frame.width);
     const int32_t h = std::min(g.platform.PaintHeight(), g.frame.height);
-    g.platform.PresentFrame(g.frame, w, h, dstX, 0);
-    ClearFrame(g.frame);
+    g.platform.PresentAndClearFrame(g.frame, w, h, dstX, 0);
 }
 
 } // namespace ek

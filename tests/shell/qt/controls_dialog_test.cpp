@@ -90,7 +90,7 @@ TEST(ControlsDialog, AKeyChosenForPlayerTwosSwordStrikesInTheNextTickAndIsKept)
 TEST(ControlsDialog, EscapeCancelsAndBareModifiersAreTaken)
 {
     Shell shell;
-    ControlsDialog& d = *shell.windows->controls;
+    ControlsDialog& d = shell.windows->Controls();
     d.SetKeys(DefaultKeyMap());
     d.show();
     CaptureButton* forward = d.KeyButton(1, PlayerAction::Forward);

@@ -146,7 +146,7 @@ TEST(NewGameDialogRun, OkHandsBackTheSettingsAndKeepsThemForTheNextGame)
         d.accept();
     });
     Shell shell;
-    auto* edit1 = shell.newGame->findChild<QLineEdit*>(QStringLiteral("name1Edit"));
+    auto* edit1 = shell.windows->NewGame().findChild<QLineEdit*>(QStringLiteral("name1Edit"));
     edit1->setText(QStringLiteral("Xaver"));
 
     NewGameSettings s;
@@ -194,7 +194,7 @@ TEST(NewGameDialogRun, TypingGoesIntoPlayerOnesName)
     Shell shell;
     NewGameSettings s;
     ASSERT_TRUE(shell.platform.RunNewGameDialog("Anna", "Bert", s));
-    EXPECT_EQ(focused, shell.newGame->findChild<QLineEdit*>(QStringLiteral("name1Edit")));
+    EXPECT_EQ(focused, shell.windows->NewGame().findChild<QLineEdit*>(QStringLiteral("name1Edit")));
     EXPECT_EQ(s.name1, "Jürgen Öß");
     EXPECT_EQ(s.name2, "Bert");
 }

@@ -73,7 +73,6 @@ Shell::Shell()
 {
     windows = std::make_unique<QtShell>(*game, platform);
     mainWindow = windows->mainWindow.get();
-    newGame = windows->newGame;
 }
 
 bool WaitFor(const std::function<bool()>& condition)

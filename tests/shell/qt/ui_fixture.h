@@ -67,7 +67,6 @@ struct Shell {
     std::unique_ptr<Game> game = std::make_unique<Game>(platform, audio);
     std::unique_ptr<QtShell> windows;
     MainWindow* mainWindow = nullptr;
-    NewGameDialog* newGame = nullptr;
 };
 
 // Lets the event loop run until the condition holds (or a generous limit passes).
