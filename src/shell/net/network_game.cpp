@@ -14,6 +14,7 @@
 #include "shell/modal_pause.h"
 #include "shell/net/network_tick.h"
 #include "shell/platform.h"
+#include "shell/replay/game_recording.h"
 #include "shell/screens/present.h"
 #include "render/panels.h"
 #include "shell/version.h"
@@ -185,8 +186,10 @@ void TakeWorld(Game& g, const WorldPacket& p)
         return;
     auto theirs = std::make_unique<WorldState>();
     std::memcpy(static_cast<void*>(theirs.get()), p.bytes.data(), sizeof(WorldState));
-    const std::string text = "Auseinandergelaufen bei Tick " + std::to_string(p.tick) + "\n" +
-                             DescribeWorldDifference(*ours, *theirs, "hier", "beim Mitspieler");
+    std::string text = "Auseinandergelaufen bei Tick " + std::to_string(p.tick) + "\n";
+    if (g.recording.writer.IsOpen())
+        text += "Wiederholung dieses Rechners: " + g.recording.writer.Path() + "\n";
+    text += DescribeWorldDifference(*ours, *theirs, "hier", "beim Mitspieler");
     n.desyncReported = true;
     try {
         std::string folder = g.files.replayFolder.empty() ? std::string(".") : g.files.replayFolder;
@@ -317,6 +320,10 @@ void CloseEndedGame(Game& g)
     std::string message = n.endMessage;
     if (desync && !n.reportPath.empty())
         message += "\nBericht: " + n.reportPath;
+    // The game played so far is kept as a replay.
+    if (g.recording.writer.IsOpen() && !message.empty())
+        message += "\nWiederholung: " + g.recording.writer.Path();
+    EndRecording(g);
     if (n.connection && !n.connection->Closed())
         n.connection->Disconnect();
     const bool backToTitle = !IsPlayState(g.w.GameState) ? g.w.GameState == StateBriefing : true;

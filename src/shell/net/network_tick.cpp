@@ -15,6 +15,7 @@
 #include "shell/platform.h"
 #include "shell/screens/play_steps.h"
 #include "shell/screens/present.h"
+#include "shell/replay/game_recording.h"
 #include "shell/screens/screen_ticks.h"
 #include "sim/cheats.h"
 #include "sim/game_over.h"
@@ -89,6 +90,28 @@ void TypeAgreedCharacters(WorldState& w, const std::array<PlayerInput, 2>& both)
     }
 }
 
+// A question to this machine's player. Not through AskUnderModalPause, which records the answer where
+// it is asked: the recording takes the agreed answer inside the tick that reads it.
+bool AskOwnPlayer(Game& g, const char* text, const char* caption)
+{
+    ModalPause pause(g);
+    return g.platform.AskYesNo(text, caption);
+}
+
+// The recording replays typed characters through the game's own handler, which chooses a spell for the
+// player whose choose key is down when the character comes: that key is pressed first.
+void NoteAgreedCharacters(Game& g, const std::array<PlayerInput, 2>& both)
+{
+    for (int p = 0; p < 2; ++p) {
+        const PlayerInput& in = both[size_t(p)];
+        for (int i = 0; i < in.typedCount && i < MaxTypedPerTick; ++i) {
+            if (in.keys & NextSpellBit)
+                NoteInputEvent(g, ReplayEventKind::KeyDown, KeysOfPlayer[p].nextSpell);
+            NoteInputEvent(g, ReplayEventKind::Character, in.typed[i]);
+        }
+    }
+}
+
 const AgreedAnswer* FindAnswer(const NetworkGame& n, uint32_t tick, int player)
 {
     for (const AgreedAnswer& a : n.answers)
@@ -108,7 +131,7 @@ bool AnswersAgreed(Game& g, uint32_t tick)
             continue;
         const AgreedAnswer* a = FindAnswer(n, tick, p);
         if (!a && p == n.local) {
-            const bool yes = AskUnderModalPause(g, "Wirklich zur nächsten Ebene hinaufsteigen?", "Treppe");
+            const bool yes = AskOwnPlayer(g, "Wirklich zur nächsten Ebene hinaufsteigen?", "Treppe");
             AgreeAnswer(n, tick, uint8_t(p), yes);
             n.session->SendControl(CommandPacket{tick, yes ? CommandKind::StairsYes : CommandKind::StairsNo, uint8_t(p)});
             a = FindAnswer(n, tick, p);
@@ -132,6 +155,7 @@ public:
         for (AgreedAnswer& a : n.answers)
             if (!a.used && a.tick == tick_ && a.player == player) {
                 a.used = true;
+                NoteAnswer(g_, a.yes);
                 return a.yes;
             }
         return false;
@@ -229,7 +253,7 @@ void AwaitPartner(Game& g)
         n.askedToWait = true;
         const std::string question = n.partnerName + " antwortet seit " + std::to_string(waited / 1000) +
                                      " Sekunden nicht. Weiter warten?";
-        if (!AskUnderModalPause(g, question.c_str(), "Netzwerkspiel")) {
+        if (!AskOwnPlayer(g, question.c_str(), "Netzwerkspiel")) {
             n.session->SendControl(ByePacket{});
             EndNetworkGame(g, "");
         }
@@ -241,12 +265,15 @@ void AwaitPartner(Game& g)
 void PlayAgreedTick(Game& g, const std::array<PlayerInput, 2>& both, PlayTickHost& host)
 {
     WorldState& w = g.w;
+    NoteAgreedCharacters(g, both);
     PressAgreedKeys(w, both);
+    RecordTick(g);
     TypeAgreedCharacters(w, both);
     const uint8_t state = w.GameState;
     if (IsPlayState(state))
         RunPlayTick(w, state == StatePlayingTwo ? 2 : 1, host);
     PlayQueuedSound(w, g.audio, g.checks);
+    RecordTickDone(g);
 }
 
 void KeepScreenPart(WorldState& w, const WorldState& from)
@@ -266,6 +293,9 @@ void KeepScreenPart(WorldState& w, const WorldState& from)
 
 void EnterNetworkBriefing(Game& g)
 {
+    // A recording covers one level's play: the briefing between is taken back on both machines, which
+    // a replay could not follow.
+    EndRecording(g);
     NetworkGame& n = *g.netGame;
     n.phase = NetPhase::Briefing;
     n.readyLocal = false;
@@ -306,6 +336,7 @@ void PlayNetworkTimer(Game& g)
             n.phase = NetPhase::Playing;
             n.lastTickAt = Now(g);
             LeaveBriefing(g);
+            NoteGameStart(g);
         } else {
             if (n.readyLocal)
                 g.netNote = "Warte auf " + n.partnerName + "…";

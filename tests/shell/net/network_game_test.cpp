@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "net/simulated_link.h"
+#include "replay/replay_reader.h"
+#include "replay_run.h"
 #include "shell/flow_world.h"
 #include "shell/input/input.h"
 #include "shell/net/network_game.h"
@@ -190,6 +192,35 @@ TEST(NetworkGame, ChangedWorldIsCaughtAtItsTickWithAReport)
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Objekt 5.health"), std::string::npos) << text;
     EXPECT_EQ(m.host.g().w.GameState, StateTitle);
+}
+
+// The game the host played, until the guest left, is kept as a replay that plays back to its digests.
+TEST(NetworkGame, GameIsKeptAsAReplay)
+{
+    ScratchDir dir;
+    TwoMachines m({10, 40, 20, 0, 0, 2}, true);
+    m.host.g().recording.folder = dir.File("replays");
+    m.Run(25000);
+    ASSERT_EQ(m.host.g().netGame->phase, NetPhase::Playing);
+    LeaveNetworkGame(m.guest.g());
+    m.Run(1000);
+    ASSERT_FALSE(m.host.g().netGame);
+    std::vector<std::filesystem::path> replays;
+    for (const auto& e : std::filesystem::directory_iterator(dir.File("replays")))
+        if (e.path().extension() == ".ekrep")
+            replays.push_back(e.path());
+    ASSERT_EQ(replays.size(), 1u);
+    ReplayFile file;
+    std::string error;
+    ASSERT_TRUE(ReadReplayFile(replays[0].string(), file, error)) << error;
+    EXPECT_EQ(file.header.mode, ReplayMode::Deathmatch);
+    HeadlessOptions o = FlowOptions();
+    const auto h = MakeHeadlessGame(o);
+    StartHeadlessGame(*h);
+    const ReplayOutcome outcome = PlayWholeReplay(*h, std::move(file));
+    EXPECT_FALSE(outcome.diverged) << outcome.text;
+    EXPECT_GT(outcome.ticks, 200);
+    EXPECT_GE(m.host.digests.size(), size_t(outcome.ticks));
 }
 
 TEST(NetworkGame, OtherVersionIsRefusedNamingBoth)
