@@ -76,7 +76,8 @@ void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height, int drawingTh
     f.brushClear = false;
     f.penColour = Black;
     f.penClear = false;
-    f.text = MakeTextPainter(f.pixels.data(), f.width, f.height);
+    if (f.makeText)
+        f.text = f.makeText(f.pixels.data(), f.width, f.height);
 }
 
 void ResizeFrame(OffscreenFrame& f, int32_t width, int32_t height)
@@ -86,7 +87,8 @@ void ResizeFrame(OffscreenFrame& f, int32_t width, int32_t height)
     f.height = std::max(1, height);
     f.pixels.assign(size_t(f.width) * size_t(f.height), PixelFromBgr(Black));
     f.pixels.shrink_to_fit();
-    f.text = MakeTextPainter(f.pixels.data(), f.width, f.height);
+    if (f.makeText)
+        f.text = f.makeText(f.pixels.data(), f.width, f.height);
 }
 
 void ClearFrame(OffscreenFrame& f)

@@ -27,6 +27,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& o)
       game(platform, audio)
 {
     game.checks.zoom = o.zoom <= MaxZoom ? o.zoom : ZoomAuto;
+    game.frame.makeText = o.text;
 }
 
 std::unique_ptr<HeadlessGame> MakeHeadlessGame(const HeadlessOptions& o)

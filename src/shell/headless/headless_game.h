@@ -24,6 +24,8 @@ struct HeadlessOptions {
     bool lenientMusic = false;
     // The zoom the game starts with, as the window's kept setting would give it (ZoomAuto or 1 to 4).
     uint8_t zoom = ZoomAuto;
+    // The frame's text painter; none for a program that shows no picture: its frame draws no text.
+    TextPainterMaker text = nullptr;
 };
 
 // Too big for the stack and not movable (the frame owns its font machinery): made by MakeHeadlessGame,

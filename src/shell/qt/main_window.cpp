@@ -12,6 +12,7 @@
 #include "shell/qt/dialog_parts.h"
 #include "shell/qt/kept_options.h"
 #include "shell/qt/qt_platform.h"
+#include "shell/qt/qt_text_painter.h"
 #include "shell/screens/timer_tick.h"
 
 namespace ek {
@@ -43,6 +44,8 @@ MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_
     connect(&timer_, &QTimer::timeout, this, &MainWindow::OnTimer);
 
     platform_.AttachMainWindow(this);
+    // The window's frame draws its texts with Qt's fonts, as every text the window shows.
+    g_.frame.makeText = MakeQtTextPainter;
     RunGuarded(g_, [this] { OnWindowCreate(g_); });
     timer_.start();
 }

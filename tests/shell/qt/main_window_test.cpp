@@ -13,6 +13,7 @@
 #include "headless_runner.h"
 #include "shell/commands/menu_commands.h"
 #include "shell/qt/main_window.h"
+#include "shell/qt/qt_text_painter.h"
 #include "shell/qt/ui_fixture.h"
 #include "world/world_state.h"
 
@@ -81,6 +82,7 @@ TEST(MainWindow, FirstTitleFramesSeeTheMaximisedPaintBox)
     options.screenWidth = shell.platform.ScreenWidth();
     options.screenHeight = shell.platform.ScreenHeight();
     options.lenientMusic = true;
+    options.text = MakeQtTextPainter;
     const auto headless = MakeHeadlessGame(options);
     StartHeadlessGame(*headless);
     constexpr int Ticks = 6;
