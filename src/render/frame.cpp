@@ -16,7 +16,7 @@ OffscreenFrame::~OffscreenFrame() = default;
 namespace {
 
 // Enough for every field of the map and every object, which is the most one view can draw.
-constexpr size_t MostMapSteps = size_t(MapFields + ObjectSlots);
+constexpr size_t MostMapSteps = size_t(MapFields) + size_t(ObjectSlots);
 // Up to a 2560 x 1600 frame; a 3840 x 2160 one is as big as the whole last-level cache of most machines.
 constexpr size_t CachedFrameBytes = size_t(16) << 20;
 // Bands of the clear: one per thread keeps each thread's writes in one stretch of memory.

@@ -100,6 +100,28 @@ constexpr auto Entries = std::to_array<MenuEntry>({
 });
 static_assert(Entries.size() == MainMenuSize);
 
+// A menu comes first, and every submenu ends before the next menu or submenu opens, so that the menu bar
+// built from the table has a menu for every entry.
+constexpr bool WellNested(const decltype(Entries)& entries)
+{
+    bool inSubmenu = false;
+    for (const MenuEntry& e : entries) {
+        if (&e == &entries[0] && e.kind != MenuEntryKind::Menu)
+            return false;
+        if (e.kind == MenuEntryKind::Menu || e.kind == MenuEntryKind::Submenu) {
+            if (inSubmenu)
+                return false;
+            inSubmenu = e.kind == MenuEntryKind::Submenu;
+        } else if (e.kind == MenuEntryKind::SubmenuEnd) {
+            if (!inSubmenu)
+                return false;
+            inSubmenu = false;
+        }
+    }
+    return !inSubmenu;
+}
+static_assert(WellNested(Entries));
+
 } // namespace
 
 const std::array<MenuEntry, MainMenuSize> MainMenuEntries = Entries;
