@@ -284,10 +284,10 @@ TEST(MainWindow, MenuTreeHasItsCaptionsShortcutsAndMarks)
     for (const MenuChecks c : {MenuChecks{false, true, false, true}, MenuChecks{false, false, true, false},
                                MenuChecks{true, false, true, true}}) {
         shell.platform.ShowMenuChecks(c);
-        EXPECT_EQ(marks.Item("VieleDetails1")->isChecked(), c.manyDetails);
-        EXPECT_EQ(marks.Item("WenigeDetails1")->isChecked(), c.fewDetails);
-        EXPECT_EQ(marks.Item("Sound1")->isChecked(), c.sound);
-        EXPECT_EQ(marks.Item("Musik1")->isChecked(), c.music);
+        EXPECT_EQ(marks.Item("ManyDetails")->isChecked(), c.manyDetails);
+        EXPECT_EQ(marks.Item("FewDetails")->isChecked(), c.fewDetails);
+        EXPECT_EQ(marks.Item("Sound")->isChecked(), c.sound);
+        EXPECT_EQ(marks.Item("Music")->isChecked(), c.music);
     }
 }
 
