@@ -7,6 +7,7 @@
 
 #include "render/map_renderer.h"
 #include "shell/screens/play_ticks.h"
+#include "sim/play_tick.h"
 #include "world/dungeon_generator.h"
 #include "world/light_map.h"
 
@@ -26,6 +27,15 @@ public:
 
 private:
     std::unique_ptr<WorldState> saved_;
+};
+
+// The rules of a tick alone: no frame, no question answered, no results stored.
+class UndrawnHost : public PlayTickHost {
+public:
+    bool ClimbsStairs(int) override { return false; }
+    void EnterLevel(int, bool) override {}
+    void ShowFrame() override {}
+    void StoreResults() override {}
 };
 
 void DrawnTick(benchmark::State& state, const LevelChoice& level, bool twoPlayers, FrameSize size)
@@ -89,11 +99,12 @@ void UndrawnTick(benchmark::State& state, const LevelChoice& level, bool fill)
     if (fill)
         FillEverySlot(b->game.w);
     const Snapshot start(b->game.w);
+    UndrawnHost host;
     for (auto _ : state) {
         state.PauseTiming();
         start.Restore(b->game.w);
         state.ResumeTiming();
-        SimulateOnePlayerTick(b->game);
+        RunPlayTick(b->game.w, 1, host);
     }
     state.counters["slots"] = SlotsInUse(b->game.w);
 }

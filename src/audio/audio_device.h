@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "audio/volumes.h"
+
 namespace ek {
 
 enum class MusicMode : uint8_t { NotReady = 0, Stopped = 1, Playing = 2 };
@@ -20,6 +22,8 @@ public:
     virtual void PlayMusicFile() = 0;                     // start or resume the open file
     virtual void Pause(int milliseconds) = 0;             // used by the waits of PlayMusic
     virtual int64_t Milliseconds() = 0;                   // monotonic clock for the waits' time limit
+    // 0 to 100 percent, heard at once, also by what is sounding; a device without loudness ignores it.
+    virtual void SetVolume(VolumeChannel channel, uint8_t percent) { (void)channel, (void)percent; }
 };
 
 } // namespace ek

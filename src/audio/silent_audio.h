@@ -32,6 +32,9 @@ public:
     void PlayMusicFile() override;
     void Pause(int milliseconds) override;
     int64_t Milliseconds() override { return clockMs_; }
+    void SetVolume(VolumeChannel channel, uint8_t percent) override { VolumeOf(volumes_, channel) = percent; }
+    // What the game last asked for, handed on to the real device when it takes over.
+    const Volumes& AskedVolumes() const { return volumes_; }
 
     // Stamp for the entries logged from now on (the runner passes its tick number).
     void SetClockTick(int tick) { tick_ = tick; }
@@ -46,6 +49,7 @@ private:
     void Log(AudioLogKind kind, std::string_view path);
 
     int trackQueries_;
+    Volumes volumes_;
     int queriesLeft_ = 0;
     MusicMode mode_ = MusicMode::Stopped;
     std::string opened_;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "render/hero_outline.h"
 #include "world/field.h"
 #include "world/tiles.h"
 
@@ -113,11 +114,11 @@ void ForEachStep(const WorldState& w, const ObjectsByField& list, const ViewCull
             if (!view.Drawn(i, j, x, y))
                 continue;
             const int k = FieldIndex(i, j);
-            visit(TileStep(x, y, w.TileMap[k], w.LightMap[k]), nullptr);
+            visit(TileStep(x, y, w.TileMap[k], w.LightMap[k]), nullptr, w.TileMap[k]);
             const int32_t lift = LiftOn(w.TileMap[k]);
             for (uint8_t slot = list.first[size_t(k)]; slot != EndOfList; slot = list.next[slot]) {
                 const GameObject& o = w.ObjectTable[slot];
-                visit(CellStep(SpriteX(w, o), SpriteY(w, o, lift), o.frame), &o);
+                visit(CellStep(SpriteX(w, o), SpriteY(w, o, lift), o.frame), &o, w.TileMap[k]);
             }
         }
 }
@@ -127,7 +128,7 @@ void ForEachStep(const WorldState& w, const ObjectsByField& list, const ViewCull
 void DrawStepsWithNumbers(const WorldState& w, OffscreenFrame& f, const SpriteSheets& s, const ObjectsByField& list,
                           const ViewCulling& view)
 {
-    ForEachStep(w, list, view, [&](const BlitStep& step, const GameObject* o) {
+    ForEachStep(w, list, view, [&](const BlitStep& step, const GameObject* o, uint8_t) {
         if (step.src.w > 0)
             DrawStepRows(f, s, step, 0, f.height);
         if (o)
@@ -139,7 +140,7 @@ void DrawStepsWithNumbers(const WorldState& w, OffscreenFrame& f, const SpriteSh
 void ListSteps(const WorldState& w, OffscreenFrame& f, const ObjectsByField& list, const ViewCulling& view)
 {
     f.steps.clear();
-    ForEachStep(w, list, view, [&](const BlitStep& step, const GameObject*) {
+    ForEachStep(w, list, view, [&](const BlitStep& step, const GameObject*, uint8_t) {
         if (step.src.w > 0)
             f.steps.push_back(step);
     });
@@ -192,6 +193,18 @@ void DrawTargetLines(const WorldState& w, OffscreenFrame& f)
     }
 }
 
+// Over the finished picture, on this thread: only the few pixels of the heroes' edges change.
+void OutlineHiddenHeroes(const WorldState& w, OffscreenFrame& f, const SpriteSheets& s, const ObjectsByField& list,
+                         const ViewCulling& view)
+{
+    HeroOutlines outlines;
+    ForEachStep(w, list, view, [&](const BlitStep& step, const GameObject* o, uint8_t tile) {
+        if (step.src.w > 0)
+            NoteStep(outlines, step, o ? int(o - w.ObjectTable) : -1, tile);
+    });
+    DrawHeroOutlines(outlines, f, s);
+}
+
 } // namespace
 
 void CentreView(WorldState& w, int slot)
@@ -203,7 +216,7 @@ void CentreView(WorldState& w, int slot)
     w.ViewY = int32_t(int64_t(o.y) - w.ViewHeight / 2);
 }
 
-void RenderMap(const WorldState& w, OffscreenFrame& f, const SpriteSheets& s, bool manyDetails)
+void RenderMap(const WorldState& w, OffscreenFrame& f, const SpriteSheets& s, bool manyDetails, bool heroOutlines)
 {
     ObjectsByField list;
     ListObjectsByField(w, list);
@@ -219,6 +232,9 @@ void RenderMap(const WorldState& w, OffscreenFrame& f, const SpriteSheets& s, bo
         else
             DrawBand(&drawing, 0, 1);
     }
+
+    if (heroOutlines)
+        OutlineHiddenHeroes(w, f, s, list, view);
 
     f.penClear = false;
     if (w.DebugMode == 1)

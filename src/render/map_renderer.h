@@ -1,5 +1,5 @@
 // The isometric map: lit fields in painter's order with the objects standing on them, the few-details
-// mode and the debug overlay; and the rule by which the view follows an object.
+// mode, the debug overlay and the outlines of heroes behind walls; and the rule by which the view follows an object.
 #pragma once
 #include <cstdint>
 
@@ -10,6 +10,8 @@
 namespace ek {
 
 void CentreView(WorldState& w, int slot);
-void RenderMap(const WorldState& w, OffscreenFrame& f, const SpriteSheets& s, bool manyDetails);
+// heroOutlines: "Helden hinter Mauern zeigen" (hero_outline.h).
+void RenderMap(const WorldState& w, OffscreenFrame& f, const SpriteSheets& s, bool manyDetails,
+               bool heroOutlines = false);
 
 } // namespace ek

@@ -12,6 +12,9 @@ void AudioHandover::HandOver(Game& g, std::unique_ptr<AudioDevice> real)
         return;
     real_ = std::move(real);
     current_ = real_.get();
+    // The loudness kept in the settings was set during start-up, on the silent device.
+    current_->SetVolume(VolumeChannel::Effects, start_.AskedVolumes().effects);
+    current_->SetVolume(VolumeChannel::Music, start_.AskedVolumes().music);
     if (start_.GetMusicMode() != MusicMode::Playing)
         return;
     std::string_view track = start_.OpenedMusic();

@@ -23,6 +23,7 @@ public:
     void PlayMusicFile() override { current_->PlayMusicFile(); }
     void Pause(int milliseconds) override { current_->Pause(milliseconds); }
     int64_t Milliseconds() override { return current_->Milliseconds(); }
+    void SetVolume(VolumeChannel channel, uint8_t percent) override { current_->SetVolume(channel, percent); }
 
 private:
     SilentAudio start_;

@@ -1,11 +1,13 @@
 // The bundle every procedure of the flow works on: the world, the frame and sheets, the menu's check
-// marks, where the player's files go, the pads and the pointing of direct steering, the platform, the
+// marks, the player's keys and loudness, where the player's files go, the pads and the pointing of direct steering, the platform, the
 // audio and the pad device. Exactly one exists in the program, owned by main; tests make as many fresh
 // ones as they like.
 #pragma once
+#include "audio/volumes.h"
 #include "render/frame.h"
 #include "render/sheets.h"
 #include "shell/music_record.h"
+#include "shell/input/key_map.h"
 #include "shell/input/pads.h"
 #include "shell/files/player_files.h"
 #include "world/menu_checks.h"
@@ -29,6 +31,8 @@ struct Game {
     MenuChecks checks;
     PlayerFiles files;
     PadTable pads;
+    KeyMap keyMap = DefaultKeyMap();    // the player's own keys and pad buttons
+    Volumes volumes;                    // the loudness of effects and music, as the device was told
     uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits
     // The hiscore file was there but could not be read: it is never replaced in this run.
     bool keepHiscoreFile = false;

@@ -66,6 +66,11 @@ void KeepMusicAlive(Game& g, std::string_view piece)
         PlayMusic(g, piece);
 }
 
+void SeedTunes(Game& g, uint64_t seed)
+{
+    SeedRandom(g.musicRecord.tunes, seed);
+}
+
 void SwitchMusic(Game& g)
 {
     // Requests made while the music was off went unheard, so the open piece may be another screen's.

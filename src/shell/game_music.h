@@ -12,6 +12,8 @@ namespace ek {
 void PlayMusic(Game& g, std::string_view piece);
 // The keep-alive at the first step of a tick: a track that has ended is followed by `piece`.
 void KeepMusicAlive(Game& g, std::string_view piece);
+// The dungeon tunes' own generator, seeded once at start-up.
+void SeedTunes(Game& g, uint64_t seed);
 // Menu "&Musik": off stops the player at once; on plays the piece of the current screen, resumed where
 // it stopped when that piece is the one open.
 void SwitchMusic(Game& g);

@@ -3,11 +3,14 @@
 // pause) and presenting the frame. QtPlatform realises it with Qt Widgets; tests and the headless runner script it.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "audio/volumes.h"
 #include "render/frame.h"
+#include "shell/input/key_map.h"
 #include "world/menu_checks.h"
 
 namespace ek {
@@ -40,6 +43,17 @@ public:
     virtual bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default, NewGameSettings& out) = 0;
     virtual void ShowAbout() = 0;
     virtual void ShowHelp(const std::vector<std::string>& lines) = 0;
+    // "Steuerung...": the player edits the keys of both players and the pads' buttons; true for OK.
+    // A platform without the dialog keeps the keys as they are.
+    virtual bool RunControlsDialog(KeyMap& keys) { (void)keys; return false; }
+    // "Lautstärke...": hear is called with every move of a slider, so that the player hears it at once.
+    virtual bool RunVolumeDialog(Volumes& volumes, const std::function<void(const Volumes&)>& hear)
+    {
+        (void)volumes, (void)hear;
+        return false;
+    }
+    // The player's keys and loudness go into the settings beside the menu's kept marks.
+    virtual void KeepSettings(const KeyMap& keys, const Volumes& volumes) { (void)keys, (void)volumes; }
 
     // The main window.
     virtual void SetCaption(std::string_view utf8) = 0;

@@ -1,7 +1,6 @@
 #include "sim/tick_steps.h"
 
 #include "sim/movement.h"
-#include "sim/spells.h"
 #include "world/light_map.h"
 
 namespace ek {
@@ -23,11 +22,14 @@ void WakeAroundPlayers(WorldState& w, int players)
     LightPlayers(w, players, WakeZone);
 }
 
-void RelightForFrame(WorldState& w, int players)
+void LightTilesForFrame(WorldState& w)
 {
     ResetLightMap(w);
     UpdateTileLights(w);
-    UpdateProjectiles(w);
+}
+
+void LightPlayersForFrame(WorldState& w, int players)
+{
     LightPlayers(w, players, CarriedLight);
 }
 

@@ -1,6 +1,6 @@
 // The check marks of the "Optionen" menu, the game's settings. Details, sound and music start each run
-// as the menu defines them; direct steering and the zoom are kept between runs by the window shell.
-// The shell shows them all in the real menu.
+// as the menu defines them; direct steering, the zoom and the heroes' outlines are kept between runs by
+// the window shell. The shell shows them all in the real menu.
 #pragma once
 #include <cstdint>
 
@@ -16,6 +16,7 @@ struct MenuChecks {
     bool music = true;
     bool directSteering = false;
     uint8_t zoom = ZoomAuto;
+    bool heroOutlines = false;   // "Helden hinter Mauern zeigen"
 };
 
 } // namespace ek

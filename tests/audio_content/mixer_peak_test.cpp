@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "audio/sdl/sdl_mixer_audio.h"
+#include "audio/volumes.h"
 #include "audio/sounds.h"
 #include "audio_content/mix_ceiling.h"
 #include "audio_content/wave_file.h"
@@ -119,6 +121,48 @@ TEST(MixerPeak, EveryEffectStaysWellBelowFullScale)
     std::filesystem::remove(out);
     RecordProperty("loudest", loudestName + " " + std::to_string(loudest));
     EXPECT_LE(loudest, EffectCeiling) << loudestName;
+}
+
+// The music's loudness goes to the synthesiser's gain: half the volume is half the amplitude, measured as
+// the RMS of the same stretch of the piece at 100 and at 50 percent (the synthesiser's player follows
+// the clock, so a note may come a few milliseconds earlier in one run than in the other: a peak would
+// see that, the RMS over a second and more does not).
+TEST(MixerPeak, HalfTheMusicVolumeIsHalfTheAmplitude)
+{
+    const std::string out = (std::filesystem::temp_directory_path() / ("ek-music-" + std::to_string(getpid()) + ".raw")).string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    // The synthesiser's player follows the clock: the disk output runs in real time here.
+    unsetenv("SDL_DISKAUDIODELAY");
+    std::vector<int16_t> rendered[2];
+    const uint8_t percents[2] = {100, 50};
+    for (int i = 0; i < 2; ++i) {
+        {
+            std::string failure;
+            std::unique_ptr<ek::SdlMixerAudio> mixer = ek::SdlMixerAudio::Open(failure);
+            if (!mixer)
+                GTEST_SKIP() << "no SDL disk output: " << failure;
+            mixer->SetVolume(ek::VolumeChannel::Music, percents[i]);
+            mixer->OpenMusic("sound/dungeon.mid");
+            mixer->PlayMusicFile();
+            mixer->Pause(1500);
+        }
+        rendered[i] = ReadSamples(out);
+    }
+    std::filesystem::remove(out);
+    // Each from its first sound on: the device may open a moment sooner in one run.
+    size_t first[2] = {};
+    for (int i = 0; i < 2; ++i)
+        while (first[i] < rendered[i].size() && std::abs(int(rendered[i][first[i]])) < 8)
+            ++first[i];
+    const size_t common = std::min(rendered[0].size() - first[0], rendered[1].size() - first[1]);
+    ASSERT_GT(common, 44100u) << "less than half a second of music";
+    double energy[2] = {};
+    for (int i = 0; i < 2; ++i)
+        for (size_t k = first[i]; k < first[i] + common; ++k)
+            energy[i] += double(rendered[i][k]) * rendered[i][k];
+    ASSERT_GT(energy[0], 1000.0 * 1000.0 * 1000.0) << "the music is not heard";
+    EXPECT_NEAR(std::sqrt(energy[1] / energy[0]), 0.5, 0.03);
 }
 
 } // namespace

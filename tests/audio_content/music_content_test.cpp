@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -125,8 +128,14 @@ TEST(Music, EachPiecePlaysThroughAtItsLengthWithoutSilentStretches)
     }
 }
 
-// The loudest moment of the whole piece as the mixer renders it, in parts of full scale.
-double MixerPeak(const std::string& path)
+// A piece as the mixer renders it: its loudest moment and its RMS level up to its last audible moment,
+// in parts of full scale. Each piece is rendered once for all the tests that ask.
+struct MixerRendering {
+    double peak = 0.0;
+    double rms = 0.0;
+};
+
+MixerRendering RenderAsMixer(const std::string& path)
 {
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", MixerRate);
@@ -134,23 +143,43 @@ double MixerPeak(const std::string& path)
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     fluid_synth_t* synth = new_fluid_synth(settings);
-    double peak = 0.0;
+    MixerRendering r;
     if (fluid_synth_sfload(synth, SoundFont, 1) != FLUID_FAILED) {
         fluid_player_t* player = new_fluid_player(synth);
         fluid_player_add(player, path.c_str());
         fluid_player_play(player);
         std::vector<float> left(1024), right(1024);
+        double energy = 0.0, energyToLastAudible = 0.0;
+        long framesToLastAudible = 0;
         for (long frames = 0; fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && frames < 600L * MixerRate;
              frames += 1024) {
             fluid_synth_write_float(synth, 1024, left.data(), 0, 1, right.data(), 0, 1);
-            for (size_t i = 0; i < left.size(); ++i)
-                peak = std::max({peak, double(std::fabs(left[i])), double(std::fabs(right[i]))});
+            double block = 0.0;
+            for (size_t i = 0; i < left.size(); ++i) {
+                r.peak = std::max({r.peak, double(std::fabs(left[i])), double(std::fabs(right[i]))});
+                block += double(left[i]) * left[i] + double(right[i]) * right[i];
+            }
+            energy += block;
+            if (ToDb(block, 2 * left.size()) > AudibleDb) {
+                energyToLastAudible = energy;
+                framesToLastAudible = frames + 1024;
+            }
         }
+        r.rms = std::sqrt(energyToLastAudible / double(std::max(2 * framesToLastAudible, 1L)));
         delete_fluid_player(player);
     }
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);
-    return peak;
+    return r;
+}
+
+const MixerRendering& MixerRenderingOf(const char* name)
+{
+    static std::map<std::string, MixerRendering> done;
+    auto it = done.find(name);
+    if (it == done.end())
+        it = done.emplace(name, RenderAsMixer(std::string(EK_GAME_DIR) + "/sound/" + name)).first;
+    return it->second;
 }
 
 void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.name; }
@@ -161,7 +190,7 @@ TEST_P(MusicPeak, StaysBelowItsShareOfFullScale)
 {
     if (!std::filesystem::exists(SoundFont))
         GTEST_SKIP() << SoundFont << " is not installed";
-    const double peak = MixerPeak(std::string(EK_GAME_DIR) + "/sound/" + GetParam().name);
+    const double peak = MixerRenderingOf(GetParam().name).peak;
     EXPECT_LE(peak, MusicCeiling);
     EXPECT_GE(peak, 0.25) << "much quieter than the other pieces";
 }
@@ -170,5 +199,27 @@ INSTANTIATE_TEST_SUITE_P(Pieces, MusicPeak, testing::ValuesIn(kPieces), [](const
     std::string name = i.param.name;
     return name.substr(0, name.find('.'));
 });
+
+// The pieces follow each other in the game and none may stand out: their levels over the whole piece
+// (RMS) lie within 1.5 dB of each other, the table printed for whoever tunes them.
+TEST(Music, PiecesAreEquallyLoud)
+{
+    if (!std::filesystem::exists(SoundFont))
+        GTEST_SKIP() << SoundFont << " is not installed";
+    double loudest = -200.0, quietest = 0.0;
+    std::cout << "piece          RMS      dB    peak\n";
+    for (const PieceCase& c : kPieces) {
+        const MixerRendering& r = MixerRenderingOf(c.name);
+        const double db = 20.0 * std::log10(r.rms + 1e-12);
+        std::cout << std::left << std::setw(14) << c.name << std::right << std::fixed << std::setprecision(4)
+                  << r.rms << "  " << std::setprecision(1) << std::setw(6) << db << "  " << std::setprecision(3)
+                  << r.peak << "\n";
+        RecordProperty(c.name, std::to_string(db));
+        loudest = std::max(loudest, db);
+        quietest = std::min(quietest, db);
+        EXPECT_LT(r.peak, 0.5) << c.name;
+    }
+    EXPECT_LE(loudest - quietest, 1.5) << "the quietest piece lies " << loudest - quietest << " dB below the loudest";
+}
 
 } // namespace

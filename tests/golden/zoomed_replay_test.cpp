@@ -85,10 +85,9 @@ TEST_P(ZoomedReplay, ShowsTheSameFramesEnlargedTwice)
             RunHeadlessScript(*games[i], events, 1);
             fs::current_path(testDir);
         }
-        const uint64_t digest = WorldDigest(plain.game.w);
-        ASSERT_EQ(digest, digests[size_t(tick)]) << r.name << ": not the recorded run at tick " << tick;
+        ASSERT_EQ(SimulationDigest(plain.game.w), digests[size_t(tick)]) << r.name << ": not the recorded run at tick " << tick;
         ASSERT_EQ(zoomed.platform.ZoomFactor(), 2);
-        ASSERT_EQ(WorldDigest(zoomed.game.w), digest) << r.name << ": the game differs at tick " << tick;
+        ASSERT_EQ(WorldDigest(zoomed.game.w), WorldDigest(plain.game.w)) << r.name << ": the game differs at tick " << tick;
         const int64_t unlike = FirstUnlikePixel(plain.platform, zoomed.platform);
         const int32_t width = zoomed.platform.ClientWidth();
         ASSERT_EQ(unlike, -1) << r.name << ": the pictures differ at tick " << tick << ", device pixel ("

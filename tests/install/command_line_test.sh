@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The programs' command lines from the outside, without a display: --help and --version end with 0 and
 # say their piece in German, an unknown option ends with 2 and one clear line.
-# Usage: command_line_test.sh GAME RUNNER LEVELC PLAYBOT
+# Usage: command_line_test.sh GAME RUNNER LEVELC PLAYBOT EDITOR
 set -uo pipefail
-game=$1 runner=$2 levelc=$3 playbot=$4
+game=$1 runner=$2 levelc=$3 playbot=$4 editor=$5
 failed=0
 check() {   # expected-status expected-text program arguments...
   local status=$1 text=$2
@@ -17,19 +17,23 @@ check() {   # expected-status expected-text program arguments...
     failed=1
   fi
 }
-for exe in "$game" "$runner" "$levelc" "$playbot"; do
+for exe in "$game" "$runner" "$levelc" "$playbot" "$editor"; do
   name=$(basename "$exe")
   check 0 "Aufruf:" "$exe" --help
   check 0 "--version" "$exe" --help
   check 0 "$name " "$exe" --version
   check 2 'unbekannte Option "--frobnicate"' "$exe" --frobnicate
 done
-for option in --data-dir --fullscreen --windowed --no-sound --no-music; do
+for option in --data-dir --fullscreen --windowed --no-sound --no-music --level; do
   check 0 "$option" "$game" --help
 done
 check 2 "--data-dir braucht einen Ordner" "$game" --data-dir
+check 2 "--level braucht eine Leveldatei" "$game" --level
+check 2 "nur eine Datei" "$editor" a.lvl b.lvl
 check 2 "--seed braucht einen Wert" "$runner" --seed
 check 2 "--seeds braucht eine ganze Zahl ab 1" "$playbot" --seeds 0 1
 check 2 "--ticks braucht eine ganze Zahl ab 1" "$playbot" --ticks 10x 1
 check 2 "es fehlt das Level" "$playbot" --seeds 2
+check 2 "--first-seed braucht eine ganze Zahl ab 1" "$playbot" --first-seed 0 1
+check 1 "    2 lost" "$playbot" --first-seed 2 --seeds 1 --ticks 1 1
 exit $failed

@@ -9,6 +9,8 @@ desktop=$src/dist/org.emberkeep.emberkeep.desktop
 metainfo=$src/dist/org.emberkeep.emberkeep.metainfo.xml
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
+desktop-file-validate "$src/dist/org.emberkeep.emberkeep-editor.desktop" || fail "desktop-file-validate (editor)"
+grep -q '^Categories=Game;' "$src/dist/org.emberkeep.emberkeep-editor.desktop" || fail "the editor is not among the games"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -qx 'Categories=Game;RolePlaying;ActionGame;' "$desktop" || fail "the categories"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the licence"

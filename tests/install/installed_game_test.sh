@@ -12,12 +12,13 @@ mkdir -p "$work/elsewhere" "$work/home"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in games/emberkeep bin/emberkeep-headless bin/emberkeep-levelc \
+for f in games/emberkeep bin/emberkeep-headless bin/emberkeep-levelc bin/emberkeep-editor \
          share/games/emberkeep/gfx256.bmp share/games/emberkeep/inv256.bmp \
          share/games/emberkeep/level/level1.map share/games/emberkeep/level/level15.map \
          share/games/emberkeep/Rivaver.map share/games/emberkeep/sound/intro.mid \
          share/games/emberkeep/sound/select.wav share/games/emberkeep/pictures/logo00.bmp \
          share/applications/org.emberkeep.emberkeep.desktop \
+         share/applications/org.emberkeep.emberkeep-editor.desktop share/man/man6/emberkeep-editor.6.gz \
          share/metainfo/org.emberkeep.emberkeep.metainfo.xml \
          share/man/man6/emberkeep.6.gz share/man/man6/emberkeep-headless.6.gz \
          share/man/man6/emberkeep-levelc.6.gz share/doc/emberkeep/copyright; do

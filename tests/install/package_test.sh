@@ -15,7 +15,7 @@ debs=("$work"/emberkeep_*_*.deb)
 deb=${debs[0]}
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
-for f in /usr/games/emberkeep /usr/bin/emberkeep-headless /usr/bin/emberkeep-levelc /usr/bin/ek-playbot \
+for f in /usr/games/emberkeep /usr/bin/emberkeep-headless /usr/bin/emberkeep-levelc /usr/bin/ek-playbot /usr/bin/emberkeep-editor \
          /usr/share/games/emberkeep/gfx256.bmp /usr/share/games/emberkeep/inv256.bmp \
          /usr/share/games/emberkeep/level/level1.map /usr/share/games/emberkeep/level/level15.map \
          /usr/share/games/emberkeep/Rivaver.map /usr/share/games/emberkeep/sound/intro.mid \

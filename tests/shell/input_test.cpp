@@ -5,6 +5,7 @@
 #include "shell/input/input.h"
 #include "shell/screens/timer_tick.h"
 #include "world/cp1252.h"
+#include "world/io_error.h"
 
 namespace ek::test {
 namespace {
@@ -200,6 +201,23 @@ TEST_F(InputTest, LevelJump)
         }
         EXPECT_TRUE(platform.timerRunning);
     }
+}
+
+// A jump to a level that cannot be read is reported and leaves the game where it was: level number,
+// state and players (the level is loaded before anything of the jump is taken).
+TEST_F(InputTest, LevelJumpToUnreadableLevelKeepsTheGame)
+{
+    ScratchDir dir;
+    WorkingDirectory cwd(dir.File(""));
+    MakeLevel(false);
+    const PlayerState before = w.Players[0];
+    platform.QueueAnswer(true);
+    EXPECT_THROW(Type("hopz05"), IoError);
+    EXPECT_EQ(w.LevelNumber, 3);
+    EXPECT_EQ(w.GameState, StatePlaying);
+    EXPECT_EQ(w.Players[0].score, before.score);
+    EXPECT_EQ(w.Players[0].hasKey, before.hasKey);
+    EXPECT_TRUE(platform.timerRunning);
 }
 
 // A click in the credits opens the new game and, once it is confirmed, also leaves the briefing at

@@ -130,17 +130,27 @@ TEST_F(MenuTest, NewGameWithOwnMap)
     EXPECT_TRUE(platform.timerRunning);
 }
 
-// A map that cannot be read is reported, and the game that was running keeps its players.
+// A map that cannot be read is reported, and the game that was running keeps everything the dialog's
+// choices would have changed: names, level number, the deathmatch flag and player 2's absence. (Storing
+// the choices first and leaving them there would turn a running one-player game into a broken deathmatch
+// on its old map.)
 TEST_F(MenuTest, NewGameWithMissingMapKeepsOldGame)
 {
     MakeLevel(false);
+    const PlayerState before[2] = {w.Players[0], w.Players[1]};
     NewGameSettings s;
+    s.kind = NewGameSettings::Deathmatch;
     s.ownLevel = true;
     s.mapLabel = "/nonexistent/nirgends.map";
     s.name1 = "Neu";
+    s.name2 = "Zwei";
     platform.QueueNewGame(s);
     EXPECT_THROW(StartNewGame(g), IoError);
     EXPECT_EQ(w.Players[0].name.View(), "Eins");
+    EXPECT_EQ(std::memcmp(&w.Players[0], &before[0], sizeof before[0]), 0);
+    EXPECT_EQ(std::memcmp(&w.Players[1], &before[1], sizeof before[1]), 0);
+    EXPECT_EQ(w.Players[1].present, 0);
+    EXPECT_EQ(w.Deathmatch, 0);
     EXPECT_EQ(w.LevelNumber, 3);
     EXPECT_EQ(w.GameState, StatePlaying);
     EXPECT_TRUE(platform.timerRunning);

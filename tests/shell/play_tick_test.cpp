@@ -1,13 +1,16 @@
-// The one-player tick as the timer runs it: the stairs, the end of the last level, and death.
+// The play ticks as the timer runs them: the order of their steps in both kinds of game, and in the
+// one-player game the stairs, the end of the last level, and death.
 #include <cstring>
 #include <functional>
 #include <string>
 
 #include "shell/flow_world.h"
 #include "shell/screens/timer_tick.h"
+#include "sim/stairs.h"
 #include "world/field.h"
 #include "world/light_map.h"
 #include "world/messages.h"
+#include "world/player_keys.h"
 #include "world/tiles.h"
 
 namespace ek::test {
@@ -127,86 +130,122 @@ TEST_F(OnePlayerTickTest, CountersWrap)
     EXPECT_EQ(w.FollowedSlot, 0);
 }
 
-// The steps of a play tick run in a fixed order, and each case below breaks if two of them swap: the
-// player acts (controls, then the walk), the creatures act on the light of the tick before plus his wake
-// zone, his cooldown counts down, he collects, the view is centred, the frame counter advances, and the
-// light is rebuilt for the frame with the projectiles' flight.
-TEST_F(OnePlayerTickTest, StepsRunInTheirFixedOrder)
+// The steps of a play tick run in one order for one and two players, and each case below breaks if two
+// of them swap: the stairs, the controls, the walk and the stairs delay; the creatures on the light of the
+// tick before plus the wake zones; the cooldowns, the pickups, the frame counter, the light rebuilt for
+// the frame with the projectiles' flight; the frame; then the deathmatch's return.
+TEST_F(FlowTest, PlayTickStepsRunInOneOrderForBothKindsOfGame)
 {
     struct Case {
         const char* rule;
-        std::function<void(WorldState&)> set;
-        std::function<void(const WorldState&)> check;
+        bool twoOnly;
+        std::function<void(WorldState&, bool two)> set;
+        std::function<void(const WorldState&, bool two)> check;
     };
-    const GameObject start = w.ObjectTable[0];   // facing down, on field (50, 50)
+    const PlayerKeys& keys = KeysOfPlayer[0];
+    const auto start = [this](int player) {
+        MakeLevel(true);
+        return w.ObjectTable[player];   // facing down; player 1 on field (50, 50), player 2 on (20, 80)
+    };
+    const GameObject one = start(0);
+    const GameObject two = start(1);
     const Case cases[] = {
-        {"the walk comes before the pickups: an item reached by this tick's step is taken in it",
-         [&](WorldState& v) {
-             v.KeyState[38] = 1;
+        {"the stairs come before the stairs delay: the wait a message starts is one tick shorter after it", false,
+         [](WorldState& v, bool) { SetTile(v, 49, 50, TileStairs); },
+         [](const WorldState& v, bool) {
+             EXPECT_EQ(v.Players[0].stairsDelay, StairsWait - 1);
+         }},
+        {"the walk comes before the pickups: an item reached by this tick's step is taken in it", false,
+         [&](WorldState& v, bool) {
+             v.KeyState[keys.forward] = 1;
              GameObject& gold = v.ObjectTable[2];
              gold.active = 1;
              gold.type = gold.frame = TypeGold50;
-             gold.x = start.x;
-             gold.y = start.y + 34;   // 29 px away after a step of 5
+             gold.x = one.x;
+             gold.y = one.y + 34;   // 29 px away after a step of 5
          },
-         [&](const WorldState& v) {
+         [&](const WorldState& v, bool) {
              EXPECT_EQ(v.ObjectTable[2].active, 0);
              EXPECT_EQ(v.Players[0].score, 50);
          }},
-        {"the controls come before the cooldown: a blow's 3 ticks are down to 2 after its own tick",
-         [](WorldState& v) { v.KeyState[17] = 1; },
-         [](const WorldState& v) { EXPECT_EQ(v.ObjectTable[0].cooldown, 2); }},
-        {"the walk comes before the view: the view is centred where the step ended",
-         [](WorldState& v) { v.KeyState[38] = 1; },
-         [&](const WorldState& v) {
-             EXPECT_EQ(v.ObjectTable[0].y, start.y + 5);
-             EXPECT_EQ(v.ViewX, start.x + 4520 - v.ViewWidth / 2);
-             EXPECT_EQ(v.ViewY, start.y + 5 - v.ViewHeight / 2);
+        {"the controls come before the cooldown: a blow's 3 ticks are down to 2 after its own tick", false,
+         [&](WorldState& v, bool) { v.KeyState[keys.sword] = 1; },
+         [](const WorldState& v, bool) { EXPECT_EQ(v.ObjectTable[0].cooldown, 2); }},
+        {"the walk comes before the frame: the view is centred where the step of the last view's player ended",
+         false,
+         [](WorldState& v, bool) {
+             v.KeyState[KeysOfPlayer[0].forward] = 1;
+             v.KeyState[KeysOfPlayer[1].forward] = 1;
+         },
+         [&](const WorldState& v, bool twoPlayers) {
+             const GameObject& was = twoPlayers ? two : one;
+             ASSERT_EQ(v.FollowedSlot, twoPlayers ? 1 : 0);
+             EXPECT_EQ(v.ObjectTable[v.FollowedSlot].y, was.y + 5);
+             EXPECT_EQ(v.ViewWidth, twoPlayers ? FlowWidth / 2 : FlowWidth);
+             EXPECT_EQ(v.ViewX, was.x + 4520 - v.ViewWidth / 2);
+             EXPECT_EQ(v.ViewY, was.y + 5 - v.ViewHeight / 2);
          }},
-        {"the controls come before the projectiles: a fireball flies its first 12 px in the tick it is cast",
-         [](WorldState& v) { v.KeyState[18] = 1; },
-         [&](const WorldState& v) {
+        {"the controls come before the projectiles: a fireball flies its first 12 px in the tick it is cast", false,
+         [&](WorldState& v, bool) { v.KeyState[keys.cast] = 1; },
+         [&](const WorldState& v, bool) {
              const GameObject& ball = v.ObjectTable[2];
-             ASSERT_EQ(ball.type, 178);
-             EXPECT_EQ(ball.x, start.x);
-             EXPECT_EQ(ball.y, start.y - 30 + 12);
+             ASSERT_EQ(ball.type, TypeFireball);
+             EXPECT_EQ(ball.x, one.x);
+             EXPECT_EQ(ball.y, one.y - 30 + 12);
          }},
-        {"the creatures come before the frame counter: a fall waits while the counter was even",
-         [&](WorldState& v) {
+        {"the creatures come before the frame counter: a fall waits while the counter was even", false,
+         [&](WorldState& v, bool) {
              v.FrameCounter = 0;
              GameObject& orc = v.ObjectTable[3];
-             orc = start;
+             orc = one;
              orc.type = TypeOrc;
              orc.frame = TypeOrc * CellsPerCreature + 24;
              orc.health = 0;
-             orc.col = start.col + 2;
+             orc.col = one.col + 2;
          },
-         [](const WorldState& v) {
+         [](const WorldState& v, bool) {
              EXPECT_EQ(v.ObjectTable[3].frame, TypeOrc * CellsPerCreature + 24);
              EXPECT_EQ(v.FrameCounter, 1);
          }},
-        {"the creatures come before the light is rebuilt: a creature far off acts on last tick's light",
-         [&](WorldState& v) {
+        {"the creatures come before the light is rebuilt: a creature far off acts on last tick's light", false,
+         [&](WorldState& v, bool) {
              std::memset(v.LightMap, Unlit, sizeof v.LightMap);
              SetLight(v, 70, 70, 1);
              GameObject& orc = v.ObjectTable[4];
-             orc = start;
+             orc = one;
              orc.type = TypeOrc;
              orc.row = orc.col = 70;
              orc.cooldown = 5;
          },
-         [](const WorldState& v) {
+         [](const WorldState& v, bool) {
              EXPECT_EQ(v.ObjectTable[4].cooldown, 4);
              EXPECT_EQ(LightAt(v, 70, 70), Unlit) << "the frame's light is rebuilt afterwards";
          }},
+        {"the frame comes before the deathmatch's return: the fallen player is drawn where he fell", true,
+         [](WorldState& v, bool) {
+             v.Deathmatch = 1;
+             v.ObjectTable[1].active = 0;
+             v.ObjectTable[1].health = 0;
+         },
+         [&](const WorldState& v, bool) {
+             EXPECT_EQ(v.ObjectTable[1].active, 1) << "back in the same tick";
+             EXPECT_EQ(v.ViewX, two.x + 4520 - v.ViewWidth / 2);
+             EXPECT_EQ(v.ViewY, two.y - v.ViewHeight / 2);
+         }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.rule);
-        MakeLevel(false);
-        SetTile(w, 49, 50, 0);
-        c.set(w);
-        RunTicks(1);
-        c.check(w);
+    for (bool twoPlayers : {false, true}) {
+        for (const Case& c : cases) {
+            if (c.twoOnly && !twoPlayers)
+                continue;
+            SCOPED_TRACE(std::string(twoPlayers ? "two players: " : "one player: ") + c.rule);
+            MakeLevel(twoPlayers);
+            SetTile(w, 49, 50, TileFloor0);
+            for (PlayerState& ps : w.Players)
+                ps.score = ps.stairsDelay = 0;
+            c.set(w, twoPlayers);
+            RunTicks(1);
+            c.check(w, twoPlayers);
+        }
     }
 }
 
@@ -284,11 +323,11 @@ TEST_F(FlowTest, DungeonMusicFollowsAnEndedTrack)
             audio.PlayMusicFile();
         g.checks.music = c.music;
         w.MusicSwitching = c.switching;
-        const RandomState before = w.Random;
+        const RandomState before = g.musicRecord.tunes;
         RunTicks(1);
         EXPECT_EQ(audio.OpenTrack(), "sound/brief.mid");
         // The tune is drawn only when one is due.
-        EXPECT_EQ(std::memcmp(&before, &w.Random, sizeof before), 0);
+        EXPECT_EQ(std::memcmp(&before, &g.musicRecord.tunes, sizeof before), 0);
         g.checks.music = true;
     }
 }

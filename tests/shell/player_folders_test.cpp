@@ -13,6 +13,7 @@
 #include "shell/commands/menu_commands.h"
 #include "shell/files/user_folders.h"
 #include "world/cp1252.h"
+#include "world/io_error.h"
 
 namespace ek::test {
 namespace {
@@ -142,6 +143,21 @@ TEST_F(PlayerFilesTest, OwnLevelsComeFromThePlayersFolderUnlessTheDataHasTheName
     EXPECT_EQ(w.LevelInfo.name.View(), "Rivaver");
 }
 
+// --level: the level editor's test play begins a one-player game on a file anywhere, without the dialog.
+TEST_F(PlayerFilesTest, LevelFromTheCommandLineStartsAtOnce)
+{
+    ScratchDir dir;
+    WriteFloorLevel(dir.File("Test.map"));
+    StartGameOnLevel(g, dir.File("Test.map"));
+    EXPECT_EQ(w.GameState, StateBriefing);
+    EXPECT_EQ(w.LevelInfo.name.View(), "Probe");
+    EXPECT_EQ(w.Players[0].present, 1);
+    EXPECT_EQ(w.Players[1].present, 0);
+    EXPECT_FALSE(w.Players[0].name.Empty());
+    EXPECT_THROW(StartGameOnLevel(g, dir.File("Fehlt.map")), IoError);
+    EXPECT_EQ(w.LevelInfo.name.View(), "Probe");
+}
+
 TEST(GameOptions, CommandLines)
 {
     using W = GameOptions::Window;
@@ -151,16 +167,19 @@ TEST(GameOptions, CommandLines)
         W window;
         std::string dataDir;
         bool noSound, noMusic, help;
+        std::string levelFile;
     } cases[] = {
-        {{}, true, W::Maximised, "", false, false, false},
-        {{"--fullscreen"}, true, W::FullScreen, "", false, false, false},
-        {{"--fullscreen", "--windowed"}, true, W::Windowed, "", false, false, false},   // the last one counts
-        {{"--data-dir", "/d", "--no-sound"}, true, W::Maximised, "/d", true, false, false},
-        {{"--data-dir=/e", "--no-music", "--help"}, true, W::Maximised, "/e", false, true, true},
-        {{"--data-dir"}, false, W::Maximised, "", false, false, false},
-        {{"--data-dir="}, false, W::Maximised, "", false, false, false},
-        {{"--sound"}, false, W::Maximised, "", false, false, false},
-        {{"-platform", "xcb"}, false, W::Maximised, "", false, false, false},
+        {{}, true, W::Maximised, "", false, false, false, ""},
+        {{"--fullscreen"}, true, W::FullScreen, "", false, false, false, ""},
+        {{"--fullscreen", "--windowed"}, true, W::Windowed, "", false, false, false, ""},   // the last one counts
+        {{"--data-dir", "/d", "--no-sound"}, true, W::Maximised, "/d", true, false, false, ""},
+        {{"--data-dir=/e", "--no-music", "--help"}, true, W::Maximised, "/e", false, true, true, ""},
+        {{"--data-dir"}, false, W::Maximised, "", false, false, false, ""},
+        {{"--data-dir="}, false, W::Maximised, "", false, false, false, ""},
+        {{"--sound"}, false, W::Maximised, "", false, false, false, ""},
+        {{"--level", "/t/probe.map", "--windowed"}, true, W::Windowed, "", false, false, false, "/t/probe.map"},
+        {{"--level"}, false, W::Maximised, "", false, false, false, ""},
+        {{"-platform", "xcb"}, false, W::Maximised, "", false, false, false, ""},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv{"emberkeep"};
@@ -179,6 +198,7 @@ TEST(GameOptions, CommandLines)
         EXPECT_EQ(o.noSound, c.noSound) << line;
         EXPECT_EQ(o.noMusic, c.noMusic) << line;
         EXPECT_EQ(o.help, c.help) << line;
+        EXPECT_EQ(o.levelFile, c.levelFile) << line;
     }
 }
 

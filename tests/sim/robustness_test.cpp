@@ -101,7 +101,9 @@ TEST(Robustness, HostileObjectsThroughManyTicks)
         CountDownCooldown(*w, 1);
         CollectItems(*w);
         AdvancePlayFrameCounter(*w);
-        RelightForFrame(*w, 2);
+        LightTilesForFrame(*w);
+        UpdateProjectiles(*w);
+        LightPlayersForFrame(*w, 2);
         w->PendingPriority = 0;
         // Only a lava demon rises (with 30, perhaps hit again in the same tick); nothing else comes back.
         for (int s = FirstFreeSlot; s <= LastSlot; ++s) {

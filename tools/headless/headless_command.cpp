@@ -112,7 +112,7 @@ int WriteOutputs(const HeadlessCommand& c, HeadlessGame& h, const std::vector<ui
         std::cerr << "emberkeep-headless: cannot write the picture " << c.pngPath << "\n";
         result = ExitOutputFailed;
     }
-    if (!c.dumpPath.empty() && !WriteText(c.dumpPath, DumpWorldJson(h.game.w, h.platform, h.audio))) {
+    if (!c.dumpPath.empty() && !WriteText(c.dumpPath, DumpWorldJson(h.game.w, h.platform, h.audio, &h.game.keyMap))) {
         std::cerr << "emberkeep-headless: cannot write the dump " << c.dumpPath << "\n";
         result = ExitOutputFailed;
     }
@@ -157,11 +157,14 @@ std::string HeadlessHelpText()
            "      --screen BxH         die Größe des Bildschirms (mindestens 1024x768)\n"
            "      --zoom N|auto        die Vergrößerung: 1 bis 4, oder auto wie das Fenster (auto)\n"
            "      --lenient-music      fehlende Musikstücke gelten als gespielt\n"
-           "      --script DATEI       die Ereignisse, eine Zeile je Ereignis: TICK EREIGNIS [ARGUMENT...]\n"
+           "      --script DATEI       die Ereignisse, eine Zeile je Ereignis: TICK EREIGNIS [ARGUMENT...];\n"
+           "                           eigene Tasten mit TICK keymap SPIELER AKTION TASTE (Aktionen forward\n"
+           "                           back left right sword cast spell), die Lautstärke mit\n"
+           "                           TICK volume effects|music PROZENT\n"
            "      --ticks N            so viele Timer-Ereignisse spielen (0)\n"
            "      --png DATEI          die Malfläche zuletzt als PNG schreiben\n"
            "      --dump DATEI         die Welt zuletzt als JSON schreiben\n"
-           "      --digests DATEI      die Prüfsumme der Welt nach jedem Timer-Ereignis schreiben\n"
+           "      --digests DATEI      die Prüfsumme der Simulation nach jedem Timer-Ereignis schreiben\n"
            "  -h, --help               diese Hilfe zeigen und beenden\n"
            "      --version            die Version zeigen und beenden\n"
            "\n"
@@ -269,7 +272,7 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     StartHeadlessGame(*h);
     RunHeadlessScript(*h, script, c.ticks, [&](int32_t) {
         if (!c.digestsPath.empty())
-            digests.push_back(WorldDigest(h->game.w));
+            digests.push_back(SimulationDigest(h->game.w));
     });
     ReportWindows(h->platform);
     const auto late = std::count_if(script.events.begin(), script.events.end(),

@@ -5,6 +5,8 @@
 #include "shell/input/window_events.h"
 #include "shell/input/input.h"
 #include "shell/commands/menu_commands.h"
+#include "shell/commands/settings_commands.h"
+#include "shell/input/key_map.h"
 #include "shell/input/pads.h"
 #include "shell/screens/timer_tick.h"
 #include "world/random.h"
@@ -16,8 +18,8 @@ void HandleEvent(HeadlessGame& h, const ScriptEvent& e)
 {
     Game& g = h.game;
     switch (e.kind) {
-    case ScriptEventKind::KeyDown: OnKeyDown(g, e.key); break;
-    case ScriptEventKind::KeyUp: OnKeyUp(g, e.key); break;
+    case ScriptEventKind::KeyDown: OnPhysicalKeyDown(g, e.key); break;
+    case ScriptEventKind::KeyUp: OnPhysicalKeyUp(g, e.key); break;
     case ScriptEventKind::Char: OnCharacter(g, e.character); break;
     case ScriptEventKind::Click: OnPaintBoxClick(g); break;
     case ScriptEventKind::Menu:
@@ -39,6 +41,13 @@ void HandleEvent(HeadlessGame& h, const ScriptEvent& e)
         break;
     case ScriptEventKind::Zoom: ChooseZoom(g, e.zoom); break;
     case ScriptEventKind::Pad: TakePadEvent(g, e.pad); break;
+    case ScriptEventKind::KeyMap: {
+        KeyMap m = g.keyMap;
+        ChooseKey(m, e.player, e.action, uint8_t(e.key), false);
+        SetKeyMap(g, m);
+        break;
+    }
+    case ScriptEventKind::Volume: SetVolume(g, e.channel, e.percent); break;
     }
 }
 
@@ -53,7 +62,7 @@ void DeliverScriptEvent(HeadlessGame& h, const ScriptEvent& e)
 }
 
 int32_t RunHeadlessScript(HeadlessGame& h, const Script& script, int32_t ticks,
-                          const std::function<void(int32_t tick)>& afterTick)
+                          const std::function<void(int32_t tick)>& afterTick, SyncCheck* sync)
 {
     size_t next = 0;
     int32_t tick = 0;
@@ -64,8 +73,12 @@ int32_t RunHeadlessScript(HeadlessGame& h, const Script& script, int32_t ticks,
         if (h.closed)
             break;
         // The modal pause always restarts the timer; a stopped one would mean a handler forgot to.
-        if (h.platform.timerRunning)
-            RunGuarded(h.game, [&] { OnTimer(h.game); });
+        if (h.platform.timerRunning) {
+            if (sync)
+                sync->RunTimerEvent(h, tick);
+            else
+                RunGuarded(h.game, [&] { OnTimer(h.game); });
+        }
         CloseIfAsked(h);
         if (afterTick)
             afterTick(tick);

@@ -7,13 +7,15 @@
 
 #include "headless_script.h"
 #include "shell/headless/headless_game.h"
+#include "shell/headless/sync_check.h"
 
 namespace ek {
 
 void DeliverScriptEvent(HeadlessGame& h, const ScriptEvent& e);
 // Timer events 0 .. ticks - 1, each after the script's events for it; afterTick sees the world after
-// every timer event. Stops early once the window has closed; returns the number of timer events run.
+// every timer event. With a sync check every timer event goes through it. Stops early once the window
+// has closed; returns the number of timer events run.
 int32_t RunHeadlessScript(HeadlessGame& h, const Script& script, int32_t ticks,
-                          const std::function<void(int32_t tick)>& afterTick = {});
+                          const std::function<void(int32_t tick)>& afterTick = {}, SyncCheck* sync = nullptr);
 
 } // namespace ek

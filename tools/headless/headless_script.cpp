@@ -79,6 +79,54 @@ int32_t ParseKey(std::string_view s)
     return ParseNumber(s, 0, 255, "key code");
 }
 
+// The key that types a character on a German keyboard, for the keys a player may choose: letters,
+// digits, the blank and the punctuation keys.
+int32_t KeyOfCharacter(char c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+        return c & ~0x20;
+    if (c >= '0' && c <= '9')
+        return c;
+    constexpr std::pair<char, int32_t> Punctuation[] = {
+        {' ', 32}, {'+', 187}, {',', 188}, {'-', 189}, {'.', 190}, {'#', 191}, {'<', 226}, {'^', 220},
+    };
+    for (const auto& [character, code] : Punctuation)
+        if (c == character)
+            return code;
+    return -1;
+}
+
+// "keymap PLAYER ACTION KEY": the key by the names of keydown, a character, or a code of two digits or more.
+void ParseKeyMap(std::string_view rest, ScriptEvent& e)
+{
+    e.player = ParseNumber(NextWord(rest), 1, 2, "player") - 1;
+    const std::string action = NextWord(rest);
+    e.action = ActionFromName(action);
+    if (e.action == PlayerAction::Count)
+        throw ParseError{"keymap needs an action of forward back left right sword cast spell, not \"" + action + "\""};
+    const std::string key = NextWord(rest);
+    if (key.empty())
+        throw ParseError{"keymap needs a key"};
+    const int32_t typed = key.size() == 1 ? KeyOfCharacter(key[0]) : -1;
+    e.key = typed >= 0 ? typed : ParseKey(key);
+    if (e.key == 0 || e.key == 255)
+        throw ParseError{"keymap needs a key from 1 to 254"};
+    if (!Trim(rest).empty())
+        throw ParseError{"keymap takes no further words: \"" + std::string(Trim(rest)) + "\""};
+}
+
+// "volume effects|music PERCENT".
+void ParseVolume(std::string_view rest, ScriptEvent& e)
+{
+    const std::string channel = NextWord(rest);
+    if (channel != "effects" && channel != "music")
+        throw ParseError{"volume needs effects or music, not \"" + channel + "\""};
+    e.channel = channel == "effects" ? VolumeChannel::Effects : VolumeChannel::Music;
+    e.percent = uint8_t(ParseNumber(NextWord(rest), 0, FullVolume, "percent"));
+    if (!Trim(rest).empty())
+        throw ParseError{"volume takes no further words: \"" + std::string(Trim(rest)) + "\""};
+}
+
 // Exactly one UTF-8 encoded character.
 char32_t DecodeOneCharacter(std::string_view s)
 {
@@ -262,6 +310,12 @@ ScriptEvent ParseLine(std::string_view line)
     } else if (event == "pad") {
         e.kind = ScriptEventKind::Pad;
         ParsePad(rest, e);
+    } else if (event == "keymap") {
+        e.kind = ScriptEventKind::KeyMap;
+        ParseKeyMap(rest, e);
+    } else if (event == "volume") {
+        e.kind = ScriptEventKind::Volume;
+        ParseVolume(rest, e);
     } else if (event.empty()) {
         throw ParseError{"an event must follow the tick"};
     } else {

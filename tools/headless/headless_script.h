@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/volumes.h"
+#include "shell/input/key_map.h"
 #include "shell/input/pad_events.h"
 #include "shell/platform.h"
 
@@ -24,6 +26,8 @@ enum class ScriptEventKind : uint8_t {
     NewGame,      // ok, settings: the next new-game dialog
     Zoom,         // zoom: ZoomAuto or 1 to 4, as the menu "Vergrößerung" chooses it
     Pad,          // pad: a gamepad came, went, pressed, let go or moved an axis
+    KeyMap,       // player, action, key: the player's own key for an action, as the controls dialog sets it
+    Volume,       // channel, percent: the loudness of the effects or the music
 };
 
 struct ScriptEvent {
@@ -40,6 +44,10 @@ struct ScriptEvent {
     NewGameSettings settings;
     uint8_t zoom = 0;
     PadEvent pad;
+    int player = 0;   // 0 or 1
+    PlayerAction action = PlayerAction::Forward;
+    VolumeChannel channel = VolumeChannel::Effects;
+    uint8_t percent = FullVolume;
 };
 
 struct Script {

@@ -166,7 +166,40 @@ void WriteSounds(JsonWriter& j, std::string_view key, std::string_view countKey,
     j.EndArray();
 }
 
-void WriteShell(JsonWriter& j, const ScriptedPlatform& p, const ScriptedAudio& a)
+// The player's own keys by action (virtual-key codes) and the pads' buttons by SDL's names.
+void WriteKeyMap(JsonWriter& j, const KeyMap& m)
+{
+    j.Key("keymap");
+    j.BeginObject();
+    for (int p = 0; p < 2; ++p) {
+        j.Key(p == 0 ? "player1" : "player2");
+        j.BeginObject(false);
+        for (int a = 0; a < ActionCount; ++a)
+            WriteField(j, ActionName(PlayerAction(a)), m.keys[p][a]);
+        j.EndObject();
+    }
+    for (int pad = 0; pad < MappedPads; ++pad) {
+        j.Key(pad == 0 ? "pad1" : "pad2");
+        j.BeginObject(false);
+        for (int i = 0; i < PadActionCount; ++i) {
+            j.Key(ActionName(PadActions[i]));
+            j.String(PadButtonName(PadButton(m.padButtons[pad][i])));
+        }
+        j.EndObject();
+    }
+    j.EndObject();
+}
+
+void WriteVolume(JsonWriter& j, const Volumes& v)
+{
+    j.Key("volume");
+    j.BeginObject(false);
+    WriteField(j, "effects", v.effects);
+    WriteField(j, "music", v.music);
+    j.EndObject();
+}
+
+void WriteShell(JsonWriter& j, const ScriptedPlatform& p, const ScriptedAudio& a, const KeyMap& keys)
 {
     j.Key("shell");
     j.BeginObject();
@@ -224,19 +257,21 @@ void WriteShell(JsonWriter& j, const ScriptedPlatform& p, const ScriptedAudio& a
     j.EndArray();
     WriteSounds(j, "sounds", "soundCount", a.effects);
     WriteSounds(j, "music", "musicCount", a.music);
+    WriteKeyMap(j, keys);
+    WriteVolume(j, a.volumes);
     j.EndObject();
 }
 
 } // namespace
 
-std::string DumpWorldJson(const WorldState& w, const ScriptedPlatform& p, const ScriptedAudio& a)
+std::string DumpWorldJson(const WorldState& w, const ScriptedPlatform& p, const ScriptedAudio& a, const KeyMap* keys)
 {
     JsonWriter j;
     j.BeginObject();
     WriteWorld(j, w);
     j.Key("Digest");
     j.String(FormatHex64(WorldDigest(w)));
-    WriteShell(j, p, a);
+    WriteShell(j, p, a, keys ? *keys : DefaultKeyMap());
     j.EndObject();
     return j.Text();
 }

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "shell/headless/scripted_audio.h"
+#include "shell/input/key_map.h"
 #include "shell/headless/scripted_platform.h"
 #include "world/world_state.h"
 
 namespace ek {
 
-std::string DumpWorldJson(const WorldState& w, const ScriptedPlatform& p, const ScriptedAudio& a);
+// keys: the player's own keys, shown under "shell"; none: the game's defaults.
+std::string DumpWorldJson(const WorldState& w, const ScriptedPlatform& p, const ScriptedAudio& a,
+                          const KeyMap* keys = nullptr);
 
 } // namespace ek

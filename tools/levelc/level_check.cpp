@@ -22,9 +22,12 @@ std::unique_ptr<ek::WorldState> WalkingWorld(const ek::LevelImage& image)
     return w;
 }
 
+// A start off the map reaches nothing.
 std::vector<bool> ReachableFields(const ek::WorldState& w, int32_t row, int32_t col)
 {
     std::vector<bool> seen(ek::MapFields, false);
+    if (!ek::InMap(row, col))
+        return seen;
     std::vector<ek::Field> open{{row, col}};
     seen[size_t(ek::FieldIndex(row, col))] = true;
     constexpr int Steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -49,7 +52,7 @@ std::string Where(int32_t row, int32_t col)
 }
 
 // Creatures must be able to move off their field, and items must lie where a player can stand.
-std::string CheckStands(const ek::WorldState& w)
+void CheckStands(const ek::WorldState& w, std::vector<LevelProblem>& out)
 {
     for (int slot = ek::FirstFreeSlot; slot < ek::ObjectSlots; ++slot) {
         const ek::GameObject& o = w.ObjectTable[slot];
@@ -57,19 +60,28 @@ std::string CheckStands(const ek::WorldState& w)
             continue;
         const int rule = ek::IsCreatureType(o.type) ? slot : 0;
         if (!ek::IsPassable(w, o.row, o.col, rule))
-            return "object in slot " + std::to_string(slot) + " stands on a blocked field " + Where(o.row, o.col);
+            out.push_back({"object in slot " + std::to_string(slot) + " stands on a blocked field " + Where(o.row, o.col),
+                           o.row, o.col});
     }
-    return {};
 }
 
-bool KeyReachable(const ek::WorldState& w, const std::vector<bool>& reach)
+// The first key a player reaches, else the first key at all; row -1 when there is none.
+ek::Field KeyField(const ek::WorldState& w, const std::vector<bool>& reach, bool& reached)
 {
+    ek::Field first{-1, -1};
+    reached = false;
     for (int slot = ek::FirstFreeSlot; slot < ek::ObjectSlots; ++slot) {
         const ek::GameObject& o = w.ObjectTable[slot];
-        if (o.active != 0 && o.type == ek::TypeKey && ek::InMap(o.row, o.col) && reach[size_t(ek::FieldIndex(o.row, o.col))])
-            return true;
+        if (o.active == 0 || o.type != ek::TypeKey || !ek::InMap(o.row, o.col))
+            continue;
+        if (reach[size_t(ek::FieldIndex(o.row, o.col))]) {
+            reached = true;
+            return {o.row, o.col};
+        }
+        if (first.row < 0)
+            first = {o.row, o.col};
     }
-    return false;
+    return first;
 }
 
 // The exit test of the game looks at the tile one row above the player's field.
@@ -82,24 +94,49 @@ bool StairsReachable(const ek::WorldState& w, const std::vector<bool>& reach)
     return false;
 }
 
+ek::Field FirstStairs(const ek::WorldState& w)
+{
+    for (int32_t row = 0; row < ek::MapSize; ++row)
+        for (int32_t col = 0; col < ek::MapSize; ++col)
+            if (ek::TileAt(w, row, col) == ek::TileStairs)
+                return {row, col};
+    return {-1, -1};
+}
+
 } // namespace
 
-std::string CheckLevel(const ek::LevelImage& image)
+std::vector<LevelProblem> FindLevelProblems(const ek::LevelImage& image)
 {
+    std::vector<LevelProblem> out;
     const auto w = WalkingWorld(image);
     for (int p = 0; p < 2; ++p) {
         const ek::GameObject& o = w->ObjectTable[p];
         if (!ek::IsPassable(*w, o.row, o.col, 0))
-            return "player " + std::to_string(p + 1) + " starts on a blocked field " + Where(o.row, o.col);
+            out.push_back({"player " + std::to_string(p + 1) + " starts on a blocked field " + Where(o.row, o.col),
+                           o.row, o.col});
     }
-    if (std::string problem = CheckStands(*w); !problem.empty())
-        return problem;
+    CheckStands(*w, out);
     const std::vector<bool> reach = ReachableFields(*w, w->ObjectTable[0].row, w->ObjectTable[0].col);
-    if (!KeyReachable(*w, reach))
-        return "player 1 cannot reach the key";
-    if (!StairsReachable(*w, reach))
-        return "player 1 cannot reach a field right below the stairs";
-    return {};
+    bool keyReached = false;
+    const ek::Field key = KeyField(*w, reach, keyReached);
+    if (!keyReached)
+        out.push_back({"player 1 cannot reach the key", key.row, key.col});
+    if (!StairsReachable(*w, reach)) {
+        const ek::Field stairs = FirstStairs(*w);
+        out.push_back({"player 1 cannot reach a field right below the stairs", stairs.row, stairs.col});
+    }
+    return out;
+}
+
+std::string CheckLevel(const ek::LevelImage& image)
+{
+    const std::vector<LevelProblem> problems = FindLevelProblems(image);
+    return problems.empty() ? std::string() : problems.front().text;
+}
+
+std::vector<bool> ReachableFrom(const ek::LevelImage& image, int32_t row, int32_t col)
+{
+    return ReachableFields(*WalkingWorld(image), row, col);
 }
 
 } // namespace levelc

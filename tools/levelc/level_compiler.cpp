@@ -324,7 +324,7 @@ void CheckComplete(Compilation& c, int lastLine)
 
 } // namespace
 
-ek::LevelImage CompileLevelSource(std::string_view text, const std::string& fileName)
+ek::LevelImage CompileLevelSource(std::string_view text, const std::string& fileName, bool complete)
 {
     Compilation c;
     c.fileName = fileName;
@@ -364,7 +364,8 @@ ek::LevelImage CompileLevelSource(std::string_view text, const std::string& file
         Fail(c, "the level has no map");
     }
     ResolveMap(c);
-    CheckComplete(c, int(lines.size()));
+    if (complete)
+        CheckComplete(c, int(lines.size()));
     return c.image;
 }
 

@@ -18,24 +18,6 @@ bool NeedsEscape(uint8_t b)
     return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 
-std::string QuoteText(std::string_view cp1252)
-{
-    std::string out = "\"";
-    for (const char ch : cp1252) {
-        const auto b = uint8_t(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (NeedsEscape(b)) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\x%02X", unsigned(b));
-            out += esc;
-        } else {
-            out += ek::Cp1252ToUtf8(std::string_view(&ch, 1));
-        }
-    }
-    return out + "\"";
-}
 
 void WriteTexts(std::string& out, const ek::LevelInfo& info)
 {
@@ -106,6 +88,44 @@ std::string Position(const ek::GameObject& o)
     return "row " + std::to_string(o.row) + " col " + std::to_string(o.col);
 }
 
+
+
+void WriteObjects(std::string& out, const ek::LevelImage& image)
+{
+    out += "\nplayer1 " + PlayerLine(image.objects[0]) + "\n";
+    out += "player2 " + PlayerLine(image.objects[1]) + "\n";
+    int last = ek::FirstFreeSlot - 1;
+    for (int slot = ek::FirstFreeSlot; slot < ek::ObjectSlots; ++slot)
+        if (!SameRecord(image.objects[slot], ek::GameObject{}))
+            last = slot;
+    for (int slot = ek::FirstFreeSlot; slot <= last; ++slot) {
+        const ek::GameObject& o = image.objects[slot];
+        out += SameRecord(o, ek::GameObject{}) ? std::string("empty") : ObjectLine(o);
+        out += "\n";
+    }
+}
+
+} // namespace
+
+std::string QuoteText(std::string_view cp1252)
+{
+    std::string out = "\"";
+    for (const char ch : cp1252) {
+        const auto b = uint8_t(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (NeedsEscape(b)) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\x%02X", unsigned(b));
+            out += esc;
+        } else {
+            out += ek::Cp1252ToUtf8(std::string_view(&ch, 1));
+        }
+    }
+    return out + "\"";
+}
+
 std::string PlayerLine(const ek::GameObject& o)
 {
     if (ek::InMap(o.row, o.col) && o.frame < FacingCount &&
@@ -129,23 +149,6 @@ std::string ObjectLine(const ek::GameObject& o)
         return std::string(item) + " " + Position(o);
     return RawRecord(o);
 }
-
-void WriteObjects(std::string& out, const ek::LevelImage& image)
-{
-    out += "\nplayer1 " + PlayerLine(image.objects[0]) + "\n";
-    out += "player2 " + PlayerLine(image.objects[1]) + "\n";
-    int last = ek::FirstFreeSlot - 1;
-    for (int slot = ek::FirstFreeSlot; slot < ek::ObjectSlots; ++slot)
-        if (!SameRecord(image.objects[slot], ek::GameObject{}))
-            last = slot;
-    for (int slot = ek::FirstFreeSlot; slot <= last; ++slot) {
-        const ek::GameObject& o = image.objects[slot];
-        out += SameRecord(o, ek::GameObject{}) ? std::string("empty") : ObjectLine(o);
-        out += "\n";
-    }
-}
-
-} // namespace
 
 std::string DecompileLevel(const ek::LevelImage& image)
 {

@@ -16,7 +16,7 @@ const char* const kFlute = "r:w | r:w | r:w | r:w | C5:q. B4:e A4:q E5:q | F5:q.
 Score ComposeBriefing()
 {
     Score s;
-    s.volumeScale = 0.68;
+    s.volumeScale = 0.64;
     s.beatsPerBar = 4;
     SetTempo(s, 0, 72.0);
     const int horn = AddTrack(s, "Horn", 0, gm::FrenchHorn, 104, 56, 75);

@@ -25,7 +25,7 @@ const char* const kOutro = "C4:h. | Eb4:h. | D4:h B3:q | C4:h. |";
 Score ComposeDungeon2()
 {
     Score s;
-    s.volumeScale = 0.55;
+    s.volumeScale = 0.68;
     s.beatsPerBar = 3;
     SetTempo(s, 0, 88.0);
     const int pizzicato = AddTrack(s, "Pizzicato", 0, gm::PizzicatoStrings, 112, 76, 80);
@@ -55,9 +55,9 @@ Score ComposeDungeon2()
     AddMelody(s, bassoon, 0, kBassoon, 90, 0.95);
     AddMelody(s, oboe, 8, kOboe, 86, 0.95);
     AddHeldChords(s, tremolo, b, 53, 67, 3, 50);
-    AddMelody(s, violins, 16, kViolins, 86, 1.0);
-    AddHeldChords(s, tremolo, c, 48, 65, 3, 58);
-    AddBassLine(s, timpani, c, 38, "R:q r:h", 70);
+    AddMelody(s, violins, 16, kViolins, 64, 1.0);
+    AddHeldChords(s, tremolo, c, 48, 65, 3, 44);
+    AddBassLine(s, timpani, c, 38, "R:q r:h", 60);
     AddMelody(s, bassoon, 24, kBassoon, 88, 0.95);
     AddMelody(s, oboe, 24, kBassoon, 76, 0.95, 12);
     AddHeldChords(s, tremolo, d, 53, 67, 3, 56);

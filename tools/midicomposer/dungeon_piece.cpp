@@ -23,7 +23,7 @@ const char* const kChoir = "G4:h E4:h | A4:h. C5:q | B4:h G4:q. F#4:e | E4:w | F
 Score ComposeDungeon()
 {
     Score s;
-    s.volumeScale = 0.71;
+    s.volumeScale = 0.69;
     s.beatsPerBar = 4;
     SetTempo(s, 0, 66.0);
     const int pad = AddTrack(s, "Pad", 0, gm::WarmPad, 118, 64, 100);

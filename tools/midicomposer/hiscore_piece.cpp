@@ -15,7 +15,7 @@ const char* const kTrumpet =
 Score ComposeHiscore()
 {
     Score s;
-    s.volumeScale = 0.53;
+    s.volumeScale = 0.49;
     s.beatsPerBar = 4;
     SetTempo(s, 0, 80.0);
     const int trumpet = AddTrack(s, "Trumpets", 0, gm::Trumpet, 100, 70, 80);

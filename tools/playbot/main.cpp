@@ -24,13 +24,14 @@ namespace {
 struct Options {
     std::string gameDir;
     int32_t seeds = 3;
+    int32_t firstSeed = 1;
     int32_t ticks = 6000;
     std::string json;
     std::vector<std::string> levels;
 };
 
 constexpr const char* UsageLines =
-    "Aufruf: ek-playbot [--game-dir ORDNER] [--seeds N] [--ticks MAX] [--json DATEI] LEVEL...\n"
+    "Aufruf: ek-playbot [--game-dir ORDNER] [--seeds N] [--first-seed S] [--ticks MAX] [--json DATEI] LEVEL...\n"
     "       ek-playbot --help | --version\n";
 
 void PrintHelp()
@@ -44,6 +45,7 @@ void PrintHelp()
                 "Optionen:\n"
                 "      --game-dir ORDNER  die Spieldaten aus ORDNER lesen (auch --data-dir)\n"
                 "      --seeds N          jedes Level mit den Startwerten 1..N spielen (3)\n"
+                "      --first-seed S     mit dem Startwert S beginnen statt mit 1 (S..S+N-1)\n"
                 "      --ticks MAX        ein Spiel nach MAX Ticks als verloren werten (6000, zehn Minuten)\n"
                 "      --json DATEI       die Ergebnisse auch als JSON-Liste in DATEI schreiben\n"
                 "  -h, --help             diese Hilfe zeigen und beenden\n"
@@ -89,7 +91,8 @@ int ParseOptions(int argc, char** argv, Options& o, Request& request)
             request = Request::Version;
             return 0;
         }
-        const bool valued = a == "--game-dir" || a == "--data-dir" || a == "--seeds" || a == "--ticks" || a == "--json";
+        const bool valued = a == "--game-dir" || a == "--data-dir" || a == "--seeds" || a == "--first-seed" ||
+                            a == "--ticks" || a == "--json";
         if (!valued) {
             if (a.size() > 1 && a[0] == '-')
                 return UsageError("unbekannte Option \"" + a + "\" (--help zeigt alle Optionen)");
@@ -103,7 +106,7 @@ int ParseOptions(int argc, char** argv, Options& o, Request& request)
             o.gameDir = v;
         else if (a == "--json")
             o.json = v;
-        else if (!ParseCount(v, 1, a == "--seeds" ? o.seeds : o.ticks))
+        else if (!ParseCount(v, 1, a == "--seeds" ? o.seeds : a == "--first-seed" ? o.firstSeed : o.ticks))
             return UsageError("die Option " + a + " braucht eine ganze Zahl ab 1, nicht \"" + std::string(v) + "\"");
     }
     if (o.levels.empty())
@@ -201,7 +204,7 @@ int main(int argc, char** argv)
     bool everyLevelWon = true;
     for (const PlannedLevel& p : planned) {
         bool won = false;
-        for (int seed = 1; seed <= o.seeds; ++seed) {
+        for (int64_t seed = o.firstSeed; seed < int64_t(o.firstSeed) + o.seeds; ++seed) {
             playbot::ReportRow row{p.label, p.level.number != 0, uint64_t(seed), playbot::RunBot(p.level, uint64_t(seed), o.ticks)};
             won = won || row.result.won;
             rows.push_back(row);

@@ -1,6 +1,7 @@
 // ek-soak: every shipped level in the three kinds of game and a hundred generated dungeons, each played
-// for ten thousand ticks with random keys and cheats, the world checked after every tick. Scenarios are
-// shared among forked workers; the parent adds up. No frame shows text, so no toolkit is linked.
+// for ten thousand ticks with random keys and cheats, every play tick run again by the sync check and
+// the world checked after every tick. Scenarios are shared among forked workers; the parent adds up. No
+// frame shows text, so no toolkit is linked.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,7 +56,8 @@ std::vector<ek::SoakScenario> AllScenarios(const SoakOptions& o)
     return all;
 }
 
-// One line per scenario, then one per fault kind it showed: parsed back by the parent.
+// One line per scenario, then one per fault kind it showed and one if its ticks went out of sync: parsed
+// back by the parent.
 void ReportScenario(FILE* out, const ek::SoakScenario& s, const ek::SoakResult& r)
 {
     const std::string label = ek::ScenarioLabel(s);
@@ -68,6 +70,9 @@ void ReportScenario(FILE* out, const ek::SoakScenario& s, const ek::SoakResult& 
         if (r.faultTicks[k] > 0)
             std::fprintf(out, "F %s: %s at tick %lld, slot %d: %s\n", label.c_str(), ek::WorldFaultName(ek::WorldFault(k)),
                          (long long)r.firstTick[k], r.first[k].slot, r.first[k].detail.c_str());
+    if (r.firstSyncMismatch >= 0)
+        std::fprintf(out, "S %s: the sync check's twin parted from the game at tick %d\n", label.c_str(),
+                     r.firstSyncMismatch);
     std::fflush(out);
 }
 
@@ -81,7 +86,7 @@ int RunWorker(const std::vector<ek::SoakScenario>& all, const SoakOptions& o, in
 }
 
 struct Totals {
-    long long ticks = 0, playTicks = 0, restarts = 0, errorsShown = 0, scenarios = 0;
+    long long ticks = 0, playTicks = 0, restarts = 0, errorsShown = 0, scenarios = 0, outOfSync = 0;
     long long faults[ek::WorldFaultKinds] = {};
     std::vector<std::string> firstFaults;
 };
@@ -91,7 +96,8 @@ void ReadWorker(int fd, Totals& t)
     FILE* in = fdopen(fd, "r");
     char line[2048];
     while (std::fgets(line, sizeof line, in)) {
-        if (line[0] == 'F') {
+        if (line[0] == 'F' || line[0] == 'S') {
+            t.outOfSync += line[0] == 'S';
             t.firstFaults.push_back(line + 2);
             continue;
         }
@@ -160,6 +166,8 @@ int main(int argc, char** argv)
         std::printf("  %-22s %lld ticks\n", ek::WorldFaultName(ek::WorldFault(k)), t.faults[k]);
         faults += t.faults[k];
     }
+    std::printf("  %-22s %lld scenarios\n", "out of sync", t.outOfSync);
+    faults += t.outOfSync;
     for (const std::string& f : t.firstFaults)
         std::printf("  first: %s", f.c_str());
     const bool complete = t.scenarios == (long long)all.size();

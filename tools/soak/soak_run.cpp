@@ -8,6 +8,7 @@
 #include "shell/screens/load_level.h"
 #include "shell/commands/menu_commands.h"
 #include "shell/headless/headless_game.h"
+#include "shell/headless/sync_check.h"
 #include "shell/screens/timer_tick.h"
 #include "world/dungeon_generator.h"
 #include "world/placement.h"
@@ -106,6 +107,7 @@ SoakResult RunSoakScenario(const SoakScenario& s, int64_t ticks)
 {
     const uint64_t seed = s.dungeonSeed * 1000003u + uint64_t(s.level) * 7919u + uint64_t(s.mode) + s.ownMap.size();
     const auto sg = MakeHeadlessGame(SoakOptions(seed));
+    SyncCheck sync(SoakOptions(seed));
     Game& g = sg->game;
     SeedRandom(g.w.Random, seed);
     RandomState keys;
@@ -138,13 +140,14 @@ SoakResult RunSoakScenario(const SoakScenario& s, int64_t ticks)
             ++r.restarts;
             StartScenario(*sg, s);
         }
-        RunGuarded(g, [&] { OnTimer(g); });
+        sync.RunTimerEvent(*sg, int32_t(t));
         Tally(r, CheckWorld(g.w), t);
         ++r.ticks;
     }
     for (size_t i = size_t(shownBefore); i < sg->platform.windows.size(); ++i)
         if (sg->platform.windows[i].kind == WindowKind::Error)
             ++r.errorsShown;
+    r.firstSyncMismatch = sync.firstMismatch;
     return r;
 }
 

@@ -1,6 +1,7 @@
 // One soak scenario: a shipped level or a generated dungeon, in a one-player, cooperative or deathmatch
-// game, played for a number of ticks with random keys and cheats and checked after every tick. Called by
-// the ek-soak command for each scenario of its share.
+// game, played for a number of ticks with random keys and cheats, every play tick run again by the sync
+// check, and the world checked after every tick. Called by the ek-soak command for each scenario of its
+// share.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -28,6 +29,7 @@ struct SoakResult {
     int64_t faultTicks[WorldFaultKinds] = {};
     WorldFaultReport first[WorldFaultKinds];
     int64_t firstTick[WorldFaultKinds] = {};
+    int32_t firstSyncMismatch = -1;   // the first tick the sync check's twin parted from the game, -1 none
 };
 
 SoakResult RunSoakScenario(const SoakScenario& s, int64_t ticks);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -177,6 +178,15 @@ void SdlMixerAudio::PlayMusicFile()
     } else if (!Mix_PlayingMusic() && Mix_PlayMusic(b.music, 0) != 0) {
         std::fprintf(stderr, "emberkeep: music does not start: %s\n", Mix_GetError());
     }
+}
+
+void SdlMixerAudio::SetVolume(VolumeChannel channel, uint8_t percent)
+{
+    const int level = (std::min<int>(percent, FullVolume) * MIX_MAX_VOLUME + FullVolume / 2) / FullVolume;
+    if (channel == VolumeChannel::Effects)
+        Mix_Volume(EffectChannel, level);
+    else
+        Mix_VolumeMusic(level);
 }
 
 void SdlMixerAudio::Pause(int milliseconds)

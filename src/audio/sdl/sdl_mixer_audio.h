@@ -22,6 +22,8 @@ public:
     void PlayMusicFile() override;
     void Pause(int milliseconds) override;
     int64_t Milliseconds() override;
+    // Mix_Volume of the effect channel and Mix_VolumeMusic, both linear in amplitude.
+    void SetVolume(VolumeChannel channel, uint8_t percent) override;
 
 private:
     struct Backend;

@@ -24,7 +24,13 @@ bool ParseGameOptions(int argc, const char* const* argv, GameOptions& out, std::
             out.noSound = true;
         else if (arg == "--no-music")
             out.noMusic = true;
-        else if (arg == "--data-dir" || arg.substr(0, 11) == "--data-dir=") {
+        else if (arg == "--level") {
+            if (i + 1 >= argc || *argv[i + 1] == '\0') {
+                error = "die Option --level braucht eine Leveldatei";
+                return false;
+            }
+            out.levelFile = argv[++i];
+        } else if (arg == "--data-dir" || arg.substr(0, 11) == "--data-dir=") {
             if (arg == "--data-dir" && i + 1 < argc)
                 out.dataDir = argv[++i];
             else
@@ -52,6 +58,8 @@ std::string GameHelpText()
            "      --windowed         in einem Fenster von 640 × 480 Punkten starten statt maximiert\n"
            "      --no-sound         ohne Soundeffekte starten (Optionen / Sound)\n"
            "      --no-music         ohne Musik starten (Optionen / Musik)\n"
+           "      --level DATEI      gleich ein Spiel für einen Spieler auf dieser Leveldatei (*.map)\n"
+           "                         beginnen (so startet der Level-Editor sein Testspiel)\n"
            "  -h, --help             diese Hilfe zeigen und beenden\n"
            "      --version          die Version zeigen und beenden\n"
            "\n"

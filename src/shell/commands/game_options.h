@@ -1,5 +1,6 @@
-// The game's command line: the data folder, how the window opens, sound and music off. Parsed by main
-// before the window toolkit starts, so that --help and --version work without a display.
+// The game's command line: the data folder, how the window opens, sound and music off, a level to play at
+// once. Parsed by main before the window toolkit starts, so that --help and --version work without a
+// display.
 #pragma once
 #include <string>
 
@@ -13,6 +14,7 @@ struct GameOptions {
     Window window = Window::Maximised;
     bool noSound = false;
     bool noMusic = false;
+    std::string levelFile;   // --level: a one-player game on this level file begins at once
 };
 
 // Exit status for a command line that cannot be understood.

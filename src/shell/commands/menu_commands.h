@@ -1,12 +1,15 @@
 // The menu's commands. The window shell calls these on menu events and shortcut keys.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "shell/game.h"
 
 namespace ek {
 
 void StartNewGame(Game& g);
+// A one-player game on the level file at path, as "Eigenes Level" plays it, without the dialog.
+void StartGameOnLevel(Game& g, const std::string& path);
 void LoadSavedGame(Game& g);
 void SaveGameAs(Game& g);
 void AbortToTitle(Game& g);

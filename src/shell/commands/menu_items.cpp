@@ -2,6 +2,7 @@
 
 #include "shell/input/direct_steering.h"
 #include "shell/commands/menu_commands.h"
+#include "shell/commands/settings_commands.h"
 
 namespace ek {
 namespace {
@@ -90,6 +91,10 @@ constexpr auto Entries = std::to_array<MenuEntry>({
     Separator(),
     Option("DirectSteering", "Direkte Steuerung", ToggleDirectSteering,
            [](const MenuChecks& c) { return c.directSteering; }),
+    Option("HeroOutlines", "Helden hinter Mauern zeigen", ToggleHeroOutlines,
+           [](const MenuChecks& c) { return c.heroOutlines; }),
+    Item("ChooseControls", "S&teuerung...", ChooseControls),
+    Item("ChooseVolumes", "&Lautstärke...", ChooseVolumes),
     Menu("HelpMenu", "&Hilfe"),
     Item("ControlsHelp", "&Steuerung...", ShowControlsHelp, "F1"),
     Item("TipsHelp", "Tips...", ShowTipsHelp),

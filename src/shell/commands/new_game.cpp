@@ -67,6 +67,14 @@ void BeginChosenGame(Game& g, const NewGameSettings& s)
     }
 }
 
+void BeginPlay(Game& g)
+{
+    PlayMusic(g, BriefingMusic);
+    ClearKeyState(g.w);
+    g.w.FollowedSlot = 0;
+    QueueSound(g.w, NewGameSound);
+}
+
 } // namespace
 
 void StartNewGame(Game& g)
@@ -82,10 +90,20 @@ void StartNewGame(Game& g)
     if (!ok)
         return;
     BeginChosenGame(g, settings);
-    PlayMusic(g, BriefingMusic);
-    ClearKeyState(w);
-    w.FollowedSlot = 0;
-    QueueSound(w, NewGameSound);
+    BeginPlay(g);
+}
+
+void StartGameOnLevel(Game& g, const std::string& path)
+{
+    WorldState& w = g.w;
+    w.ViewHeight = g.platform.PaintHeight();
+    w.ViewWidth = g.platform.PaintWidth();
+    NewGameSettings settings;
+    settings.ownLevel = true;
+    settings.mapLabel = path;
+    settings.name1 = w.Players[0].name.Empty() ? std::string("Testspieler") : Cp1252ToUtf8(w.Players[0].name.View());
+    BeginChosenGame(g, settings);
+    BeginPlay(g);
 }
 
 } // namespace ek

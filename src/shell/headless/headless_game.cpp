@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/error_guard.h"
+#include "shell/game_music.h"
 #include "shell/input/window_events.h"
 #include "world/random.h"
 
@@ -45,6 +46,7 @@ void StartHeadlessGame(HeadlessGame& h)
 {
     SetHeadlessTick(h, 0);
     SeedRandom(h.game.w.Random, h.seed);
+    SeedTunes(h.game, h.seed);
     RunGuarded(h.game, [&] { OnWindowCreate(h.game); });
     RunGuarded(h.game, [&] { OnWindowShow(h.game); });
     CloseIfAsked(h);

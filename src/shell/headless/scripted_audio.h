@@ -70,6 +70,7 @@ public:
     void PlayMusicFile() override;
     void Pause(int milliseconds) override;
     int64_t Milliseconds() override { return clockMs_; }
+    void SetVolume(VolumeChannel channel, uint8_t percent) override { VolumeOf(volumes, channel) = percent; }
 
     const std::string& OpenTrack() const { return open_; }
     // The latest calls, oldest first: "stop, open sound/intro.mid, play, effect sound/heal.wav".
@@ -83,6 +84,7 @@ public:
     CappedRecord<PlayedSound, EffectRecordSize> effects;
     CappedRecord<PlayedSound, MusicRecordSize> music;   // every start of a track, also a resume
     int musicStops = 0;
+    Volumes volumes;   // the loudness last asked for
     int musicOpens = 0;
 
 private:

@@ -53,6 +53,8 @@ public:
     void QueueNewGame(const NewGameSettings& settings) { newGames_.push_back({true, settings}); }
     void QueueNewGameCancel() { newGames_.push_back({false, {}}); }
     int UnusedAnswers() const { return int(answers_.size() + files_.size() + newGames_.size()); }
+    // The yes/no answers another platform has queued, in place of this one's (the sync check's twin).
+    void CopyAnswersFrom(const ScriptedPlatform& other) { answers_ = other.answers_; }
     int UnansweredWindows() const;
 
     // The paint box as the last present left it, in device pixels 0xFFRRGGBB, row-major.

@@ -29,4 +29,6 @@ PadButton PadButtonFromName(std::string_view name) { return FindName<PadButton>(
 
 PadAxis PadAxisFromName(std::string_view name) { return FindName<PadAxis>(AxisNames, name); }
 
+std::string_view PadButtonName(PadButton b) { return size_t(b) < ButtonNames.size() ? ButtonNames[size_t(b)] : ""; }
+
 } // namespace ek

@@ -30,6 +30,7 @@ struct PadEvent {
 // "a", "dpup", "leftshoulder" ... and "leftx", "lefty", "lefttrigger" ...: Count when unknown.
 PadButton PadButtonFromName(std::string_view name);
 PadAxis PadAxisFromName(std::string_view name);
+std::string_view PadButtonName(PadButton b);   // "" for Count
 
 // Where the events come from: the SDL backend, or nothing. Polled by the timer tick, never inside a
 // modal window (the timer stops there), so a pad can open no second dialog over the first.

@@ -41,9 +41,16 @@ uint8_t Pointing(const PadSlot& s)
     return bits;
 }
 
-// The keys one pad wants held for its player.
-void WantKeys(const Game& g, const PadSlot& s, int player, uint8_t* want)
+// The keys one pad wants held for its player, with the buttons chosen for that pad.
+void WantKeys(const Game& g, int slot, int player, uint8_t* want)
 {
+    const PadSlot& s = g.pads.plugged[slot];
+    const uint8_t* chosen = g.keyMap.padButtons[std::min(slot, MappedPads - 1)];
+    const auto held = [&](PlayerAction a) { return Holds(s, PadButton(chosen[PadActionIndex(a)])); };
+    // The shoulders choose the spell too, unless they were chosen for striking or casting.
+    const auto extraSpell = [&](PadButton b) {
+        return Holds(s, b) && chosen[0] != uint8_t(b) && chosen[1] != uint8_t(b);
+    };
     const PlayerKeys& k = KeysOfPlayer[player];
     // Under direct steering the pointing goes to the steering, which presses the movement keys itself.
     if (!g.checks.directSteering) {
@@ -53,9 +60,9 @@ void WantKeys(const Game& g, const PadSlot& s, int player, uint8_t* want)
         want[k.turnLeft] |= (bits & PointLeft) ? 1 : 0;
         want[k.turnRight] |= (bits & PointRight) ? 1 : 0;
     }
-    want[k.sword] |= Holds(s, PadButton::A) ? 1 : 0;
-    want[k.cast] |= Holds(s, PadButton::B) ? 1 : 0;
-    if (Holds(s, PadButton::X) || Holds(s, PadButton::LeftShoulder) || Holds(s, PadButton::RightShoulder))
+    want[k.sword] |= held(PlayerAction::Sword) ? 1 : 0;
+    want[k.cast] |= held(PlayerAction::Cast) ? 1 : 0;
+    if (held(PlayerAction::Spell) || extraSpell(PadButton::LeftShoulder) || extraSpell(PadButton::RightShoulder))
         want[k.nextSpell] = 1;
     // Start leaves the screens; in play it would be player 1's Enter and change his spell.
     if (Holds(s, PadButton::Start) && !IsPlayState(g.w.GameState))
@@ -116,7 +123,7 @@ void FitPadKeys(Game& g)
     uint8_t want[KeyCodes] = {};
     for (int i = 0; i < t.count; ++i)
         if (const int player = PadPlayer(g, i); player >= 0)
-            WantKeys(g, t.plugged[i], player, want);
+            WantKeys(g, i, player, want);
     // Releases first, so that a character a press brings already sees the keys let go.
     for (int key = 0; key < KeyCodes; ++key) {
         if (t.heldKeys[key] && !want[key]) {
@@ -134,9 +141,8 @@ void FitPadKeys(Game& g)
     }
 }
 
-void TakePadEvent(Game& g, const PadEvent& e)
+void NotePadEvent(PadTable& t, const PadEvent& e)
 {
-    PadTable& t = g.pads;
     switch (e.kind) {
     case PadEvent::Attach: Attach(t, e.pad); break;
     case PadEvent::Detach: Detach(t, e.pad); break;
@@ -153,6 +159,11 @@ void TakePadEvent(Game& g, const PadEvent& e)
             t.plugged[i].axes[e.control] = e.value;
         break;
     }
+}
+
+void TakePadEvent(Game& g, const PadEvent& e)
+{
+    NotePadEvent(g.pads, e);
     FitPadKeys(g);
 }
 

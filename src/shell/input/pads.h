@@ -31,6 +31,9 @@ struct PadTable {
 };
 
 void TakePadEvent(Game& g, const PadEvent& e);
+// The pad table alone follows the event, no key is pressed: for a modal window that listens to the
+// pads (the controls dialog), so that the game's keys catch up with the next tick.
+void NotePadEvent(PadTable& t, const PadEvent& e);
 // Everything the game's pad device has to say (nothing without one).
 void ReadPads(Game& g);
 // Presses and lets go of keys until the key-state table holds what the pads hold, for the players

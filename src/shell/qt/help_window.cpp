@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "shell/commands/help_texts.h"
 #include "shell/qt/dialog_parts.h"
 #include "shell/qt/qt_text.h"
 
@@ -30,6 +31,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     ok->setGeometry(7, 236, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Under the controls text, which stays as the game has always told it: the keys are the player's own.
+    keysNote = MakeLabel(this, QStringLiteral("Die Tasten lassen sich unter „Optionen / Steuerung...“ ändern."),
+                         92, 241);
+    keysNote->setObjectName(QStringLiteral("keysNote"));
+    keysNote->hide();
 }
 
 void HelpWindow::SetLines(const std::vector<std::string>& lines)
@@ -42,6 +49,7 @@ void HelpWindow::SetLines(const std::vector<std::string>& lines)
         text += ToQString(lines[i]);
     }
     textView->setPlainText(text);
+    keysNote->setVisible(!lines.empty() && lines[0] == ControlsHelpLines()[0]);
     textView->moveCursor(QTextCursor::Start);
 }
 

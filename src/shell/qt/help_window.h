@@ -1,7 +1,9 @@
 // HelpWindow, the help window: one read-only text whose lines each help command of the "&Hilfe" menu
-// replaces (through QtPlatform::ShowHelp). Lives for the whole run.
+// replaces (through QtPlatform::ShowHelp), with a note under the controls text that the keys can be
+// changed. Lives for the whole run.
 #pragma once
 #include <QDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ public:
 
 private:
     QPlainTextEdit* textView = nullptr;
+    QLabel* keysNote = nullptr;   // shown under the controls text only
 };
 
 } // namespace ek

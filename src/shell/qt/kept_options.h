@@ -1,6 +1,6 @@
 // The options kept between runs in the player's settings (QSettings, which SetUpGamePlaces points at
-// $XDG_CONFIG_HOME/emberkeep): direct steering and the zoom. Read by MainWindow before it builds the
-// menu, written by QtPlatform whenever the menu's marks are shown.
+// $XDG_CONFIG_HOME/emberkeep): direct steering, the zoom and "Helden hinter Mauern zeigen". Read by
+// MainWindow before it builds the menu, written by QtPlatform whenever the menu's marks are shown.
 #pragma once
 #include "world/menu_checks.h"
 

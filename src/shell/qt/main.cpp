@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "shell/input/window_events.h"
 #include "shell/game.h"
 #include "shell/commands/game_options.h"
+#include "shell/commands/menu_commands.h"
 #include "shell/qt/game_places.h"
 #include "shell/qt/german_qt.h"
 #include "shell/qt/no_alt_menu_style.h"
@@ -29,6 +31,9 @@ int main(int argc, char** argv)
     ek::GameOptions options;
     if (const int done = ek::HandleCommandLine(argc, argv, options); done >= 0)
         return done;
+    // The game works inside its data folder; a level named on the command line is found from here.
+    if (!options.levelFile.empty())
+        options.levelFile = std::filesystem::absolute(options.levelFile).string();
     // Qt's own options are not the game's: the platform is chosen with QT_QPA_PLATFORM.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
@@ -64,6 +69,8 @@ int main(int argc, char** argv)
         ek::RunGuarded(*game, [&] { audio.HandOver(*game, std::move(real)); });
         pads = ek::OpenPadDevice();
         game->padDevice = pads.get();
+        if (!options.levelFile.empty())
+            ek::RunGuarded(*game, [&] { ek::StartGameOnLevel(*game, options.levelFile); });
     });
     const int result = QApplication::exec();
     game->padDevice = nullptr;

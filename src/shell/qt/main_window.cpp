@@ -7,9 +7,13 @@
 #include <QShowEvent>
 
 #include "shell/error_guard.h"
+#include "shell/game_music.h"
 #include "shell/input/window_events.h"
 #include "shell/input/input.h"
+#include "shell/input/key_map.h"
+#include "shell/commands/settings_commands.h"
 #include "shell/qt/dialog_parts.h"
+#include "shell/qt/kept_controls.h"
 #include "shell/qt/kept_options.h"
 #include "shell/qt/qt_platform.h"
 #include "shell/qt/qt_text_painter.h"
@@ -28,6 +32,9 @@ MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_
     setWindowState(Qt::WindowMaximized);
 
     LoadKeptOptions(g_.checks);
+    Volumes volumes = g_.volumes;
+    LoadKeptControls(g_.keyMap, volumes);
+    SetVolumes(g_, volumes);
     checks_ = BuildMainMenu(g_, menuBar());
     paintBox_ = new PaintBox(this);
     setCentralWidget(paintBox_);
@@ -46,6 +53,7 @@ MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_
     platform_.AttachMainWindow(this);
     // The window's frame draws its texts with Qt's fonts, as every text the window shows.
     g_.frame.makeText = MakeQtTextPainter;
+    SeedTunes(g_, platform_.ClockSeed());
     RunGuarded(g_, [this] { OnWindowCreate(g_); });
     timer_.start();
 }
@@ -109,7 +117,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e)
     // A repeated press reaches both handlers, as the desktop repeats both.
     const int32_t code = keys_.PressCode(*e);
     if (code != NoVirtualKey)
-        RunGuarded(g_, [this, code] { OnKeyDown(g_, code); });
+        RunGuarded(g_, [this, code] { OnPhysicalKeyDown(g_, code); });
     char32_t characters[MaxKeyCharacters];
     const int count = KeyCharacters(*e, characters);
     for (int i = 0; i < count; ++i) {
@@ -123,7 +131,7 @@ void MainWindow::keyReleaseEvent(QKeyEvent* e)
 {
     const int32_t code = keys_.ReleaseCode(*e);
     if (code != NoVirtualKey)
-        RunGuarded(g_, [this, code] { OnKeyUp(g_, code); });
+        RunGuarded(g_, [this, code] { OnPhysicalKeyUp(g_, code); });
     e->accept();
 }
 

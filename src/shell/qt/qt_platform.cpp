@@ -11,6 +11,9 @@
 #include "render/zoom.h"
 
 #include "shell/qt/about_window.h"
+#include "shell/qt/controls_dialog.h"
+#include "shell/qt/kept_controls.h"
+#include "shell/qt/volume_dialog.h"
 #include "shell/qt/file_filter.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/kept_options.h"
@@ -161,6 +164,33 @@ int32_t QtPlatform::ScreenHeight()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int32_t device = screen ? DevicePixels(screen->size().height(), screen->devicePixelRatio()) : 480;
     return device / (mainWindow_ ? mainWindow_->PaintArea()->ZoomFactor() : 1);
+}
+
+bool QtPlatform::RunControlsDialog(KeyMap& keys)
+{
+    if (!controls_)
+        return false;
+    controls_->SetKeys(keys);
+    const bool ok = controls_->exec() == QDialog::Accepted;
+    Reactivate();
+    if (ok)
+        keys = controls_->Keys();
+    return ok;
+}
+
+bool QtPlatform::RunVolumeDialog(Volumes& volumes, const std::function<void(const Volumes&)>& hear)
+{
+    VolumeDialog dialog(volumes, hear, mainWindow_);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    Reactivate();
+    if (ok)
+        volumes = dialog.Chosen();
+    return ok;
+}
+
+void QtPlatform::KeepSettings(const KeyMap& keys, const Volumes& volumes)
+{
+    KeepControls(keys, volumes);
 }
 
 void QtPlatform::ShowMenuChecks(const MenuChecks& checks)

@@ -13,6 +13,7 @@ class MainWindow;
 class AboutWindow;
 class NewGameDialog;
 class HelpWindow;
+class ControlsDialog;
 
 class QtPlatform : public Platform {
 public:
@@ -20,6 +21,7 @@ public:
     void AttachAbout(AboutWindow* window) { aboutWindow_ = window; }
     void AttachNewGameDialog(NewGameDialog* dialog) { newGame_ = dialog; }
     void AttachHelp(HelpWindow* dialog) { help_ = dialog; }
+    void AttachControlsDialog(ControlsDialog* dialog) { controls_ = dialog; }
     // Where the save dialogs open (made when a dialog first needs it); empty: the dialog's default.
     void SetSaveFolder(const std::string& folder) { saveFolder_ = folder; }
 
@@ -31,6 +33,9 @@ public:
     bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default, NewGameSettings& out) override;
     void ShowAbout() override;
     void ShowHelp(const std::vector<std::string>& lines) override;
+    bool RunControlsDialog(KeyMap& keys) override;
+    bool RunVolumeDialog(Volumes& volumes, const std::function<void(const Volumes&)>& hear) override;
+    void KeepSettings(const KeyMap& keys, const Volumes& volumes) override;
 
     void SetCaption(std::string_view utf8) override;
     void SetAppTitle(std::string_view utf8) override;
@@ -67,6 +72,7 @@ private:
     AboutWindow* aboutWindow_ = nullptr;
     NewGameDialog* newGame_ = nullptr;
     HelpWindow* help_ = nullptr;
+    ControlsDialog* controls_ = nullptr;
     std::string lastError_;
     int errorCount_ = 0;
     QString appTitle_;

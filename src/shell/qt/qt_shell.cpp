@@ -7,9 +7,11 @@ QtShell::QtShell(Game& g, QtPlatform& p) : platform(p), mainWindow(std::make_uni
     aboutWindow = new AboutWindow(g, mainWindow.get());
     newGame = new NewGameDialog(g, mainWindow.get());
     help = new HelpWindow(mainWindow.get());
+    controls = new ControlsDialog(g, mainWindow.get());
     platform.AttachAbout(aboutWindow);
     platform.AttachNewGameDialog(newGame);
     platform.AttachHelp(help);
+    platform.AttachControlsDialog(controls);
 }
 
 QtShell::~QtShell()
@@ -17,6 +19,7 @@ QtShell::~QtShell()
     platform.AttachAbout(nullptr);
     platform.AttachNewGameDialog(nullptr);
     platform.AttachHelp(nullptr);
+    platform.AttachControlsDialog(nullptr);
     mainWindow.reset();
 }
 

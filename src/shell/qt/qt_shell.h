@@ -1,11 +1,12 @@
 // The windows of a run, made as the program starts them: the main window (its creation runs at once),
-// then the about window, the new-game dialog and the help window, attached to the platform until the
-// shell goes. Built by main and by the UI tests.
+// then the about window, the new-game dialog, the help window and the controls dialog, attached to the
+// platform until the shell goes. Built by main and by the UI tests.
 #pragma once
 #include <memory>
 
 #include "shell/game.h"
 #include "shell/qt/about_window.h"
+#include "shell/qt/controls_dialog.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/new_game_dialog.h"
@@ -26,6 +27,7 @@ struct QtShell {
     AboutWindow* aboutWindow = nullptr;
     NewGameDialog* newGame = nullptr;
     HelpWindow* help = nullptr;
+    ControlsDialog* controls = nullptr;
 };
 
 } // namespace ek

@@ -4,21 +4,20 @@
 
 #include "audio/music.h"
 #include "audio/sound_queue.h"
+#include "shell/files/hiscore_store.h"
 #include "shell/game_music.h"
 #include "shell/screens/load_level.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
 #include "sim/cheats.h"
-#include "sim/deathmatch.h"
 #include "sim/stairs.h"
 
 namespace ek {
 
 void KeepDungeonMusic(Game& g)
 {
-    // The tune is drawn only when one is due, so a long track does not use up random numbers.
     if (MusicHasEnded(g.w, g.audio, g.checks))
-        PlayMusic(g, DungeonMusic[RandomBelow(g.w, 2)]);
+        PlayMusic(g, DungeonMusic[RandomBelow(g.musicRecord.tunes, 2)]);
 }
 
 void ShowEnding(Game& g)
@@ -46,27 +45,20 @@ void EnterLevel(Game& g, int number, bool playSelectSound)
         ShowEnding(g);
 }
 
-void TestStairs(Game& g, int player, bool scoreDeathmatch)
+bool ShellTickHost::ClimbsStairs(int)
 {
-    WorldState& w = g.w;
-    if (!StairsQuestionDue(w, player))
-        return;
-    if (!AskUnderModalPause(g, "Wirklich zur nächsten Ebene hinaufsteigen?", "Treppe"))
-        return;
-    // A level that cannot be read takes the climb's points back, since the climb then leaves the game
-    // where it was.
-    PlayerState& ps = w.Players[player & 1];
-    const uint16_t scoreBefore = ps.score;
-    const uint8_t levelBefore = w.LevelNumber;
-    if (scoreDeathmatch)
-        ScoreClimb(w, player);
-    try {
-        EnterLevel(g, levelBefore + 1, player == 0);
-    } catch (...) {
-        if (w.LevelNumber == levelBefore)
-            ps.score = scoreBefore;
-        throw;
-    }
+    return AskUnderModalPause(g_, "Wirklich zur nächsten Ebene hinaufsteigen?", "Treppe");
+}
+
+void ShellTickHost::EnterLevel(int number, bool playSelectSound)
+{
+    ek::EnterLevel(g_, number, playSelectSound);
+}
+
+void ShellTickHost::StoreResults()
+{
+    PlayMusic(g_, HiscoreMusic);
+    ek::StoreResults(g_);
 }
 
 void TestLevelJump(Game& g)

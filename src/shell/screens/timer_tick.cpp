@@ -8,16 +8,25 @@
 
 namespace ek {
 
-// Each test reads GameState as it is now, so a tick that changes to a state tested further down runs
-// that state's first tick in the same timer event.
 void OnTimer(Game& g)
 {
-    WorldState& w = g.w;
     FinishLoadingSheets(g);
-    // The pads and direct steering press their keys before the tick reads the table.
+    PressDeviceKeys(g);
+    RunStateTicks(g);
+}
+
+void PressDeviceKeys(Game& g)
+{
     ReadPads(g);
     FitPadKeys(g);
     SteerPlayers(g);
+}
+
+// Each test reads GameState as it is now, so a tick that changes to a state tested further down runs
+// that state's first tick in the same timer event.
+void RunStateTicks(Game& g)
+{
+    WorldState& w = g.w;
     if (w.GameState == StatePlaying)
         OnePlayerTick(g);
     if (w.GameState == StateCredits)

@@ -90,7 +90,8 @@ TEST(HeadlessCommand, FiveTicksFromStartShowTheTitleInAPictureOfThePaintBox)
 TEST(HeadlessCommand, ZoomEnlargesThePictureAndPadEventsHoldKeys)
 {
     const fs::path dir = FreshWorkDir("zoom_and_pad");
-    WriteText(dir / "pad.script", "0 pad 4 attach\n1 pad 4 down a\n2 pad 4 axis lefty -32768\n");
+    WriteText(dir / "pad.script", "0 pad 4 attach\n1 pad 4 down a\n2 pad 4 axis lefty -32768\n"
+                                  "3 keymap 2 sword x\n3 volume music 50\n");
     const int code = RunCommand("--game-dir " EK_GAME_DIR " --replay-dir " + (dir / "replay").string() +
                                     " --lenient-music --seed 5 --ticks 5 --zoom 2 --script " +
                                     (dir / "pad.script").string() + " --png " + (dir / "title.png").string() +
@@ -112,6 +113,13 @@ TEST(HeadlessCommand, ZoomEnlargesThePictureAndPadEventsHoldKeys)
     const QJsonArray keys = dump["KeyState"].toArray();
     EXPECT_EQ(keys[17].toInt(), 1);   // A: player 1's sword
     EXPECT_EQ(keys[38].toInt(), 1);   // the stick up: forward
+    // The player's own keys and loudness, as the script set them.
+    const QJsonObject shell = dump["shell"].toObject();
+    EXPECT_EQ(shell["keymap"].toObject()["player2"].toObject()["sword"].toInt(), 'X');
+    EXPECT_EQ(shell["keymap"].toObject()["player1"].toObject()["sword"].toInt(), 17);
+    EXPECT_EQ(shell["keymap"].toObject()["pad1"].toObject()["sword"].toString(), QStringLiteral("a"));
+    EXPECT_EQ(shell["volume"].toObject()["music"].toInt(), 50);
+    EXPECT_EQ(shell["volume"].toObject()["effects"].toInt(), 100);
 }
 
 TEST(HeadlessCommand, BadScriptsAndArgumentsEndWithCodeTwo)

@@ -127,6 +127,43 @@ TEST(ScriptParser, ZoomAndPadLines)
     }
 }
 
+TEST(ScriptParser, KeyMapAndVolumeLines)
+{
+    const struct {
+        const char* line;
+        int player;
+        PlayerAction action;
+        int32_t key;
+    } keys[] = {
+        {"3 keymap 2 sword x", 1, PlayerAction::Sword, 'X'},
+        {"3 keymap 1 cast ctrl", 0, PlayerAction::Cast, 17},
+        {"3 keymap 1 forward 7", 0, PlayerAction::Forward, '7'},
+        {"3 keymap 2 spell ,", 1, PlayerAction::Spell, 188},
+        {"3 keymap 1 back 100", 0, PlayerAction::Back, 100},
+    };
+    for (const auto& c : keys) {
+        Script s;
+        std::string error;
+        ASSERT_TRUE(ParseScript(c.line, s, error)) << c.line << ": " << error;
+        const ScriptEvent& e = s.events.at(0);
+        EXPECT_EQ(e.kind, ScriptEventKind::KeyMap) << c.line;
+        EXPECT_EQ(e.player, c.player) << c.line;
+        EXPECT_EQ(e.action, c.action) << c.line;
+        EXPECT_EQ(e.key, c.key) << c.line;
+    }
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript("3 volume music 50\n4 volume effects 0", s, error)) << error;
+    EXPECT_EQ(s.events.at(0).kind, ScriptEventKind::Volume);
+    EXPECT_EQ(s.events.at(0).channel, VolumeChannel::Music);
+    EXPECT_EQ(s.events.at(0).percent, 50);
+    EXPECT_EQ(s.events.at(1).channel, VolumeChannel::Effects);
+    EXPECT_EQ(s.events.at(1).percent, 0);
+    for (const char* bad : {"3 keymap 3 sword x", "3 keymap 1 jump x", "3 keymap 1 sword", "3 keymap 1 sword 255",
+                            "3 keymap 1 sword x y", "3 volume music 101", "3 volume speech 50", "3 volume music"})
+        EXPECT_FALSE(ParseScript(bad, s, error)) << bad;
+}
+
 TEST(ScriptParser, EventsAreOrderedByTickKeepingTheLineOrderWithinATick)
 {
     Script s;
@@ -194,6 +231,7 @@ TEST(MenuNames, OldAndNewNamesReachTheSameCommand)
         {"Sound1", "Sound"},           {"Musik1", "Music"},           {"Bedienung1", "ControlsHelp"},
         {"Tips1", "TipsHelp"},         {"Technisches1", "TechnicalHelp"}, {"Autor1", "AuthorHelp"},
         {"Info1", "About"},            {"Automatisch1", "ZoomAutomatic"}, {"DirekteSteuerung1", "DirectSteering"},
+        {"HeldenHinterMauern1", "HeroOutlines"}, {"Tastenbelegung1", "ChooseControls"}, {"Lautstaerke1", "ChooseVolumes"},
     };
     for (const auto& [old, now] : names) {
         EXPECT_NE(FindMenuHandler(now), nullptr) << now;

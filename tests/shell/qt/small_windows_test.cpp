@@ -28,10 +28,16 @@ TEST(AboutWindow, LogoRunsThroughSixteenFramesAndStartsAgain)
 TEST(HelpWindow, EachCommandShowsOnlyItsOwnLines)
 {
     HelpWindow help(nullptr);
+    auto* keysNote = help.findChild<QLabel*>(QStringLiteral("keysNote"));
+    ASSERT_NE(keysNote, nullptr);
     help.SetLines({"Tastaturbelegung für Spieler 1:", "", "Bewegung mit den Cursortasten"});
     EXPECT_EQ(help.Text(), QStringLiteral("Tastaturbelegung für Spieler 1:\n\nBewegung mit den Cursortasten"));
+    // Under the controls text only: the keys can be changed.
+    EXPECT_FALSE(keysNote->isHidden());
+    EXPECT_TRUE(keysNote->text().contains(QStringLiteral("Optionen / Steuerung...")));
     help.SetLines({"           Hopzt zu angegebenen Level", ""});
     EXPECT_EQ(help.Text(), QStringLiteral("           Hopzt zu angegebenen Level\n"));
+    EXPECT_TRUE(keysNote->isHidden());
     auto* memo = help.findChild<QPlainTextEdit*>(QStringLiteral("textView"));
     ASSERT_NE(memo, nullptr);
     EXPECT_TRUE(memo->isReadOnly());
