@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "sim/spells.h"
 #include "sim/tick_steps.h"
 #include "world/light_map.h"
 
@@ -38,7 +39,10 @@ void FillPictureWorld(ek::WorldState& w, const LevelDocument& d, bool fullyLit)
         std::memset(w.LightMap, 1, sizeof w.LightMap);
         ek::UpdateDoors(w);
     } else {
-        ek::RelightForFrame(w, 2);
+        // The light of the first play frame: the tiles, the projectiles' flight, the carried lights.
+        ek::LightTilesForFrame(w);
+        ek::UpdateProjectiles(w);
+        ek::LightPlayersForFrame(w, 2);
     }
 }
 

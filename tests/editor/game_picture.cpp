@@ -4,6 +4,7 @@
 #include "render/map_renderer.h"
 #include "shell/headless/headless_game.h"
 #include "shell/screens/load_level.h"
+#include "sim/spells.h"
 #include "sim/tick_steps.h"
 
 namespace editor::test {
@@ -23,7 +24,9 @@ std::vector<uint32_t> GamesPicture(int level, int32_t width, int32_t height, ek:
     g.w.ViewHeight = height;
     CentreViewOnField(g.w, centre.row, centre.col);
     ek::SeedRandom(g.w.Random, PictureSeed);
-    ek::RelightForFrame(g.w, 2);
+    ek::LightTilesForFrame(g.w);
+    ek::UpdateProjectiles(g.w);
+    ek::LightPlayersForFrame(g.w, 2);
     ek::ClearFrame(g.frame);
     ek::RenderMap(g.w, g.frame, g.sheets, true);
     std::vector<uint32_t> pixels;

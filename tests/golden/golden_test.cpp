@@ -134,8 +134,9 @@ TEST_P(GoldenReplay, EveryPlayTickDependsOnTheWorldAlone)
         EXPECT_EQ(sync->firstMismatch, -1) << r.name << ": the tick of timer event " << sync->firstMismatch
                                            << " read something besides the world: " << std::hex << sync->expected
                                            << " on the game, " << sync->got << " on its twin";
-        if (std::string(r.name) != "idle")
+        if (std::string(r.name) != "idle") {
             EXPECT_GT(sync->checkedTicks, 100) << "the replay plays";
+        }
     }
 }
 

@@ -62,8 +62,9 @@ TEST(HeroOutline, DrawnExactlyOnTheHeroesEdgeWhereAWallInFrontCoversHim)
             EXPECT_EQ(outlined[k], HeroOutlineColour) << x << "," << y;
             EXPECT_TRUE(covered) << "outline where no wall covers the hero: " << x << "," << y;
         }
-        if (covered && edge)
+        if (covered && edge) {
             EXPECT_EQ(outlined[k], HeroOutlineColour) << "a covered edge without its outline: " << x << "," << y;
+        }
     }
     EXPECT_GT(outlinePixels, 10) << "the wall should hide part of the hero";
 
