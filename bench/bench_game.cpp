@@ -9,6 +9,8 @@
 #include "shell/screens/timer_tick.h"
 #include "sim/movement.h"
 #include "world/field.h"
+#include "world/frames.h"
+#include "world/placement.h"
 #include "world/io_error.h"
 #include "world/level_file.h"
 #include "world/random.h"
@@ -43,11 +45,7 @@ void PlaceNear(WorldState& w, GameObject& o, const GameObject& p, int n)
         const int32_t col = p.col - FillReach + k % side;
         if (!IsOpenFloorAt(w, row, col))
             continue;
-        const Point at = FieldToWorld(row, col);
-        o.row = row;
-        o.col = col;
-        o.x = at.x;
-        o.y = at.y;
+        PutOnField(o, row, col);
         return;
     }
     o.row = p.row;
@@ -132,8 +130,8 @@ void FillEverySlot(WorldState& w)
         case 1:
             o.type = s % 2 == 0 ? TypeFireball : TypeMeteor;
             o.frame = o.type;
-            o.strength = uint8_t(s % 8);
-            o.walkPhase = s;   // fired by nobody in the table: hits whoever it meets
+            SetFlightDirection(o, uint8_t(s % Facings));
+            SetCaster(o, s);   // fired by nobody in the table: hits whoever it meets
             o.y -= 30;
             break;
         default:

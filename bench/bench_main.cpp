@@ -13,6 +13,7 @@
 
 #include "allocation_check.h"
 #include "bench_game.h"
+#include "network_benchmarks.h"
 #include "startup_time.h"
 #include "summary_table.h"
 #include "tick_benchmarks.h"
@@ -181,6 +182,8 @@ int main(int argc, char** argv)
     rows.push_back(Allocations(level, "allocations/tick, two players, playing", true, true, o.allocationTicks));
     if (o.startup)
         rows.push_back(Startup(o));
+    for (const ek::SummaryRow& r : ek::MeasureNetworkPlay(300))
+        rows.push_back(r);
     const int missed = ek::PrintSummary(rows);
     std::printf("%d goal(s) missed\n", missed);
     return 0;

@@ -18,6 +18,7 @@
 #include "shell/files/save_game.h"
 #include "shell/headless/headless_game.h"
 #include "shell/screens/timer_tick.h"
+#include "net/packets.h"
 #include "world/hiscores.h"
 #include "world/io_error.h"
 #include "world/level_file.h"
@@ -48,6 +49,45 @@ void WriteSeed(const fs::path& dir, const std::string& name, std::vector<uint8_t
     bytes.insert(bytes.end(), actions.begin(), actions.end());
     fs::create_directories(dir);
     std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// One packet of every kind as the two machines send them, as they are: a packet takes no action bytes.
+void WritePacketSeeds(const fs::path& dir)
+{
+    ek::net::InputsPacket inputs;
+    inputs.sendTime = 1000;
+    inputs.echoTime = 900;
+    inputs.inputAck = 12;
+    inputs.digestAck = 10;
+    inputs.firstTick = 11;
+    inputs.inputCount = 3;
+    inputs.inputs[0].keys = ek::net::ForwardBit;
+    inputs.inputs[2].typedCount = 2;
+    inputs.inputs[2].typed[0] = 'h';
+    inputs.inputs[2].typed[1] = 'o';
+    inputs.firstDigestTick = 9;
+    inputs.digestCount = 2;
+    inputs.digests[0] = 0x1234;
+    ek::net::StartPacket start;
+    start.names[0] = "Wirt";
+    start.names[1] = "Gast";
+    start.ownLevel.assign(64, 7);
+    const ek::net::Packet packets[] = {
+        inputs,
+        ek::net::HelloPacket{ek::net::ProtocolVersion, "1.0", 1, 99, "Gast", 0},
+        start,
+        ek::net::CommandPacket{40, ek::net::CommandKind::StairsYes, 1},
+        ek::net::WorldRequestPacket{40},
+        ek::net::WorldPacket{40, std::vector<uint8_t>(300, 1)},
+        ek::net::ByePacket{"Spiel verlassen"},
+    };
+    fs::create_directories(dir);
+    int n = 0;
+    for (const ek::net::Packet& p : packets) {
+        const std::vector<uint8_t> bytes = ek::net::EncodePacket(p);
+        std::ofstream(dir / ("packet" + std::to_string(n++)), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
 }
 
 // A save game as the menu would write it: the level played for a few seconds with keys held.
@@ -151,6 +191,7 @@ int main(int argc, char** argv)
         shortTable.resize(32 + 3 * ek::HiscoreEntryBytes + 5);
         ek::WriteFileSafely((out / "hiscore_decoder" / "short.ek").string(), shortTable);
         fs::remove(out / "hiscore.ek");
+        WritePacketSeeds(out / "net_packet_decoder");
     } catch (const ek::IoError& e) {
         std::fprintf(stderr, "ek-fuzz-seeds: %s\n", e.what());
         return 1;

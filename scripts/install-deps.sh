@@ -10,6 +10,7 @@ play_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+  libenet-dev
   fonts-liberation2
   qt6-translations-l10n qt6-wayland
   dpkg-dev file
@@ -20,6 +21,7 @@ test_packages=(
   xvfb xauth x11-utils imagemagick
   clang libclang-rt-14-dev clang-tidy clang-format
   lintian appstream desktop-file-utils
+  nftables iproute2
 )
 
 case "${1:-test}" in

@@ -24,7 +24,7 @@ void WaitWhileNotReady(AudioDevice& a)
 
 } // namespace
 
-void PlayMusic(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name)
+void SwitchMusicTrack(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name)
 {
     if (!c.music)
         return;

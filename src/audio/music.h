@@ -9,12 +9,13 @@
 
 namespace ek {
 
-// Longest time either wait of PlayMusic stays with a device that reports "not ready".
+// Longest time either wait of SwitchMusicTrack stays with a device that reports "not ready".
 constexpr int MusicWaitLimitMs = 2000;
 
-// Replaces the current track with "sound/" + name. Does nothing while "&Musik" is unchecked. A file that
-// cannot be opened throws IoError and leaves MusicSwitching at 1, so the keep-alive stops retrying.
-void PlayMusic(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name);
+// Switches the MIDI player from the current track to "sound/" + name. Does nothing while "&Musik" is
+// unchecked. A file that cannot be opened throws IoError and leaves MusicSwitching at 1, so the
+// keep-alive stops retrying. The game asks for music through the flow's PlayMusic (shell/game_music.h).
+void SwitchMusicTrack(WorldState& w, AudioDevice& a, const MenuChecks& c, std::string_view name);
 // A track has ended, no switch is under way and "&Musik" is on: the keep-alive of the ticks
 // (shell/game_music.h) starts the next one.
 bool MusicHasEnded(const WorldState& w, AudioDevice& a, const MenuChecks& c);

@@ -1,16 +1,14 @@
-// Every sound of the game by name: each effect with its file in sound/ and the priority it is offered at,
-// and the music tracks. The simulation, the cheats and the flow offer the effects through QueueSound and
-// start the tracks through PlayMusic; the dialogs play the click at once.
+// Every sound of the game by name: each effect with its file in sound/ and the priority it is offered at
+// (the creatures' cries are in their rows of world/object_types.h), and the music tracks. The simulation,
+// the cheats and the flow offer the effects through QueueSound and start the tracks through PlayMusic;
+// the dialogs play the click at once.
 #pragma once
 #include <cstdint>
 #include <string_view>
 
-namespace ek {
+#include "world/sound_effect.h"
 
-struct SoundEffect {
-    std::string_view file;
-    uint8_t priority;
-};
+namespace ek {
 
 // 5 menu-like confirmations beat 4 cheats and the war cries of types 0..2, which beat 3 death cries,
 // the other war cries and projectile hits, which beat 2 spells, pickups and the spell choice, which beat
@@ -28,16 +26,6 @@ inline constexpr SoundEffect ProjectileHitSound{"ball2.wav", 3};
 // A player's hit draws one of the first two, a miss is the third; a creature's blow draws any of them.
 inline constexpr SoundEffect SwordSounds[3] = {{"sword1.wav", 1}, {"sword2.wav", 1}, {"sword3.wav", 1}};
 inline constexpr const SoundEffect& SwordMissSound = SwordSounds[2];
-// By the creature's type 0..5.
-inline constexpr SoundEffect DeathCries[6] = {
-    {"palad2.wav", 3}, {"amazon2.wav", 3}, {"dwarf2.wav", 3},
-    {"orc2.wav", 3},   {"goblin2.wav", 3}, {"fimir2.wav", 3},
-};
-inline constexpr SoundEffect WarCries[6] = {
-    {"palad1.wav", 4}, {"amazon1.wav", 4}, {"dwarf1.wav", 4},
-    {"orc1.wav", 3},   {"goblin1.wav", 3}, {"fimir1.wav", 3},
-};
-inline constexpr const SoundEffect& LavaDemonRisesSound = DeathCries[5];
 // The MIDI tracks: the title, credits and ending; the briefing; play (one of two, at random); the hiscores.
 inline constexpr std::string_view IntroMusic = "intro.mid";
 inline constexpr std::string_view BriefingMusic = "brief.mid";

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "world/object_types.h"
 #include "world/records.h"
 #include "world/tiles.h"
 

@@ -84,8 +84,8 @@ struct ViewCulling {
         const int k = FieldIndex(i, j);
         if (w.TileMap[k] == NoField || w.LightMap[k] >= Unlit)
             return false;
-        const int64_t bx = int64_t(37) * (i - j) + OriginBias - w.ViewX;
-        const int64_t by = int64_t(18) * (i + j) - w.ViewY;
+        const int64_t bx = int64_t(FieldStepX) * (i - j) + OriginBias - w.ViewX;
+        const int64_t by = int64_t(FieldStepY) * (i + j) - w.ViewY;
         if (bx <= -FieldBox || bx >= w.ViewWidth || by <= -FieldBox || by >= w.ViewHeight)
             return false;
         // The few-details mode draws only around the followed object; without one there is nothing.

@@ -77,7 +77,7 @@ void DrawCentredTwice(const WorldState& w, OffscreenFrame& f, int32_t y, int32_t
 
 void DrawStatusPanel(const WorldState& w, OffscreenFrame& f, const SpriteSheets& s, int player)
 {
-    if (player < 0 || player > 1)
+    if (!IsPlayer(player))
         return;
     const GameObject& o = w.ObjectTable[player];
     const PlayerState& p = w.Players[player];

@@ -8,6 +8,7 @@
 #include "render/sheets.h"
 #include "shell/music_record.h"
 #include "shell/input/key_map.h"
+#include "shell/net/network_game.h"
 #include "shell/input/pads.h"
 #include "shell/files/player_files.h"
 #include "world/menu_checks.h"
@@ -36,6 +37,10 @@ struct Game {
     uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits
     // The hiscore file was there but could not be read: it is never replaced in this run.
     bool keepHiscoreFile = false;
+    // The network game, while one runs; its connections come from `network` (none: no network play).
+    net::Network* network = nullptr;
+    std::unique_ptr<NetworkGame> netGame;
+    std::string netNote;                // written over the next frame presented (the waiting partner)
     Platform& platform;
     AudioDevice& audio;
     PadDevice* padDevice = nullptr;     // none: the game plays on the keyboard alone

@@ -51,7 +51,7 @@ void PlayMusic(Game& g, std::string_view piece)
     if (!g.checks.music)
         return;
     try {
-        PlayMusic(g.w, g.audio, g.checks, piece);
+        SwitchMusicTrack(g.w, g.audio, g.checks, piece);
         g.musicRecord.open.Set(piece);
     } catch (const IoError& e) {
         // MusicSwitching stays 1, so the keep-alive leaves the player alone until a piece plays again.

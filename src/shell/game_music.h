@@ -8,7 +8,8 @@
 
 namespace ek {
 
-// PlayMusic of the audio device; a failure goes to the error box the first time that piece fails.
+// Plays a piece: SwitchMusicTrack of the audio device; a failure goes to the error box the first time that
+// piece fails.
 void PlayMusic(Game& g, std::string_view piece);
 // The keep-alive at the first step of a tick: a track that has ended is followed by `piece`.
 void KeepMusicAlive(Game& g, std::string_view piece);

@@ -6,6 +6,7 @@
 #include "audio/sound_queue.h"
 #include "sim/stairs.h"
 #include "world/cp1252.h"
+#include "world/frames.h"
 #include "world/hiscores.h"
 #include "world/messages.h"
 
@@ -13,6 +14,7 @@ namespace ek {
 namespace {
 
 constexpr uint8_t CheatKeyTimeout = 10;   // one second between two keys of a code
+constexpr uint8_t MegacheatStrength = 100;
 
 void EndCheat(WorldState& w)
 {
@@ -22,22 +24,22 @@ void EndCheat(WorldState& w)
 
 void ApplyMegacheat(WorldState& w)
 {
-    for (int p = 0; p < 2; ++p) {
-        w.ObjectTable[p].health = 100;
-        w.ObjectTable[p].strength = 100;
-        w.Players[p].mana = 100;
+    for (int p = 0; p < PlayerCount; ++p) {
+        w.ObjectTable[p].health = FullHealth;
+        w.ObjectTable[p].strength = MegacheatStrength;
+        w.Players[p].mana = FullMana;
     }
 }
 
 // Also brings a fallen player 1 back: the game goes on as a flying demon.
 void ApplyTransformation(WorldState& w)
 {
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < PlayerCount; ++p) {
         GameObject& o = w.ObjectTable[p];
         o.type = TypeFlyingDemon;
-        o.frame = uint8_t(TypeFlyingDemon * CellsPerCreature + 1);
-        o.health = 100;
-        w.Players[p].mana = 100;
+        o.frame = uint8_t(KindOf(TypeFlyingDemon).firstFrame + FacingDownRight);
+        o.health = FullHealth;
+        w.Players[p].mana = FullMana;
     }
     w.ObjectTable[0].active = 1;
 }

@@ -1,7 +1,5 @@
 #include "sim/creature_ai.h"
 
-#include <iterator>
-
 #include "audio/sound_queue.h"
 #include "sim/melee.h"
 #include "sim/movement.h"
@@ -14,12 +12,14 @@ namespace ek {
 namespace {
 
 constexpr int StuckAttempts = 4;
+constexpr int32_t RisenHealth = 30;   // a lava demon back on its feet
+constexpr uint8_t RisenStrength = 5;
 
 
 bool IsLitField(const WorldState& w, const GameObject& o) { return LightAt(w, o.row, o.col) < Unlit; }
 
 // Returns true while the cooldown held the creature for this tick.
-bool CountDownCooldown(WorldState& w, int i)
+bool WaitOutCooldown(WorldState& w, int i)
 {
     GameObject& o = w.ObjectTable[i];
     if (o.cooldown == 0)
@@ -34,15 +34,16 @@ bool CountDownCooldown(WorldState& w, int i)
 bool RiseLavaDemon(WorldState& w, int i)
 {
     GameObject& o = w.ObjectTable[i];
-    if (o.type != TypeLavaDemon || o.health > 0 || o.strength != WaitingToRise || !IsOdd(w.FrameCounter))
+    const ObjectKind& kind = KindOf(o.type);
+    if (!kind.risesAgain || o.health > 0 || o.strength != WaitingToRise || !IsOdd(w.FrameCounter))
         return false;
     const int base = FrameBase(o);
     if (o.frame == base + LyingPose - 1)
-        QueueSound(w, LavaDemonRisesSound);
+        QueueSound(w, kind.deathCry);
     if (o.frame < base + FirstFallenPose) {
-        o.frame = uint8_t(base + 1);
-        o.health = 30;
-        o.strength = 5;
+        o.frame = uint8_t(base + FacingDownRight);
+        o.health = RisenHealth;
+        o.strength = RisenStrength;
         o.target = NoTarget;
     } else {
         o.frame = uint8_t(o.frame - 1);
@@ -61,7 +62,7 @@ bool PlayFall(WorldState& w, int i)
     const int base = FrameBase(o);
     if (o.frame == base + LyingPose - 1) {
         o.frame = uint8_t(base + LyingPose);
-        if (o.type == TypeLavaDemon) {
+        if (KindOf(o.type).risesAgain) {
             o.cooldown = 100;
             o.strength = WaitingToRise;
         }
@@ -77,7 +78,7 @@ bool IsVictimFor(const WorldState& w, int i, int j)
 {
     const GameObject& me = w.ObjectTable[i];
     const GameObject& v = w.ObjectTable[j];
-    return v.type != me.type && IsCreatureType(v.type) && v.active == 1 && v.health > 0 && IsLitField(w, v) &&
+    return KindOf(v.type).side != KindOf(me.type).side && IsCreatureType(v.type) && v.active == 1 && v.health > 0 && IsLitField(w, v) &&
            CanSee(w, i, j);
 }
 
@@ -100,12 +101,11 @@ void ChooseVictim(WorldState& w, int i)
     const int j = FindVictim(w, i);
     if (j >= 0) {
         o.target = uint8_t(j);
-        if (o.type < std::size(WarCries))
-            QueueSound(w, WarCries[o.type]);
+        QueueSound(w, KindOf(o.type).warCry);
         return;
     }
     if (RandomBelow(w, 100) > 90)
-        o.frame = uint8_t(FrameBase(o) + RandomBelow(w, 8));
+        o.frame = uint8_t(FrameBase(o) + RandomBelow(w, Facings));
 }
 
 // The eight rules are tried in order and the last that holds wins; up is tested with a strict `<` on the
@@ -118,21 +118,21 @@ void TurnToward(GameObject& o)
     const bool plumb = dx >= -5 && dx <= 5;
     int k = -1;
     if (dx >= 5 && level)
-        k = 2;
+        k = FacingRight;
     if (dx <= -5 && level)
-        k = 6;
+        k = FacingLeft;
     if (dy >= 5 && plumb)
-        k = 0;
+        k = FacingDown;
     if (dy <= -5 && dx >= -5 && dx < 5)
-        k = 4;
+        k = FacingUp;
     if (dy > 5 && dx > 5)
-        k = 1;
+        k = FacingDownRight;
     if (dy < -5 && dx > 5)
-        k = 3;
+        k = FacingUpRight;
     if (dy < -5 && dx < -5)
-        k = 5;
+        k = FacingUpLeft;
     if (dy > 5 && dx < -5)
-        k = 7;
+        k = FacingDownLeft;
     if (k >= 0)
         SetStandingFrame(o, k);
 }
@@ -182,7 +182,7 @@ void UpdateCreature(WorldState& w, int i)
     GameObject& o = w.ObjectTable[i];
     if (o.active != 1 || !IsLitField(w, o) || !IsCreatureType(o.type))
         return;
-    if (CountDownCooldown(w, i) || RiseLavaDemon(w, i) || PlayFall(w, i))
+    if (WaitOutCooldown(w, i) || RiseLavaDemon(w, i) || PlayFall(w, i))
         return;
     // A target beyond the table can only come from a file; it means nobody.
     if (o.target > LastSlot)
@@ -209,7 +209,7 @@ bool InReach(const WorldState& w, int a, int b)
 {
     if (!IsSlot(a) || !IsSlot(b))
         return false;
-    const int64_t reach = w.ObjectTable[a].type == TypeShaman ? 200 : 30;
+    const int64_t reach = KindOf(w.ObjectTable[a].type).reach;
     return WithinBox(w.ObjectTable[a], w.ObjectTable[b], reach, reach);
 }
 

@@ -9,6 +9,8 @@ namespace ek {
 namespace {
 
 constexpr int32_t KeyDropHeight = 30;   // the key falls a little above the place of death
+constexpr int32_t DroppedKeyHealth = 100;   // nothing reads an item's health; the game writes this
+constexpr uint8_t RespawnStrength = 10;
 constexpr int ClimbPoints = 3;
 constexpr int FallPoints = 1;
 
@@ -24,7 +26,7 @@ void DropKey(WorldState& w, const GameObject& fallen)
     GameObject& key = w.ObjectTable[slot];
     // Worked out wide: a save game may put a player at the very edge of the number range.
     OccupySlot(key, fallen.x, int32_t(int64_t(fallen.y) - KeyDropHeight), fallen.row, fallen.col, TypeKey, TypeKey);
-    key.health = 100;
+    key.health = DroppedKeyHealth;
     key.strength = 0;
 }
 
@@ -32,14 +34,14 @@ void DropKey(WorldState& w, const GameObject& fallen)
 
 void AddTreasurePoints(WorldState& w, int player, int points)
 {
-    if (!IsDeathmatch(w))
-        AddPoints(w.Players[player & 1], points);
+    if (IsPlayer(player) && !IsDeathmatch(w))
+        AddPoints(w.Players[player], points);
 }
 
 void ScoreClimb(WorldState& w, int player)
 {
-    if (IsDeathmatch(w))
-        AddPoints(w.Players[player & 1], ClimbPoints);
+    if (IsPlayer(player) && IsDeathmatch(w))
+        AddPoints(w.Players[player], ClimbPoints);
 }
 
 StandingText DeathmatchStanding(const WorldState& w)
@@ -56,7 +58,9 @@ StandingText DeathmatchStanding(const WorldState& w)
 
 void RespawnFallenPlayer(WorldState& w, int player)
 {
-    const int slot = player & 1;
+    if (!IsPlayer(player))
+        return;
+    const int slot = player;
     GameObject& o = w.ObjectTable[slot];
     // A fallen player normally leaves his slot to the corpse; with the table full he lies in it, and
     // must come back all the same or the match could never go on.
@@ -68,10 +72,10 @@ void RespawnFallenPlayer(WorldState& w, int player)
     ps.hasKey = 0;
     // Frame and type stay: the controls raise the fallen frame back to a facing.
     o.active = 1;
-    o.health = 100;
-    o.strength = 10;
+    o.health = FullHealth;
+    o.strength = RespawnStrength;
     o.cooldown = 0;
-    ps.mana = 100;
+    ps.mana = FullMana;
     PlaceAtRandomFloor(w, slot);
     AddPoints(w.Players[1 - slot], FallPoints);
     AddMessage(w, DeathmatchStanding(w).View());

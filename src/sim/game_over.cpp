@@ -9,7 +9,7 @@ constexpr uint8_t GameOverTicks = 30;   // "GAME OVER" stays for one tick more t
 
 } // namespace
 
-bool HasFallen(const WorldState& w, int player) { return w.ObjectTable[player & 1].health <= 0; }
+bool HasFallen(const WorldState& w, int player) { return IsPlayer(player) && w.ObjectTable[player].health <= 0; }
 
 bool CooperativeGameLost(const WorldState& w) { return w.Deathmatch == 0 && (HasFallen(w, 0) || HasFallen(w, 1)); }
 
@@ -28,9 +28,9 @@ void EnterResults(WorldState& w, int players)
 
 const char* HalfBanner(const WorldState& w, int viewer)
 {
-    if (w.Deathmatch != 0)
+    if (w.Deathmatch != 0 || !IsPlayer(viewer))
         return nullptr;
-    const int self = viewer & 1;
+    const int self = viewer;
     if (HasFallen(w, self))
         return GameOverText;
     if (HasFallen(w, 1 - self))

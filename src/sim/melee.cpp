@@ -1,7 +1,5 @@
 #include "sim/melee.h"
 
-#include <iterator>
-
 #include "audio/sound_queue.h"
 #include "sim/deathmatch.h"
 #include "sim/movement.h"
@@ -17,9 +15,7 @@ namespace {
 
 constexpr int SwordCooldown = 3;
 constexpr int ThrowCooldown = 10;
-constexpr int64_t CloseCombat = 30;  // a shaman farther than this throws instead of striking
-
-constexpr int KillPoints[6] = {1000, 1000, 10, 100, 30, 20};
+constexpr int64_t CloseCombat = 30;  // a thrower farther than this throws instead of striking
 
 bool IsSwordVictim(const WorldState& w, int p, int j)
 {
@@ -79,7 +75,7 @@ void TakeStrikePose(GameObject& o)
     o.frame = uint8_t(o.frame + StrikePose);
 }
 
-int PointsForKill(uint8_t type) { return type < 6 ? KillPoints[type] : 0; }
+int PointsForKill(uint8_t type) { return KindOf(type).killPoints; }
 
 bool InSwordRange(const WorldState& w, int a, int b)
 {
@@ -92,7 +88,7 @@ bool InSwordRange(const WorldState& w, int a, int b)
 
 void SwordBlow(WorldState& w, int player)
 {
-    if (player != 0 && player != 1)
+    if (!IsPlayer(player))
         return;
     const int p = player;
     const int victim = FindSwordVictim(w, p);
@@ -125,7 +121,7 @@ void CreatureAttack(WorldState& w, int slot)
     if (!IsSlot(v))
         return;
     const GameObject& victim = w.ObjectTable[v];
-    if (o.type == TypeShaman && (AbsDelta(o.x, victim.x) > CloseCombat || AbsDelta(o.y, victim.y) > CloseCombat)) {
+    if (KindOf(o.type).throwsFireballs && (AbsDelta(o.x, victim.x) > CloseCombat || AbsDelta(o.y, victim.y) > CloseCombat)) {
         ThrowFireball(w, slot);
         return;
     }
@@ -136,9 +132,7 @@ void StrikeDown(WorldState& w, int victim, int killer)
 {
     if (!IsSlot(victim))
         return;
-    const uint8_t type = w.ObjectTable[victim].type;
-    if (type < std::size(DeathCries))
-        QueueSound(w, DeathCries[type]);
+    QueueSound(w, KindOf(w.ObjectTable[victim].type).deathCry);
     LayDownCorpse(w, victim, victim + 1);
     for (int s = FirstFreeSlot; s <= LastSlot; ++s)
         if (w.ObjectTable[s].target == victim)

@@ -11,9 +11,7 @@ namespace ek {
 
 namespace {
 
-constexpr int PlayerForwardStep = 5;
-constexpr int FlyerForwardStep = 7;
-constexpr int ForwardStep = 4;
+constexpr int PlayerForwardStep = 5;   // whatever the player's type; creatures step as their row says
 constexpr int BackwardStep = 4;
 
 bool IsSolidCreature(const GameObject& o) { return o.active == 1 && o.health > 0 && IsCreatureType(o.type); }
@@ -60,7 +58,7 @@ bool Step(WorldState& w, int slot, int32_t a, int sign)
     o.y = oldY;
     // Player 1 stops at once; player 2 keeps pushing until its steps run out.
     if (slot == 0)
-        w.Players[0].walk = 10;
+        w.Players[0].walk = WalkStanding;
     return false;
 }
 
@@ -77,8 +75,8 @@ int PoseIndex(const GameObject& o)
 
 // The players' turn: only 7 and 0 wrap, a higher index just moves along. A player respawned in his
 // fallen frame thereby gets up one cell row per tick (strike, step, standing), keeping his turns.
-int TurnedLeft(int k) { return k == 7 ? 0 : k + 1; }
-int TurnedRight(int k) { return k == 0 ? 7 : k - 1; }
+int TurnedLeft(int k) { return k == FacingDownLeft ? FacingDown : k + 1; }
+int TurnedRight(int k) { return k == FacingDown ? FacingDownLeft : k - 1; }
 
 void SetPoseIndex(GameObject& o, int k) { o.frame = uint8_t(FrameBase(o) + k); }
 
@@ -106,9 +104,9 @@ void ServePlayer(WorldState& w, int p)
         k = TurnedRight(k);
     SetPoseIndex(o, k);
     if (Held(w, keys.forward))
-        w.Players[p].walk = 15;
+        w.Players[p].walk = WalkForward;
     if (Held(w, keys.backward))
-        w.Players[p].walk = 5;
+        w.Players[p].walk = WalkBackward;
     if (Held(w, keys.cast) && !CastSpell(w, p))
         return;
     if (Held(w, keys.sword))
@@ -117,7 +115,7 @@ void ServePlayer(WorldState& w, int p)
 
 } // namespace
 
-int FrameBase(const GameObject& o) { return int(o.type) * CellsPerCreature; }
+int FrameBase(const GameObject& o) { return CreatureFrameBase(o.type); }
 
 void NormalizeFrame(GameObject& o)
 {
@@ -132,14 +130,14 @@ void SetStandingFrame(GameObject& o, int k) { o.frame = uint8_t(FrameBase(o) + (
 Offset FacingOffset(int k, int32_t a)
 {
     switch (k) {
-    case 0: return {0, a};
-    case 1: return {a, a / 2};
-    case 2: return {a, 0};
-    case 3: return {a, -(a / 2)};
-    case 4: return {0, -a};
-    case 5: return {-a, -(a / 2)};
-    case 6: return {-a, 0};
-    case 7: return {-a, a / 2};
+    case FacingDown: return {0, a};
+    case FacingDownRight: return {a, a / 2};
+    case FacingRight: return {a, 0};
+    case FacingUpRight: return {a, -(a / 2)};
+    case FacingUp: return {0, -a};
+    case FacingUpLeft: return {-a, -(a / 2)};
+    case FacingLeft: return {-a, 0};
+    case FacingDownLeft: return {-a, a / 2};
     default: return {0, 0};
     }
 }
@@ -167,13 +165,10 @@ bool StepForward(WorldState& w, int slot)
     if (!IsSlot(slot))
         return false;
     GameObject& o = w.ObjectTable[slot];
-    int32_t a = ForwardStep;
-    if (slot < FirstFreeSlot)
-        a = PlayerForwardStep;
-    else if (o.type == TypeFlyingDemon)
-        a = FlyerForwardStep;
+    const ObjectKind& kind = KindOf(o.type);
+    const int32_t a = slot < FirstFreeSlot ? PlayerForwardStep : kind.forwardStep;
     // Flyers flap on every step, not on every second one.
-    if (o.type == TypeFlyingDemon)
+    if (kind.locomotion == Locomotion::Flies)
         o.stepCount = 2;
     return Step(w, slot, a, +1);
 }
@@ -193,8 +188,8 @@ void EndStrike(WorldState& w, int slot)
     if (!IsSlot(slot))
         return;
     GameObject& o = w.ObjectTable[slot];
-    if (int(o.frame) > FrameBase(o) + 7) {
-        o.frame = uint8_t(o.frame - 8);
+    if (int(o.frame) >= FrameBase(o) + Facings) {
+        o.frame = uint8_t(o.frame - Facings);
         o.cooldown = 0;
     }
 }
@@ -210,15 +205,15 @@ void PlayerControls(WorldState& w)
 
 void PlayerWalk(WorldState& w, int player)
 {
-    if (player != 0 && player != 1)
+    if (!IsPlayer(player))
         return;
     PlayerState& ps = w.Players[player];
     const GameObject& o = w.ObjectTable[player];
-    if (ps.walk > 10 && o.cooldown == 0) {
+    if (ps.walk > WalkStanding && o.cooldown == 0) {
         ps.walk = uint8_t(ps.walk - 1);
         StepForward(w, player);
     }
-    if (ps.walk < 10 && o.cooldown == 0) {
+    if (ps.walk < WalkStanding && o.cooldown == 0) {
         ps.walk = uint8_t(ps.walk + 1);
         StepBackward(w, player);
     }

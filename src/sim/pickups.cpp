@@ -9,11 +9,7 @@ namespace ek {
 
 namespace {
 
-constexpr int32_t FullHealth = 100;
-constexpr int FullMana = 100;
-
-// Types 177..188 are projectiles and effects, never taken; everything from 189 up goes with a touch.
-bool IsTakeable(uint8_t type) { return (type >= TypeFullHealing && type <= TypeMana40) || type >= TypeKey; }
+bool IsTakeable(uint8_t type) { return KindOf(type).objectClass == ObjectClass::Pickup; }
 
 void AddGold(WorldState& w, int p, int amount, const char* message)
 {

@@ -14,13 +14,18 @@ namespace ek {
 
 namespace {
 
-constexpr int SpellCount = 5;
+// By Spell: fireball, meteor, healing, fire ring, meteor ring.
 constexpr uint8_t SpellCost[SpellCount] = {5, 5, 5, 15, 15};
+constexpr int32_t HealingAmount = 10;
 constexpr int32_t FlightHeight = 30;   // projectiles fly this far above the ground point of their field
 constexpr int32_t FlightStep = 12;
 constexpr int32_t SparkleRise = 10;
 
-bool IsProjectile(uint8_t type) { return type == TypeFireball || type == TypeMeteor; }
+bool IsProjectile(uint8_t type) { return KindOf(type).objectClass == ObjectClass::Projectile; }
+
+// The frame an object of this type is made with, and the last of its cycle.
+uint8_t FirstFrame(uint8_t type) { return uint8_t(KindOf(type).firstFrame); }
+int LastFrame(uint8_t type) { return KindOf(type).lastFrame; }
 
 void MakeSmoke(WorldState& w, int32_t x, int32_t y, int32_t row, int32_t col)
 {
@@ -30,7 +35,7 @@ void MakeSmoke(WorldState& w, int32_t x, int32_t y, int32_t row, int32_t col)
         return;
     const int s = FindFreeSlot(w);
     if (s >= 0)
-        OccupySlot(w.ObjectTable[s], x, y, row, col, TypeSmoke, TypeSmoke);
+        OccupySlot(w.ObjectTable[s], x, y, row, col, TypeSmoke, FirstFrame(TypeSmoke));
 }
 
 void MakeHealingSparkle(WorldState& w, const GameObject& caster)
@@ -38,7 +43,7 @@ void MakeHealingSparkle(WorldState& w, const GameObject& caster)
     const int s = FindHighestFreeSlotAbove(w, 2);
     if (s >= 0)
         OccupySlot(w.ObjectTable[s], caster.x, ClampedAdd(caster.y, -FlightHeight), caster.row, caster.col,
-                   TypeSparkle, FirstSparkleFrame);
+                   TypeSparkle, FirstFrame(TypeSparkle));
 }
 
 void AnimateKeys(WorldState& w)
@@ -48,7 +53,7 @@ void AnimateKeys(WorldState& w)
         if (o.active != 1 || o.type != TypeKey)
             continue;
         const int f = o.frame + 1;
-        o.frame = uint8_t(f > LastKeyFrame ? TypeKey : f);
+        o.frame = f > LastFrame(TypeKey) ? FirstFrame(TypeKey) : uint8_t(f);
     }
 }
 
@@ -62,7 +67,7 @@ void DriftSmoke(WorldState& w)
         o.y = ClampedAdd(o.y, RandomBelow(w, 6) - 4);
         const int f = o.frame + 1;
         o.frame = uint8_t(f);
-        if (f > LastSmokeFrame)
+        if (f > LastFrame(TypeSmoke))
             o.active = 0;
     }
 }
@@ -76,7 +81,7 @@ void RaiseSparkles(WorldState& w)
         const int f = o.frame - 1;
         o.frame = uint8_t(f);
         o.y = ClampedAdd(o.y, -SparkleRise);
-        if (f < LastSparkleFrame)
+        if (f < LastFrame(TypeSparkle))
             o.active = 0;
     }
 }
@@ -95,7 +100,7 @@ void HitOverlapped(WorldState& w, int s, const GameObject& shot, bool& flying)
 {
     for (int j = 0; j <= LastSlot; ++j) {
         const GameObject& o = w.ObjectTable[j];
-        if (o.active != 1 || o.health <= 0 || !IsCreatureType(o.type) || j == shot.walkPhase ||
+        if (o.active != 1 || o.health <= 0 || !IsCreatureType(o.type) || j == CasterOf(shot) ||
             !WithinBox(shot, o, 20, 30))
             continue;
         if (flying) {
@@ -118,7 +123,7 @@ void FlyProjectile(WorldState& w, int s)
     GameObject& o = w.ObjectTable[s];
     if (o.type == TypeMeteor)
         MakeSmoke(w, o.x, o.y, o.row, o.col);
-    const Offset d = FacingOffset(o.strength, FlightStep);
+    const Offset d = FacingOffset(FlightDirectionOf(o), FlightStep);
     o.x = ClampedAdd(o.x, d.dx);
     o.y = ClampedAdd(o.y, d.dy);
     const Field f = WorldToField(o.x, ClampedAdd(o.y, FlightHeight));
@@ -135,45 +140,47 @@ void FlyProjectile(WorldState& w, int s)
     if (shot.type == TypeFireball) {
         AddLight(w, shot.row, shot.col, Glow);
         if (flying)
-            w.ObjectTable[s].frame = (w.FrameCounter % 2 == s % 2) ? uint8_t(TypeFireball) : FireballFlicker;
+            w.ObjectTable[s].frame = (w.FrameCounter % 2 == s % 2) ? FirstFrame(TypeFireball) : uint8_t(LastFrame(TypeFireball));
     }
     HitOverlapped(w, s, shot, flying);
 }
 
 } // namespace
 
+uint8_t ManaCost(uint8_t spell) { return spell < SpellCount ? SpellCost[spell] : 0; }
+
 bool CastSpell(WorldState& w, int player)
 {
-    if (player != 0 && player != 1)
+    if (!IsPlayer(player))
         return false;
     const int p = player;
     PlayerState& ps = w.Players[p];
     // A spell number beyond the five can only come from a save file; it casts nothing.
     if (ps.spell >= SpellCount)
         return true;
-    const uint8_t cost = SpellCost[ps.spell];
+    const uint8_t cost = ManaCost(ps.spell);
     if (ps.mana < cost) {
         AddMessage(w, "Nicht genug Magische Energie!");
         return false;
     }
-    QueueSound(w, ps.spell == 2 ? HealingSpellSound : SpellCastSound);
+    QueueSound(w, ps.spell == SpellHealing ? HealingSpellSound : SpellCastSound);
     ps.mana = uint8_t(ps.mana - cost);
     GameObject& o = w.ObjectTable[p];
     switch (ps.spell) {
-    case 0:
+    case SpellFireball:
         LaunchFireball(w, p);
         break;
-    case 1:
+    case SpellMeteor:
         LaunchProjectile(w, p, TypeMeteor, FacingOf(o));
         break;
-    case 2:
-        o.health = o.health >= 90 ? 100 : o.health + 10;
+    case SpellHealing:
+        o.health = o.health >= FullHealth - HealingAmount ? FullHealth : o.health + HealingAmount;
         MakeHealingSparkle(w, o);
         break;
-    case 3:
-    case 4:
-        for (int d = 0; d < 8; ++d)
-            LaunchProjectile(w, p, ps.spell == 3 ? TypeFireball : TypeMeteor, d);
+    case SpellFireRing:
+    case SpellMeteorRing:
+        for (int d = 0; d < Facings; ++d)
+            LaunchProjectile(w, p, ps.spell == SpellFireRing ? TypeFireball : TypeMeteor, d);
         break;
     }
     return true;
@@ -188,9 +195,9 @@ void LaunchProjectile(WorldState& w, int caster, uint8_t projectileType, int dir
         return;
     const GameObject& c = w.ObjectTable[caster];
     GameObject& o = w.ObjectTable[s];
-    OccupySlot(o, c.x, ClampedAdd(c.y, -FlightHeight), c.row, c.col, projectileType, projectileType);
-    o.walkPhase = caster;
-    o.strength = uint8_t(direction);
+    OccupySlot(o, c.x, ClampedAdd(c.y, -FlightHeight), c.row, c.col, projectileType, FirstFrame(projectileType));
+    SetCaster(o, caster);
+    SetFlightDirection(o, uint8_t(direction));
 }
 
 void LaunchFireball(WorldState& w, int slot)

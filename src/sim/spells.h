@@ -7,6 +7,8 @@
 
 namespace ek {
 
+// The mana a spell costs; a number beyond the five costs nothing and casts nothing.
+uint8_t ManaCost(uint8_t spell);
 bool CastSpell(WorldState& w, int player);
 void LaunchProjectile(WorldState& w, int caster, uint8_t projectileType, int direction);
 void LaunchFireball(WorldState& w, int slot);

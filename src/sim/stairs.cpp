@@ -8,14 +8,18 @@ namespace ek {
 
 bool StandsBelowStairs(const WorldState& w, int player)
 {
-    const GameObject& o = w.ObjectTable[player & 1];
+    if (!IsPlayer(player))
+        return false;
+    const GameObject& o = w.ObjectTable[player];
     return TileAt(w, o.row - 1, o.col) == TileStairs;
 }
 
 bool StairsQuestionDue(WorldState& w, int player)
 {
-    PlayerState& ps = w.Players[player & 1];
-    if (!StandsBelowStairs(w, player) || ps.stairsDelay != 0)
+    if (!StandsBelowStairs(w, player))
+        return false;
+    PlayerState& ps = w.Players[player];
+    if (ps.stairsDelay != 0)
         return false;
     if (ps.hasKey == 0) {
         AddMessage(w, "Erst den Schlüssel finden! Kann nicht hinaufsteigen.");
@@ -28,9 +32,17 @@ bool StairsQuestionDue(WorldState& w, int player)
     return true;
 }
 
+bool StairsQuestionWouldBeDue(const WorldState& w, int player)
+{
+    const PlayerState& ps = w.Players[player & 1];
+    return StandsBelowStairs(w, player) && ps.stairsDelay == 0 && ps.hasKey == 1;
+}
+
 void LowerStairsDelay(WorldState& w, int player)
 {
-    PlayerState& ps = w.Players[player & 1];
+    if (!IsPlayer(player))
+        return;
+    PlayerState& ps = w.Players[player];
     if (ps.stairsDelay > 0)
         --ps.stairsDelay;
 }

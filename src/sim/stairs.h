@@ -5,7 +5,6 @@
 
 namespace ek {
 
-constexpr int LastLevel = 15;   // the stairs of level 15 lead to the ending
 // Ticks before a player's stairs react again: after a message, a question, or a level-jump question.
 constexpr uint8_t StairsWait = 15;
 
@@ -14,6 +13,9 @@ bool StandsBelowStairs(const WorldState& w, int player);
 // At most once every 15 ticks per player: without the key the message, with it true (the question is
 // due). The delay starts either way.
 bool StairsQuestionDue(WorldState& w, int player);
+// Whether StairsQuestionDue would say yes now, without its effects: the network game asks the question
+// on the player's own machine before the tick that raises it.
+bool StairsQuestionWouldBeDue(const WorldState& w, int player);
 void LowerStairsDelay(WorldState& w, int player);
 
 } // namespace ek

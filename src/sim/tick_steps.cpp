@@ -35,12 +35,14 @@ void LightPlayersForFrame(WorldState& w, int players)
 
 void CountDownCooldown(WorldState& w, int player)
 {
-    GameObject& o = w.ObjectTable[player & 1];
+    if (!IsPlayer(player))
+        return;
+    GameObject& o = w.ObjectTable[player];
     if (o.cooldown == 0)
         return;
     --o.cooldown;
     if (o.cooldown == 0)
-        EndStrike(w, player & 1);
+        EndStrike(w, player);
 }
 
 void AdvancePlayFrameCounter(WorldState& w)

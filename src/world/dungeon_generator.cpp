@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "world/field.h"
+#include "world/frames.h"
+#include "world/placement.h"
 #include "world/tiles.h"
 
 namespace ek {
@@ -49,6 +51,8 @@ void ClearWorld(WorldState& w)
     std::memset(w.LightMap, Unlit, sizeof w.LightMap);
     for (int slot = 0; slot < ObjectSlots; ++slot) {
         GameObject& o = w.ObjectTable[slot];
+        // Nothing reads `reserved`, but the draw stays: every draw after it, and so the whole dungeon
+        // of a seed, depends on the random sequence keeping it.
         o.reserved = uint8_t(RandomBelow(w, 2));
         o.active = 0;
         o.cooldown = 0;
@@ -278,22 +282,21 @@ void SetFloorObstacles(WorldState& w, uint8_t floor, uint8_t obstacle, bool byCh
         }
 }
 
+// Each creature gets the health and strength of its type's row.
 struct CreatureGroup {
     int minSize;
     bool inRooms;
     int threshold;      // a cell qualifies when RandomBelow(100) is above this
     bool randomCount;   // 2 or 3 creatures instead of 2
     int type;           // -1: hero or female warrior, drawn once per cell
-    int health;
-    int strength;
 };
 
 constexpr CreatureGroup CreatureGroups[] = {
-    {0, false, 60, true, TypeShaman, 40, 3},
-    {2, false, 40, false, TypeOrc, 80, 6},
-    {2, false, 20, true, TypeFlyingDemon, 20, 3},
-    {3, true, 50, false, TypeLavaDemon, 100, 7},
-    {3, true, 90, true, -1, 100, 8},
+    {0, false, 60, true, TypeShaman},
+    {2, false, 40, false, TypeOrc},
+    {2, false, 20, true, TypeFlyingDemon},
+    {3, true, 50, false, TypeLavaDemon},
+    {3, true, 90, true, -1},
 };
 
 bool IsFreeStand(const WorldState& w, int row, int col)
@@ -311,7 +314,7 @@ int LowestFreeSlot(const WorldState& w)
     return -1;
 }
 
-void PlaceCreature(WorldState& w, int r, int c, int type, const CreatureGroup& group)
+void PlaceCreature(WorldState& w, int r, int c, uint8_t type)
 {
     for (int attempt = 0; attempt < 19; ++attempt) {
         const int row = 10 * r + RandomBelow(w, 10);
@@ -322,19 +325,10 @@ void PlaceCreature(WorldState& w, int r, int c, int type, const CreatureGroup& g
         if (slot < 0)
             return;
         GameObject& o = w.ObjectTable[slot];
-        const Point p = FieldToWorld(row, col);
-        o.active = 1;
-        o.type = uint8_t(type);
-        o.frame = uint8_t(type * CellsPerCreature + RandomBelow(w, 8));
-        o.health = group.health;
-        o.strength = uint8_t(group.strength);
-        o.row = row;
-        o.col = col;
-        o.x = p.x;
-        o.y = p.y;
-        o.target = NoTarget;
-        o.destX = p.x;
-        o.destY = p.y;
+        const ObjectKind& kind = KindOf(type);
+        PlaceNewObject(o, type, uint8_t(kind.firstFrame + RandomBelow(w, Facings)), row, col);
+        o.health = kind.health;
+        o.strength = kind.strength;
         return;
     }
 }
@@ -347,9 +341,9 @@ void PopulateGroup(WorldState& w, const DungeonPlan& plan, const CreatureGroup& 
             if (!IsMarked(grid, r, c) || RandomBelow(w, 100) <= group.threshold)
                 continue;
             const int n = group.randomCount ? RandomBelow(w, 2) + 2 : 2;
-            const int type = group.type >= 0 ? group.type : RandomBelow(w, 2);
+            const uint8_t type = uint8_t(group.type >= 0 ? group.type : RandomBelow(w, 2));
             for (int k = 0; k < n; ++k)
-                PlaceCreature(w, r, c, type, group);
+                PlaceCreature(w, r, c, type);
         }
 }
 

@@ -6,7 +6,7 @@ namespace ek {
 
 Point FieldToWorld(int32_t row, int32_t col)
 {
-    return {(row - col) * 37 + 15, (row + col) * 18 + 40};
+    return {(row - col) * FieldStepX + FieldOriginX, (row + col) * FieldStepY + FieldOriginY};
 }
 
 Field WorldToField(int32_t x, int32_t y)
@@ -50,8 +50,8 @@ bool IsPassable(const WorldState& w, int32_t row, int32_t col, int slot)
     if (v == TileDoor)
         return w.LightMap[FieldIndex(row, col)] == DoorOpen;
     if (IsLiquid(v)) {
-        const uint8_t type = IsSlot(slot) ? w.ObjectTable[slot].type : 0;
-        return type == TypeFlyingDemon || IsSmallThingType(type);
+        const uint8_t type = IsSlot(slot) ? w.ObjectTable[slot].type : uint8_t(TypeHero);
+        return KindOf(type).crossesLiquids;
     }
     return false;
 }

@@ -16,6 +16,13 @@ struct Field {
     int32_t col = 0;
 };
 
+// The isometric projection: one row down the map is 37 pixels right and 18 down on the screen, one column
+// right 37 left and 18 down; field (0, 0) stands at (15, 40).
+constexpr int32_t FieldStepX = 37;
+constexpr int32_t FieldStepY = 18;
+constexpr int32_t FieldOriginX = 15;
+constexpr int32_t FieldOriginY = 40;
+
 Point FieldToWorld(int32_t row, int32_t col);
 Field WorldToField(int32_t x, int32_t y);
 
@@ -29,7 +36,7 @@ void SetTile(WorldState& w, int32_t row, int32_t col, uint8_t value);
 void SetLight(WorldState& w, int32_t row, int32_t col, uint8_t value);
 
 // May the object in slot stand on field (row, col)? Doors pass only while open (light value 3); water and
-// lava only for flying demons and for projectiles and effects (types above 168).
+// lava only for the types whose row says they cross them (flying demons, and everything from 169 on).
 bool IsPassable(const WorldState& w, int32_t row, int32_t col, int slot);
 
 // Slot helpers: a slot number read from a file or a field is trusted only after this test.

@@ -80,7 +80,7 @@ void WriteHiscores(const WorldState& w, const std::string& path)
 
 void InsertHiscore(WorldState& w, int player)
 {
-    if (player < 0 || player > 1)
+    if (!IsPlayer(player))
         return;
     const uint16_t s = w.Players[player].score;
     int at = 0;

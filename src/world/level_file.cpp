@@ -17,7 +17,7 @@ constexpr int InfoOffset = MapFields + ObjectSlots * GameObjectBytes;
 
 std::string LevelFileName(int number)
 {
-    if (number >= 1 && number <= 15)
+    if (number >= 1 && number <= LevelCount)
         return "level/level" + std::to_string(number) + ".map";
     if (number >= 250)
         return "level/intro" + std::to_string(number - 250) + ".map";

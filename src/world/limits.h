@@ -19,6 +19,7 @@ constexpr int HiscoresShown = 10;
 constexpr int NameCapacity = 15;               // a player's name as typed and as the hiscore file keeps it
 constexpr int LevelTextCapacity = 70;          // level name, briefing lines, footer (the level compiler's limit)
 constexpr int BriefingLines = 5;
+constexpr int LevelCount = 15;                 // levels 1..15; the stairs of the last lead to the ending
 
 constexpr int GameObjectBytes = 52;
 constexpr int PlayerStateBytes = 26;

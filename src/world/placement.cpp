@@ -22,9 +22,10 @@ bool IsOpenFloor(const WorldState& w, int32_t row, int32_t col)
            IsPlainFloorAt(w, row, col - 1) && IsPlainFloorAt(w, row, col + 1);
 }
 
-void PutOnField(WorldState& w, int slot, int32_t row, int32_t col)
+} // namespace
+
+void PutOnField(GameObject& o, int32_t row, int32_t col)
 {
-    GameObject& o = w.ObjectTable[slot];
     const Point p = FieldToWorld(row, col);
     o.row = row;
     o.col = col;
@@ -32,7 +33,16 @@ void PutOnField(WorldState& w, int slot, int32_t row, int32_t col)
     o.y = p.y;
 }
 
-} // namespace
+void PlaceNewObject(GameObject& o, uint8_t type, uint8_t frame, int32_t row, int32_t col)
+{
+    PutOnField(o, row, col);
+    o.active = 1;
+    o.type = type;
+    o.frame = frame;
+    o.destX = o.x;
+    o.destY = o.y;
+    o.target = NoTarget;
+}
 
 bool PlaceAtRandomFloor(WorldState& w, int slot)
 {
@@ -42,14 +52,14 @@ bool PlaceAtRandomFloor(WorldState& w, int slot)
         const int32_t row = RandomBelow(w, DrawRange);
         const int32_t col = RandomBelow(w, DrawRange);
         if (IsOpenFloor(w, row, col)) {
-            PutOnField(w, slot, row, col);
+            PutOnField(w.ObjectTable[slot], row, col);
             return true;
         }
     }
     for (int32_t row = 0; row < DrawRange; ++row)
         for (int32_t col = 0; col < DrawRange; ++col)
             if (IsOpenFloor(w, row, col)) {
-                PutOnField(w, slot, row, col);
+                PutOnField(w.ObjectTable[slot], row, col);
                 return true;
             }
     return false;

@@ -20,10 +20,10 @@ struct GameObject {
     int32_t y = 0;
     uint8_t active = 0;
     uint8_t pad2[3] = {};
-    int32_t walkPhase = 0;   // creatures: pairs of steps; projectiles: the slot that fired it
+    int32_t walkPhase = 0;   // creatures: pairs of steps; projectiles: the slot that fired it (CasterOf)
     int32_t stepCount = 0;
     int32_t health = 0;
-    uint8_t strength = 0;    // projectiles: flight direction; a lava demon waiting to rise: 254
+    uint8_t strength = 0;    // projectiles: flight direction (FlightDirectionOf); a lava demon waiting to rise: 254
     uint8_t pad3[3] = {};
     int32_t row = 0;
     int32_t col = 0;
@@ -41,11 +41,40 @@ static_assert(offsetof(GameObject, strength) == 28 && offsetof(GameObject, row) 
 static_assert(offsetof(GameObject, destY) == 44 && offsetof(GameObject, frame) == 48);
 static_assert(offsetof(GameObject, target) == 51);
 
+// A projectile keeps in two fields of a creature what it needs: the slot that fired it, which it never
+// hits, in walkPhase, and its flight direction 0 to 7 in strength.
+inline int32_t CasterOf(const GameObject& o) { return o.walkPhase; }
+inline void SetCaster(GameObject& o, int32_t slot) { o.walkPhase = slot; }
+inline uint8_t FlightDirectionOf(const GameObject& o) { return o.strength; }
+inline void SetFlightDirection(GameObject& o, uint8_t direction) { o.strength = direction; }
+
+// A player object's health and every player's mana at their fullest.
+constexpr int32_t FullHealth = 100;
+constexpr uint8_t FullMana = 100;
+
+// PlayerState.walk: the walking impulse. Each tick above standing takes one step forward and lowers it
+// by one, below standing one step back and raises it by one; the keys set it.
+enum Walk : uint8_t {
+    WalkBackward = 5,
+    WalkStanding = 10,
+    WalkForward = 15,
+};
+
+// PlayerState.spell: the selected spell.
+enum Spell : uint8_t {
+    SpellFireball = 0,
+    SpellMeteor = 1,
+    SpellHealing = 2,
+    SpellFireRing = 3,
+    SpellMeteorRing = 4,
+    SpellCount = 5,
+};
+
 struct PlayerState {
     uint8_t mana = 0;
-    uint8_t walk = 0;        // 10 = standing; forward key 15, back key 5
+    uint8_t walk = 0;        // a Walk: 10 = standing; forward key 15, back key 5
     uint8_t stairsDelay = 0;
-    uint8_t spell = 0;       // 0 fireball, 1 meteor, 2 heal, 3 fire ring, 4 meteor ring
+    uint8_t spell = 0;       // a Spell: 0 fireball, 1 meteor, 2 heal, 3 fire ring, 4 meteor ring
     uint16_t score = 0;
     uint8_t hasKey = 0;
     uint8_t heroClass = 0;   // 1 = "Krieger" (type 0), else "Kriegerin" (type 1)
@@ -70,32 +99,5 @@ struct LevelInfo {
     LevelText footer;
 };
 static_assert(sizeof(LevelInfo) == LevelInfoBytes);
-
-// Creature types and the object types of pickups, projectiles and effects.
-enum ObjectType : uint8_t {
-    TypeHero = 0,
-    TypeWarrioress = 1,
-    TypeFlyingDemon = 2,
-    TypeOrc = 3,
-    TypeShaman = 4,
-    TypeLavaDemon = 5,
-    TypeFullHealing = 169,
-    TypeGold500 = 170,
-    TypeGold50 = 171,
-    TypeGold100 = 172,
-    TypeHealing10 = 173,
-    TypeHealing20 = 174,
-    TypeMana20 = 175,
-    TypeMana40 = 176,
-    TypeFireball = 178,
-    TypeMeteor = 179,
-    TypeSmoke = 180,
-    TypeSparkle = 188,
-    TypeKey = 189,
-};
-
-inline bool IsCreatureType(uint8_t type) { return type < 10; }
-// Pickups, projectiles and effects: the small cells from 169 on, which lie on or fly over water and lava.
-inline bool IsSmallThingType(uint8_t type) { return type >= TypeFullHealing; }
 
 } // namespace ek

@@ -14,7 +14,6 @@ constexpr size_t FrameCounterOffset = PlayersOffset + 2 * PlayerStateBytes;
 constexpr size_t TilesOffset = FrameCounterOffset + 1;
 constexpr size_t ObjectsOffset = TilesOffset + MapFields;
 static_assert(ObjectsOffset + ObjectSlots * GameObjectBytes == size_t(SaveFileBytes));
-constexpr int LastLevel = 15;
 
 std::string Counted(int n, const char* one, const char* many)
 {
@@ -65,7 +64,7 @@ SaveImage DecodeSaveFile(const std::vector<uint8_t>& bytes, const std::string& n
     for (int slot = 0; slot < ObjectSlots; ++slot)
         ReadRecord(bytes.data() + ObjectsOffset + size_t(slot) * GameObjectBytes, image.objects[slot]);
     // Level 0 is the title before any game, 16 the finished game: neither is a game to play on.
-    if (image.levelNumber < 1 || image.levelNumber > LastLevel)
+    if (image.levelNumber < 1 || image.levelNumber > LevelCount)
         throw IoError("\"" + nameForErrors + "\" ist kein Spielstand dieses Spiels: Ebene " +
                       std::to_string(image.levelNumber) + " gibt es nicht.");
     const std::string fault = MakeSavedObjectsSafe(image.objects, image.deathmatch == 1, image.repairs);

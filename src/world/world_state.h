@@ -5,6 +5,7 @@
 
 #include "world/counted_string.h"
 #include "world/limits.h"
+#include "world/object_types.h"
 #include "world/random.h"
 #include "world/records.h"
 
@@ -21,6 +22,11 @@ enum : uint8_t {
     StateBriefing = 9,
     StateHiscores = 10,
 };
+
+// Player numbers (0 player 1, 1 player 2) come from the ticks, the bot and the tests; the rules that take
+// one check it here, and a number that names no player is nobody: nothing changes, nothing is due.
+constexpr int PlayerCount = 2;
+constexpr bool IsPlayer(int player) { return player >= 0 && player < PlayerCount; }
 
 // One- or two-player play: the states in which the game ticks run and the cheat buffer fills.
 constexpr bool IsPlayState(uint8_t state) { return state == StatePlaying || state == StatePlayingTwo; }

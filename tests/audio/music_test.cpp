@@ -17,7 +17,7 @@ void StartTrack(ScriptedAudio& a)
     a.ClearCallLog();
 }
 
-TEST(PlayMusic, StopsARunningTrackThenOpensAndPlaysTheNewOne)
+TEST(SwitchMusicTrack, StopsARunningTrackThenOpensAndPlaysTheNewOne)
 {
     for (bool playingBefore : {true, false}) {
         WorldState w;
@@ -25,7 +25,7 @@ TEST(PlayMusic, StopsARunningTrackThenOpensAndPlaysTheNewOne)
         ScriptedAudio a(true);
         if (playingBefore)
             StartTrack(a);
-        PlayMusic(w, a, checks, "dungeon.mid");
+        SwitchMusicTrack(w, a, checks, "dungeon.mid");
         EXPECT_EQ(a.CallLog(), playingBefore ? "stop, open sound/dungeon.mid, play" : "open sound/dungeon.mid, play");
         EXPECT_EQ(a.GetMusicMode(), MusicMode::Playing);
         EXPECT_EQ(a.OpenTrack(), "sound/dungeon.mid");
@@ -33,32 +33,32 @@ TEST(PlayMusic, StopsARunningTrackThenOpensAndPlaysTheNewOne)
     }
 }
 
-TEST(PlayMusic, IgnoredWhileMusicIsUnchecked)
+TEST(SwitchMusicTrack, IgnoredWhileMusicIsUnchecked)
 {
     WorldState w;
     MenuChecks checks;
     checks.music = false;
     ScriptedAudio a(true);
     StartTrack(a);
-    PlayMusic(w, a, checks, "hiscore.mid");
+    SwitchMusicTrack(w, a, checks, "hiscore.mid");
     EXPECT_EQ(a.CallLog(), "");
     EXPECT_EQ(a.OpenTrack(), "sound/alt.mid");
     EXPECT_EQ(w.MusicSwitching, 0);
 }
 
-TEST(PlayMusic, WaitsForTheDeviceToBecomeReadyBeforePlaying)
+TEST(SwitchMusicTrack, WaitsForTheDeviceToBecomeReadyBeforePlaying)
 {
     WorldState w;
     MenuChecks checks;
     ScriptedAudio a(true, 5);
-    PlayMusic(w, a, checks, "brief.mid");
+    SwitchMusicTrack(w, a, checks, "brief.mid");
     EXPECT_EQ(a.CallLog(), "open sound/brief.mid, play");
     EXPECT_EQ(a.GetMusicMode(), MusicMode::Playing);
     EXPECT_GT(a.Milliseconds(), 0);
     EXPECT_LT(a.Milliseconds(), MusicWaitLimitMs);
 }
 
-TEST(PlayMusic, ADeviceThatNeverGetsReadyCannotHangTheGame)
+TEST(SwitchMusicTrack, ADeviceThatNeverGetsReadyCannotHangTheGame)
 {
     for (bool clockStandsStill : {false, true}) {
         WorldState w;
@@ -66,7 +66,7 @@ TEST(PlayMusic, ADeviceThatNeverGetsReadyCannotHangTheGame)
         ScriptedAudio a(true, ScriptedAudio::NeverReady);
         if (clockStandsStill)
             a.FreezeClock();
-        PlayMusic(w, a, checks, "intro.mid");
+        SwitchMusicTrack(w, a, checks, "intro.mid");
         // Both waits gave up; the switch itself went through.
         EXPECT_EQ(a.CallLog(), "open sound/intro.mid, play");
         EXPECT_LE(a.Milliseconds(), 2 * MusicWaitLimitMs);
@@ -74,12 +74,12 @@ TEST(PlayMusic, ADeviceThatNeverGetsReadyCannotHangTheGame)
     }
 }
 
-TEST(PlayMusic, AnUnopenableFileLeavesTheSwitchPendingSoTheKeepAliveStops)
+TEST(SwitchMusicTrack, AnUnopenableFileLeavesTheSwitchPendingSoTheKeepAliveStops)
 {
     WorldState w;
     MenuChecks checks;
     ScriptedAudio a;   // strict: the file is missing
-    EXPECT_THROW(PlayMusic(w, a, checks, "keine.mid"), IoError);
+    EXPECT_THROW(SwitchMusicTrack(w, a, checks, "keine.mid"), IoError);
     EXPECT_EQ(w.MusicSwitching, 1);
     EXPECT_FALSE(MusicHasEnded(w, a, checks));
 }
@@ -117,7 +117,7 @@ TEST(ToggleMusic, OffStopsAtOnceAndOnContinuesTheSameFile)
     WorldState w;
     MenuChecks checks;
     ScriptedAudio a(true);
-    PlayMusic(w, a, checks, "intro.mid");
+    SwitchMusicTrack(w, a, checks, "intro.mid");
     a.ClearCallLog();
 
     ToggleMusic(checks, a);
@@ -126,7 +126,7 @@ TEST(ToggleMusic, OffStopsAtOnceAndOnContinuesTheSameFile)
     EXPECT_EQ(a.GetMusicMode(), MusicMode::Stopped);
 
     // While off, requests are ignored and the stopped track is not replaced.
-    PlayMusic(w, a, checks, "dungeon.mid");
+    SwitchMusicTrack(w, a, checks, "dungeon.mid");
     EXPECT_FALSE(MusicHasEnded(w, a, checks));
     EXPECT_EQ(a.CallLog(), "stop");
 

@@ -31,11 +31,11 @@ TEST(SilentAudio, KeepAliveFollowsAnEndedTrackWithTheNextOne)
     WorldState w;
     MenuChecks checks;
     SilentAudio a(2);
-    PlayMusic(w, a, checks, "brief.mid");
+    SwitchMusicTrack(w, a, checks, "brief.mid");
     for (int tick = 0; tick < 4; ++tick) {
         a.SetClockTick(tick);
         if (MusicHasEnded(w, a, checks))
-            PlayMusic(w, a, checks, "dungeon.mid");
+            SwitchMusicTrack(w, a, checks, "dungeon.mid");
     }
     EXPECT_EQ(a.OpenedMusic(), "sound/dungeon.mid");
     ASSERT_EQ(a.LogCount(), 4);

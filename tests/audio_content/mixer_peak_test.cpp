@@ -22,6 +22,7 @@
 #include "audio/sdl/sdl_mixer_audio.h"
 #include "audio/volumes.h"
 #include "audio/sounds.h"
+#include "world/object_types.h"
 #include "audio_content/mix_ceiling.h"
 #include "audio_content/wave_file.h"
 
@@ -35,8 +36,10 @@ std::vector<std::string_view> EffectFiles()
                                         ek::SpellCastSound, ek::ShamanThrowSound,       ek::ProjectileBlockedSound,
                                         ek::ProjectileHitSound};
     all.insert(all.end(), std::begin(ek::SwordSounds), std::end(ek::SwordSounds));
-    all.insert(all.end(), std::begin(ek::DeathCries), std::end(ek::DeathCries));
-    all.insert(all.end(), std::begin(ek::WarCries), std::end(ek::WarCries));
+    for (int type = 0; type <= ek::LastCreatureType; ++type)
+        for (const ek::SoundEffect& cry : {ek::KindOf(uint8_t(type)).warCry, ek::KindOf(uint8_t(type)).deathCry})
+            if (!cry.file.empty())
+                all.push_back(cry);
     std::vector<std::string_view> files;
     for (const ek::SoundEffect& e : all)
         if (std::find(files.begin(), files.end(), e.file) == files.end())

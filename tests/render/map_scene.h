@@ -8,6 +8,7 @@
 #include "support/text_frame.h"
 #include "synthetic_sheets.h"
 #include "world/field.h"
+#include "world/placement.h"
 #include "world/world_state.h"
 
 namespace ek::test {
@@ -41,18 +42,14 @@ struct MapScene {
     GameObject& Put(int slot, int row, int col, uint8_t frame)
     {
         GameObject& o = w.ObjectTable[slot];
-        const Point p = FieldToWorld(row, col);
-        o.active = 1;
-        o.x = p.x;
-        o.y = p.y;
-        o.row = row;
-        o.col = col;
-        o.frame = frame;
-        o.target = NoTarget;
+        PlaceNewObject(o, o.type, frame, row, col);
         return o;
     }
     // Top-left of the field's 75 x 75 box on the frame.
-    Point Box(int row, int col) const { return {37 * (row - col) + 4500 - w.ViewX, 18 * (row + col) - w.ViewY}; }
+    Point Box(int row, int col) const
+    {
+        return {FieldStepX * (row - col) + 4500 - w.ViewX, FieldStepY * (row + col) - w.ViewY};
+    }
     uint32_t At(int32_t x, int32_t y) const { return f.Row(y)[x]; }
     int Count(uint32_t pixel) const
     {

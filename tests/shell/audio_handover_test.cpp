@@ -19,7 +19,7 @@ TEST(AudioHandover, StartMusicMovesToTheRealDevice)
         AudioHandover device;
         const auto g = std::make_unique<Game>(platform, device);
         g->checks.music = true;
-        PlayMusic(g->w, device, g->checks, "intro.mid");
+        SwitchMusicTrack(g->w, device, g->checks, "intro.mid");
         if (c.stoppedBefore)
             device.StopMusic();
         g->checks.music = c.music;

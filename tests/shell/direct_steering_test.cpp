@@ -101,15 +101,15 @@ TEST_F(DirectSteeringTest, MovementKeysOnlyPointWhileTheOptionIsOn)
 {
     MakeLevel(false);
     ToggleDirectSteering(g);
-    OnKeyDown(g, 37);
-    OnKeyDown(g, 17);
-    EXPECT_EQ(w.KeyState[37], 0);
-    EXPECT_EQ(w.KeyState[17], 1);
+    OnKeyDown(g, KeyLeft);
+    OnKeyDown(g, KeyCtrl);
+    EXPECT_EQ(w.KeyState[KeyLeft], 0);
+    EXPECT_EQ(w.KeyState[KeyCtrl], 1);
     EXPECT_EQ(g.keyboardPointing[0], PointLeft);
     ToggleDirectSteering(g);
     EXPECT_EQ(g.keyboardPointing[0], 0);
-    OnKeyDown(g, 37);
-    EXPECT_EQ(w.KeyState[37], 1);
+    OnKeyDown(g, KeyLeft);
+    EXPECT_EQ(w.KeyState[KeyLeft], 1);
 }
 
 // The keyboard's releases go elsewhere while a menu or a dialog has it: its keys and its pointing are
@@ -120,12 +120,12 @@ TEST_F(DirectSteeringTest, LosingTheKeyboardForgetsItsPointingButNotThePads)
     ToggleDirectSteering(g);
     TakePadEvent(g, {PadEvent::Attach, 3, 0, 0});
     TakePadEvent(g, {PadEvent::ButtonDown, 3, uint8_t(PadButton::A), 0});
-    OnKeyDown(g, 38);
-    OnKeyDown(g, 18);
+    OnKeyDown(g, KeyUp);
+    OnKeyDown(g, KeyAlt);
     ReleaseKeyboard(g);
     EXPECT_EQ(g.keyboardPointing[0], 0);
-    EXPECT_EQ(w.KeyState[18], 0);
-    EXPECT_EQ(w.KeyState[17], 1);
+    EXPECT_EQ(w.KeyState[KeyAlt], 0);
+    EXPECT_EQ(w.KeyState[KeyCtrl], 1);
     OnTimer(g);
     EXPECT_EQ(HeldMoves(w, 0), "-");
 }

@@ -9,6 +9,7 @@
 #include "shell/screens/timer_tick.h"
 #include "world/cp1252.h"
 #include "world/field.h"
+#include "world/placement.h"
 #include "world/io_error.h"
 #include "world/level_file.h"
 #include "world/safe_file.h"
@@ -39,12 +40,7 @@ FlowTest::FlowTest()
 
 void FlowTest::PutPlayer(int player, int row, int col)
 {
-    GameObject& o = w.ObjectTable[player];
-    const Point p = FieldToWorld(row, col);
-    o.row = row;
-    o.col = col;
-    o.x = p.x;
-    o.y = p.y;
+    PutOnField(w.ObjectTable[player], row, col);
 }
 
 void FlowTest::MakeLevel(bool twoPlayers)
@@ -65,7 +61,7 @@ void FlowTest::MakeLevel(bool twoPlayers)
         o.type = uint8_t(p);
         o.frame = uint8_t(p * CellsPerCreature);
         o.target = NoTarget;
-        w.Players[p].walk = 10;
+        w.Players[p].walk = WalkStanding;
         w.Players[p].mana = 100;
         w.Players[p].present = o.active;
         w.Players[p].heroClass = p == 0 ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "shell/screens/timer_tick.h"
 #include "world/cp1252.h"
 #include "world/io_error.h"
+#include "world/player_keys.h"
 
 namespace ek::test {
 namespace {
@@ -19,10 +20,10 @@ TEST_F(InputTest, KeyTableTakesOnlyCodesBelow255)
     for (int k = 0; k < KeyCodes; ++k)
         ASSERT_EQ(w.KeyState[k], 0) << k;
     OnKeyDown(g, 254);
-    OnKeyDown(g, 17);
+    OnKeyDown(g, KeyCtrl);
     EXPECT_EQ(w.KeyState[254], 1);
-    OnKeyUp(g, 17);
-    EXPECT_EQ(w.KeyState[17], 0);
+    OnKeyUp(g, KeyCtrl);
+    EXPECT_EQ(w.KeyState[KeyCtrl], 0);
     EXPECT_EQ(w.KeyState[254], 1);
 }
 
@@ -31,15 +32,15 @@ TEST_F(InputTest, KeyTableTakesOnlyCodesBelow255)
 TEST_F(InputTest, KeyLeavingBriefingStartsPlayAndFeedsCheatBuffer)
 {
     MakeLevel(true);
-    w.KeyState[13] = 1;
-    w.KeyState[81] = 1;
+    w.KeyState[KeysOfPlayer[0].nextSpell] = 1;
+    w.KeyState[KeysOfPlayer[1].nextSpell] = 1;
     w.GameState = StateBriefing;
-    OnKeyDown(g, 66);
+    OnKeyDown(g, 'B');
     OnCharacter(g, U'b');
     EXPECT_EQ(w.GameState, StatePlayingTwo);
     EXPECT_EQ(w.CheatBuffer.View(), "B");
     EXPECT_EQ(w.CheatTimeout, 10);
-    EXPECT_EQ(w.KeyState[13], 0);
+    EXPECT_EQ(w.KeyState[KeyEnter], 0);
     EXPECT_EQ(w.Players[0].spell, 0);
     EXPECT_EQ(w.Players[1].spell, 0);
     EXPECT_EQ(audio.OpenTrack(), "sound/dungeon.mid");
@@ -54,9 +55,9 @@ TEST_F(InputTest, EveryKeyLeavesTheBriefing)
         const char* name;
         int32_t code;
     };
-    const Case cases[] = {{"cursor left", 37}, {"cursor up", 38},  {"cursor right", 39}, {"cursor down", 40},
-                          {"Ctrl", 17},        {"Alt", 18},        {"Shift", 16},        {"Enter", 13},
-                          {"F3", 114}};
+    const Case cases[] = {{"cursor left", KeyLeft}, {"cursor up", KeyUp}, {"cursor right", KeyRight},
+                          {"cursor down", KeyDown}, {"Ctrl", KeyCtrl},    {"Alt", KeyAlt},
+                          {"Shift", KeyShift},      {"Enter", KeyEnter},  {"F3", 114}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MakeLevel(false);
@@ -80,13 +81,13 @@ TEST_F(InputTest, HeldSpellKeysAdvanceSpellOnEveryCharacter)
         MakeLevel(two);
         w.Players[0].spell = 3;
         w.Players[1].spell = 4;
-        OnKeyDown(g, 13);
-        OnKeyDown(g, 81);
+        OnKeyDown(g, KeyEnter);
+        OnKeyDown(g, 'Q');
         Type("xyq");
         EXPECT_EQ(w.Players[0].spell, 1);   // 3 -> 4 -> 0 -> 1
         EXPECT_EQ(w.Players[1].spell, two ? 2 : 4);
-        OnKeyUp(g, 13);
-        OnKeyUp(g, 81);
+        OnKeyUp(g, KeyEnter);
+        OnKeyUp(g, 'Q');
     }
 }
 

@@ -8,6 +8,7 @@
 #include "shell/commands/menu_commands.h"
 #include "world/cp1252.h"
 #include "world/io_error.h"
+#include "world/player_keys.h"
 
 namespace ek::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(MenuTest, LeavingToTitleOrHiscores)
         MakeLevel(false);
         w.GameState = c.from;
         w.FrameCounter = 7;
-        w.KeyState[38] = 1;
+        w.KeyState[KeyUp] = 1;
         w.ViewWidth = FlowWidth / 2;
         platform.windows.clear();
         if (c.questions > 0)
@@ -50,7 +51,7 @@ TEST_F(MenuTest, LeavingToTitleOrHiscores)
         const bool acted = c.from == StateCredits || c.answer;
         EXPECT_EQ(w.FrameCounter, acted ? 0 : 7);
         EXPECT_EQ(w.LevelNumber, acted && c.to == StateTitle ? 0 : 3);
-        EXPECT_EQ(w.KeyState[38], acted && c.to == StateHiscores ? 0 : 1);
+        EXPECT_EQ(w.KeyState[KeyUp], acted && c.to == StateHiscores ? 0 : 1);
         EXPECT_EQ(w.ViewWidth, acted ? FlowWidth : FlowWidth / 2);
         EXPECT_TRUE(platform.timerRunning);
     }
@@ -112,7 +113,7 @@ TEST_F(MenuTest, NewGameWithOwnMap)
     s.maleHero2 = true;
     WriteFloorLevel(s.mapLabel);
     platform.QueueNewGame(s);
-    w.KeyState[17] = 1;
+    w.KeyState[KeyCtrl] = 1;
     StartNewGame(g);
     EXPECT_EQ(w.GameState, StateBriefing);
     EXPECT_EQ(w.LevelNumber, 15);
@@ -123,7 +124,7 @@ TEST_F(MenuTest, NewGameWithOwnMap)
     EXPECT_EQ(w.Players[1].heroClass, 1);
     EXPECT_EQ(w.Players[0].name.View(), Utf8ToCp1252("Jörg der Lange,"));
     EXPECT_EQ(w.Players[1].name.View(), "Ute");
-    EXPECT_EQ(w.KeyState[17], 0);
+    EXPECT_EQ(w.KeyState[KeyCtrl], 0);
     EXPECT_EQ(w.PendingSound.View(), "heal.wav");
     EXPECT_EQ(audio.OpenTrack(), "sound/brief.mid");
     EXPECT_EQ(platform.caption, "Emberkeep [Probe]");

@@ -12,6 +12,7 @@
 #include "world/messages.h"
 #include "world/player_keys.h"
 #include "world/tiles.h"
+#include "world/player_keys.h"
 
 namespace ek::test {
 namespace {

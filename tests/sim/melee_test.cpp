@@ -140,8 +140,8 @@ TEST(Melee, ShamanThrowsFromAfarAndStrikesClose)
         EXPECT_EQ(ball.active, c.throws ? 1 : 0) << c.dx;
         if (c.throws) {
             EXPECT_EQ(ball.type, TypeFireball);
-            EXPECT_EQ(ball.strength, 2);
-            EXPECT_EQ(ball.walkPhase, 2);
+            EXPECT_EQ(FlightDirectionOf(ball), FacingRight);
+            EXPECT_EQ(CasterOf(ball), 2);
             EXPECT_EQ(ball.x, x0 - 8);
             EXPECT_EQ(Pending(*w), "ball.wav");
         }
@@ -198,8 +198,8 @@ TEST(Melee, CorpseSearchRangeOfBlowAndProjectile)
         } else {
             GameObject& ball = PlaceAt(*w, 10, TypeFireball, p1.x - 12, p1.y - 10, 0, 0);
             ball.frame = TypeFireball;
-            ball.strength = 2;
-            ball.walkPhase = 10;
+            SetFlightDirection(ball, FacingRight);
+            SetCaster(ball, 10);
             UpdateProjectiles(*w);
         }
         EXPECT_LE(p1.health, 0);

@@ -3,6 +3,7 @@
 
 #include "sim/movement.h"
 #include "sim_world.h"
+#include "world/player_keys.h"
 #include "world/tiles.h"
 
 namespace ek {
@@ -24,8 +25,8 @@ TEST(Movement, PlayerTurnKeys)
         auto w = MakeWorld();
         GameObject& p = PlaceOnField(*w, 0, TypeHero, 20, 20);
         p.frame = uint8_t(c.startFrame);
-        w->KeyState[37] = c.left;
-        w->KeyState[39] = c.right;
+        w->KeyState[KeyLeft] = c.left;
+        w->KeyState[KeyRight] = c.right;
         PlayerControls(*w);
         EXPECT_EQ(p.frame, c.expectFrame) << "start " << c.startFrame;
     }
@@ -40,7 +41,7 @@ TEST(Movement, RespawnedFallenPlayerGetsUpRowByRow)
     p.frame = uint8_t(base + 24 + 1);
     const int expect[] = {16 + 1, 8 + 2, 2, 2};
     for (int tick = 0; tick < 4; ++tick) {
-        w->KeyState[68] = tick == 1;   // turn left once on the way up
+        w->KeyState[KeysOfPlayer[1].turnLeft] = tick == 1;   // once on the way up
         PlayerControls(*w);
         EXPECT_EQ(p.frame, base + expect[tick]) << "tick " << tick;
     }
@@ -53,8 +54,8 @@ TEST(Movement, WalkKeysArmTheImpulse)
     for (const Case& c : cases) {
         auto w = MakeWorld();
         PlaceOnField(*w, 0, TypeHero, 20, 20);
-        w->KeyState[38] = c.forward;
-        w->KeyState[40] = c.back;
+        w->KeyState[KeyUp] = c.forward;
+        w->KeyState[KeyDown] = c.back;
         PlayerControls(*w);
         EXPECT_EQ(w->Players[0].walk, c.walk) << c.forward << c.back;
     }
@@ -273,9 +274,9 @@ TEST(Movement, SecondPlayersKeysIdleWithoutSecondPlayer)
         GameObject& p2 = PlaceOnField(*w, 1, TypeWarrioress, 25, 25);
         p2.active = present;
         w->Players[1].mana = 100;
-        w->KeyState[65] = 1;   // cast
-        w->KeyState[89] = 1;   // sword
-        w->KeyState[68] = 1;   // turn left
+        w->KeyState[KeysOfPlayer[1].cast] = 1;
+        w->KeyState[KeysOfPlayer[1].sword] = 1;
+        w->KeyState[KeysOfPlayer[1].turnLeft] = 1;
         PlayerControls(*w);
         EXPECT_EQ(p2.cooldown, present ? 3 : 0);
         EXPECT_EQ(w->Players[1].mana, present ? 95 : 100);
@@ -289,8 +290,8 @@ TEST(Movement, FailedCastSkipsTheSword)
         auto w = MakeWorld();
         GameObject& p = PlaceOnField(*w, 0, TypeHero, 20, 20);
         w->Players[0].mana = mana;
-        w->KeyState[18] = 1;
-        w->KeyState[17] = 1;
+        w->KeyState[KeyAlt] = 1;
+        w->KeyState[KeyCtrl] = 1;
         PlayerControls(*w);
         EXPECT_EQ(p.cooldown, mana >= 5 ? 3 : 0) << int(mana);
         EXPECT_EQ(w->MessageLine[0].Str(), mana >= 5 ? "" : "Nicht genug Magische Energie!");

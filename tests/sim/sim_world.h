@@ -6,6 +6,8 @@
 #include <string>
 
 #include "world/field.h"
+#include "world/placement.h"
+#include "world/frames.h"
 #include "world/tiles.h"
 #include "world/world_state.h"
 
@@ -22,8 +24,8 @@ inline std::unique_ptr<WorldState> MakeWorld(int floorSize = 40)
             SetTile(*w, r, c, TileFloor0);
     for (GameObject& o : w->ObjectTable)
         o.target = NoTarget;
-    w->Players[0].walk = 10;
-    w->Players[1].walk = 10;
+    w->Players[0].walk = WalkStanding;
+    w->Players[1].walk = WalkStanding;
     return w;
 }
 
@@ -40,7 +42,7 @@ inline GameObject& PlaceAt(WorldState& w, int slot, uint8_t type, int32_t x, int
     const Field f = WorldToField(x, y);
     o.row = f.row;
     o.col = f.col;
-    o.frame = uint8_t(type * 28 + k);
+    o.frame = uint8_t(CreatureFrameBase(type) + k);
     o.health = health;
     o.strength = 8;
     o.target = NoTarget;
@@ -50,10 +52,8 @@ inline GameObject& PlaceAt(WorldState& w, int slot, uint8_t type, int32_t x, int
 inline GameObject& PlaceOnField(WorldState& w, int slot, uint8_t type, int row, int col, int k = 0,
                                 int32_t health = 100)
 {
-    const Point p = FieldToWorld(row, col);
-    GameObject& o = PlaceAt(w, slot, type, p.x, p.y, k, health);
-    o.row = row;
-    o.col = col;
+    GameObject& o = PlaceAt(w, slot, type, 0, 0, k, health);
+    PutOnField(o, row, col);
     return o;
 }
 
@@ -72,7 +72,10 @@ inline void FillSlots(WorldState& w)
     }
 }
 
-inline int Facing(const GameObject& o) { return ((int(o.frame) - int(o.type) * 28) % 8 + 8) % 8; }
+inline int Facing(const GameObject& o)
+{
+    return ((int(o.frame) - CreatureFrameBase(o.type)) % Facings + Facings) % Facings;
+}
 
 inline std::string Pending(const WorldState& w) { return w.PendingPriority ? w.PendingSound.Str() : ""; }
 

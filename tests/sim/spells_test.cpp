@@ -40,8 +40,8 @@ TEST(Spells, FireRingNeedsFifteenMana)
             const GameObject& b = w->ObjectTable[2 + d];
             EXPECT_EQ(b.active, 1);
             EXPECT_EQ(b.type, TypeFireball);
-            EXPECT_EQ(b.strength, d);
-            EXPECT_EQ(b.walkPhase, 0);
+            EXPECT_EQ(FlightDirectionOf(b), d);
+            EXPECT_EQ(CasterOf(b), 0);
             EXPECT_EQ(b.x, p.x);
             EXPECT_EQ(b.y, p.y - 30);
             EXPECT_EQ(b.row, p.row);
@@ -221,8 +221,8 @@ TEST(Spells, FireballFlickersBySlotAndTick)
         w->FrameCounter = c.frameCounter;
         const Point at = FieldToWorld(20, 20);
         GameObject& ball = PlaceAt(*w, c.slot, TypeFireball, at.x, at.y - 30, 0, 0);
-        ball.frame = 177;
-        ball.strength = 0;
+        ball.frame = uint8_t(KindOf(TypeFireball).lastFrame);
+        SetFlightDirection(ball, FacingDown);
         UpdateProjectiles(*w);
         ASSERT_EQ(ball.active, 1);
         EXPECT_EQ(ball.frame, c.frame) << c.slot << " " << int(c.frameCounter);
@@ -239,7 +239,7 @@ TEST(Spells, WallEndStillHitsWhatItOverlaps)
     const Point at = FieldToWorld(20, 20);
     GameObject& ball = PlaceAt(*w, 2, TypeFireball, at.x, at.y - 30, 0, 0);
     ball.frame = TypeFireball;
-    ball.strength = 2;
+    SetFlightDirection(ball, FacingRight);
     const Field end = WorldToField(at.x + 12, at.y);
     SetTile(*w, end.row, end.col, TileWallB);
     GameObject& orc = PlaceAt(*w, 5, TypeOrc, at.x + 12, at.y - 30);

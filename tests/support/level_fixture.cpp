@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "world/field.h"
+#include "world/placement.h"
 #include "world/tiles.h"
 
 namespace ek::test {
@@ -16,24 +17,11 @@ LevelImage SmallLevel()
         for (int col = 0; col < MapSize; ++col)
             image.tiles[FieldIndex(row, col)] = (row >= 2 && row <= 30 && col >= 2 && col <= 30) ? TileFloor0 : TileNoField;
     image.tiles[FieldIndex(5, 20)] = TileStairs;
-    auto place = [](GameObject& o, int row, int col, uint8_t type, uint8_t frame) {
-        const Point p = FieldToWorld(row, col);
-        o.active = 1;
-        o.row = row;
-        o.col = col;
-        o.x = p.x;
-        o.y = p.y;
-        o.destX = p.x;
-        o.destY = p.y;
-        o.type = type;
-        o.frame = frame;
-        o.target = NoTarget;
-    };
-    place(image.objects[0], 10, 10, 0, 3);
-    place(image.objects[1], 10, 11, 0, 3);
+    PlaceNewObject(image.objects[0], TypeHero, 3, 10, 10);
+    PlaceNewObject(image.objects[1], TypeHero, 3, 10, 11);
     image.objects[0].health = image.objects[1].health = 100;
     image.objects[0].strength = image.objects[1].strength = 12;
-    place(image.objects[2], 12, 12, TypeKey, TypeKey);
+    PlaceNewObject(image.objects[2], TypeKey, TypeKey, 12, 12);
     return image;
 }
 

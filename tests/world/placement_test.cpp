@@ -1,5 +1,6 @@
-// PlaceAtRandomFloor: only fields whose own tile and four neighbours are plain floor, and a bounded
-// search that gives up on maps without one.
+// Putting objects on fields: the field given is kept even where its point converts back to another,
+// a new object heads for where it stands; PlaceAtRandomFloor takes only fields whose own tile and four
+// neighbours are plain floor, and its bounded search gives up on maps without one.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,6 +29,31 @@ void FloorCross(WorldState& w, int row, int col, uint8_t floor)
     SetTile(w, row, col + 1, TileFloor3);
 }
 
+TEST(PlaceNewObject, StandsOnTheFieldGivenHeadsForItAndKeepsTheRest)
+{
+    GameObject o;
+    o.health = 55;
+    o.strength = 4;
+    o.target = 7;
+    o.reserved = 1;
+    PlaceNewObject(o, TypeOrc, 87, 10, 5);
+    // (200, 310) lies in field (11, 5) by WorldToField; the object stays on (10, 5) until it steps.
+    EXPECT_EQ(o.row, 10);
+    EXPECT_EQ(o.col, 5);
+    EXPECT_EQ(o.x, 200);
+    EXPECT_EQ(o.y, 310);
+    EXPECT_EQ(WorldToField(o.x, o.y).row, 11);
+    EXPECT_EQ(o.destX, 200);
+    EXPECT_EQ(o.destY, 310);
+    EXPECT_EQ(o.active, 1);
+    EXPECT_EQ(o.type, TypeOrc);
+    EXPECT_EQ(o.frame, 87);
+    EXPECT_EQ(o.target, NoTarget);
+    EXPECT_EQ(o.health, 55);
+    EXPECT_EQ(o.strength, 4);
+    EXPECT_EQ(o.reserved, 1);
+}
+
 TEST(PlaceAtRandomFloor, FindsTheOnlyOpenField)
 {
     auto w = RockWorld();
@@ -38,8 +64,8 @@ TEST(PlaceAtRandomFloor, FindsTheOnlyOpenField)
     const GameObject& o = w->ObjectTable[1];
     EXPECT_EQ(o.row, 77);
     EXPECT_EQ(o.col, 33);
-    EXPECT_EQ(o.x, 37 * 77 - 37 * 33 + 15);
-    EXPECT_EQ(o.y, 18 * 77 + 18 * 33 + 40);
+    EXPECT_EQ(o.x, FieldToWorld(77, 33).x);
+    EXPECT_EQ(o.y, FieldToWorld(77, 33).y);
 }
 
 TEST(PlaceAtRandomFloor, GivesUpWhereNoFieldQualifies)

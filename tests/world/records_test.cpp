@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/record_bytes.h"
+#include "world/object_types.h"
 #include "world/records.h"
 
 namespace ek {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "digest_file.h"
+#include "network_run.h"
 #include "paint_picture.h"
 #include "replay_folder.h"
 #include "shell/files/data_folder.h"
@@ -139,6 +140,7 @@ const char* HeadlessUsage()
     return "Aufruf: emberkeep-headless [--data-dir ORDNER] [--replay-dir ORDNER] [--seed N] [--size BxH]\n"
            "                          [--screen BxH] [--zoom N|auto] [--lenient-music] [--script DATEI]\n"
            "                          [--ticks N] [--png DATEI] [--dump DATEI] [--digests DATEI]\n"
+           "       emberkeep-headless --host PORT | --join ADRESSE:PORT [--script DATEI] [--ticks N] ...\n"
            "       emberkeep-headless --help | --version\n";
 }
 
@@ -165,20 +167,29 @@ std::string HeadlessHelpText()
            "      --png DATEI          die Malfläche zuletzt als PNG schreiben\n"
            "      --dump DATEI         die Welt zuletzt als JSON schreiben\n"
            "      --digests DATEI      die Prüfsumme der Simulation nach jedem Timer-Ereignis schreiben\n"
+           "      --host PORT          ein Netzwerkspiel auf PORT eröffnen (0: ein freier), auf einen\n"
+           "                           Mitspieler warten und dann das Skript spielen; dessen newgame-Zeile\n"
+           "                           wählt Modus, Level, Name und Figur\n"
+           "      --join ADRESSE:PORT  einem Netzwerkspiel beitreten und das Skript spielen, mit den Tasten\n"
+           "                           von Spieler 1 am eigenen Rechner; newgame wählt Name und Figur\n"
+           "      --lost-after N       den Mitspieler nach N Sekunden ohne Antwort aufgeben (30)\n"
            "  -h, --help               diese Hilfe zeigen und beenden\n"
            "      --version            die Version zeigen und beenden\n"
            "\n"
            "Ohne --data-dir werden die Daten gesucht wie vom Spiel: $EMBERKEEP_DATA, neben dem Programm\n"
            "(game/ oder ../share/games/emberkeep), sonst der aktuelle Ordner. Die Hiscores stehen in\n"
            "$XDG_DATA_HOME/emberkeep/hiscore.ek (sonst ~/.local/share/emberkeep). Exit-Status: 0 fertig,\n"
-           "1 eine Ausgabe konnte nicht geschrieben werden, 2 falsche Befehlszeile oder falsches Skript.\n";
+           "1 eine Ausgabe konnte nicht geschrieben werden, 2 falsche Befehlszeile oder falsches Skript,\n"
+           "3 das Netzwerkspiel endete vorher (Mitspieler weg, Spiele auseinandergelaufen, nicht einig).\n"
+           "Im Netzwerkspiel zählen TICK, --ticks und --digests die gemeinsamen Ticks.\n";
 }
 
 bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& out, std::string& error)
 {
     static constexpr std::string_view ValueOptions[] = {"--game-dir", "--data-dir", "--replay-dir", "--seed",
                                                          "--size", "--screen", "--zoom", "--script",
-                                                         "--ticks", "--png", "--dump", "--digests"};
+                                                         "--ticks", "--png", "--dump", "--digests",
+                                                         "--host", "--join", "--lost-after"};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--lenient-music") {
@@ -223,6 +234,13 @@ bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& 
             out.pngPath = value;
         else if (arg == "--dump")
             out.dumpPath = value;
+        else if (arg == "--host") {
+            out.host = true;
+            ok = ParseWhole(value, out.hostPort);
+        } else if (arg == "--join")
+            out.joinAddress = value;
+        else if (arg == "--lost-after")
+            ok = ParseWhole(value, out.lostAfterSeconds) && out.lostAfterSeconds >= 1 && out.lostAfterSeconds <= 30;
         else
             out.digestsPath = value;
         if (!ok) {
@@ -270,6 +288,12 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     std::vector<uint64_t> digests;
     digests.reserve(size_t(c.ticks));
     StartHeadlessGame(*h);
+    if (c.host || !c.joinAddress.empty()) {
+        const int status = RunNetworkScript(*h, c, script, digests);
+        ReportWindows(h->platform);
+        const int written = WriteOutputs(c, *h, digests);
+        return status != ExitDone ? status : written;
+    }
     RunHeadlessScript(*h, script, c.ticks, [&](int32_t) {
         if (!c.digestsPath.empty())
             digests.push_back(SimulationDigest(h->game.w));

@@ -18,6 +18,11 @@ struct HeadlessCommand {
     std::string pngPath;
     std::string dumpPath;
     std::string digestsPath;
+    // A network game instead of a local one: host on this port (0: any free one), or join this address.
+    bool host = false;
+    uint16_t hostPort = 0;
+    std::string joinAddress;
+    uint32_t lostAfterSeconds = 30;
     HeadlessOptions options;
 };
 
@@ -25,6 +30,9 @@ struct HeadlessCommand {
 constexpr int ExitDone = 0;
 constexpr int ExitOutputFailed = 1;
 constexpr int ExitBadInput = 2;
+// The network game ended before its ticks: the partner left or was lost, the games parted, or the two
+// machines could not agree.
+constexpr int ExitNetworkEnded = 3;
 
 // The usage lines, and the whole help text for --help (German, as the game speaks).
 const char* HeadlessUsage();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "level_source.h"
@@ -140,11 +141,13 @@ void ReadLegend(Compilation& c, const std::vector<std::string_view>& words)
     c.legend[ch] = uint8_t(ParseNumber(c, words[2], 0, 255, "tile value"));
 }
 
-// Collects the values of `keys` from "key value" pairs; every key is needed exactly once.
+// Collects the values of `keys` from "key value" pairs; every key is given at most once, and is needed
+// unless `fallback` holds a value for it.
 template <size_t N>
 std::array<int64_t, N> ReadPairs(const Compilation& c, const std::vector<std::string_view>& words,
                                  const std::array<std::string_view, N>& keys, const std::array<int64_t, N>& low,
-                                 const std::array<int64_t, N>& high)
+                                 const std::array<int64_t, N>& high,
+                                 const std::array<std::optional<int64_t>, N>& fallback = {})
 {
     std::array<int64_t, N> values{};
     std::array<bool, N> seen{};
@@ -161,9 +164,13 @@ std::array<int64_t, N> ReadPairs(const Compilation& c, const std::vector<std::st
         seen[k] = true;
         values[k] = ParseNumber(c, words[w + 1], low[k], high[k], std::string(keys[k]));
     }
-    for (size_t k = 0; k < N; ++k)
-        if (!seen[k])
+    for (size_t k = 0; k < N; ++k) {
+        if (seen[k])
+            continue;
+        if (!fallback[k])
             Fail(c, "\"" + std::string(words[0]) + "\" needs \"" + std::string(keys[k]) + "\"");
+        values[k] = *fallback[k];
+    }
     return values;
 }
 
@@ -235,8 +242,11 @@ void ReadObject(Compilation& c, const std::vector<std::string_view>& words)
         return;
     }
     if (const auto type = CreatureType(kind)) {
+        // Health and strength left out are what the generator gives the type.
+        const ek::ObjectKind& row = ek::KindOf(*type);
         const auto v = ReadPairs<5>(c, words, {"row", "col", "facing", "health", "strength"}, {0, 0, 0, 1, 0},
-                                    {MaxPosition, MaxPosition, FacingCount - 1, INT32_MAX, 255});
+                                    {MaxPosition, MaxPosition, FacingCount - 1, INT32_MAX, 255},
+                                    {std::nullopt, std::nullopt, std::nullopt, row.health, row.strength});
         const int slot = TakeSlot(c);
         c.image.objects[slot] = MakeCreature(*type, int32_t(v[0]), int32_t(v[1]), int(v[2]), int32_t(v[3]), int(v[4]));
         return;

@@ -139,7 +139,7 @@ std::string ObjectLine(const ek::GameObject& o)
     if (!ek::InMap(o.row, o.col))
         return RawRecord(o);
     const std::string_view creature = CreatureName(o.type);
-    const int facing = o.frame - o.type * ek::CellsPerCreature;
+    const int facing = o.frame - ek::KindOf(o.type).firstFrame;
     if (!creature.empty() && facing >= 0 && facing < FacingCount && o.health > 0 &&
         SameRecord(o, MakeCreature(o.type, o.row, o.col, facing, o.health, o.strength)))
         return std::string(creature) + " " + Position(o) + " facing " + std::to_string(facing) + " health " +

@@ -1,30 +1,16 @@
-// The named things of a level source: creature and item names, the default map legend, and the
-// standard object records the compiler builds from them. Used by the compiler, decompiler and checker.
+// The named things of a level source: creature and item names (the rows of world/object_types.h), the
+// default map legend, and the standard object records the compiler builds from them. Used by the
+// compiler, decompiler and checker.
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "world/object_types.h"
 #include "world/records.h"
 #include "world/tiles.h"
 
 namespace levelc {
-
-struct NamedType {
-    std::string_view name;
-    uint8_t type;
-};
-
-inline constexpr NamedType CreatureNames[] = {
-    {"hero", ek::TypeHero}, {"warrioress", ek::TypeWarrioress}, {"flyingdemon", ek::TypeFlyingDemon},
-    {"orc", ek::TypeOrc},   {"shaman", ek::TypeShaman},         {"lavademon", ek::TypeLavaDemon},
-};
-
-inline constexpr NamedType ItemNames[] = {
-    {"fullhealing", ek::TypeFullHealing}, {"gold500", ek::TypeGold500},     {"gold50", ek::TypeGold50},
-    {"gold100", ek::TypeGold100},         {"healing10", ek::TypeHealing10}, {"healing20", ek::TypeHealing20},
-    {"mana20", ek::TypeMana20},           {"mana40", ek::TypeMana40},       {"key", ek::TypeKey},
-};
 
 struct LegendEntry {
     char32_t ch;
@@ -60,6 +46,7 @@ inline constexpr LegendEntry DefaultLegend[] = {
 
 constexpr int FacingCount = 8;
 
+// A creature is a named creature row, an item a named pickup row.
 std::optional<uint8_t> CreatureType(std::string_view name);
 std::optional<uint8_t> ItemType(std::string_view name);
 std::string_view CreatureName(uint8_t type);   // empty for no named creature

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "sim/movement.h"
+#include "sim/spells.h"
 #include "world/field.h"
 #include "world/tiles.h"
 
@@ -18,10 +19,6 @@ constexpr int32_t SwordReach = 40;            // the blow reaches this far in x 
 constexpr int32_t NoticeBox = 120;            // a creature this close is fought whether it attacks or not
 constexpr int32_t ChaseBox = 300;             // a creature after the bot is met when this close
 constexpr int32_t ShotLeast = 45;             // nearer than this the sword does it
-constexpr uint8_t SpellMeteor = 1;
-constexpr uint8_t SpellHeal = 2;
-constexpr uint8_t SpellCount = 5;
-constexpr int ManaPerSpell = 5;
 constexpr int ManaReserve = 15;               // kept back for healing
 constexpr int HealBelow = 45;
 constexpr int HealUpTo = 80;
@@ -40,7 +37,8 @@ int32_t Span(const GameObject& a, const GameObject& b) { return Dx(a, b) > Dy(a,
 bool IsHostile(const WorldState& w, int slot)
 {
     const GameObject& o = w.ObjectTable[slot];
-    return o.active == 1 && o.health > 0 && ek::IsCreatureType(o.type) && o.type != w.ObjectTable[Player].type;
+    return o.active == 1 && o.health > 0 && ek::IsCreatureType(o.type) &&
+           ek::KindOf(o.type).side != ek::KindOf(w.ObjectTable[Player].type).side;
 }
 
 bool IsLit(const WorldState& w, const GameObject& o) { return ek::LightAt(w, o.row, o.col) < 4; }
@@ -214,12 +212,12 @@ void ChooseSpell(const WorldState& w, BotMind& mind, BotKeys& keys)
 {
     const GameObject& p = w.ObjectTable[Player];
     const int mana = w.Players[Player].mana;
-    if (p.health < HealBelow && mana >= ManaPerSpell)
+    if (p.health < HealBelow && mana >= ek::ManaCost(ek::SpellHealing))
         mind.healing = true;
-    if (p.health >= HealUpTo || mana < ManaPerSpell)
+    if (p.health >= HealUpTo || mana < ek::ManaCost(ek::SpellHealing))
         mind.healing = false;
-    const uint8_t wanted = mind.healing ? SpellHeal : SpellMeteor;
-    if (w.Players[Player].spell % SpellCount != wanted)
+    const uint8_t wanted = mind.healing ? ek::SpellHealing : ek::SpellMeteor;
+    if (w.Players[Player].spell % ek::SpellCount != wanted)
         keys.nextSpell = true;
     else if (mind.healing)
         keys.cast = true;
@@ -336,12 +334,12 @@ BotVerdict DecideKeys(const WorldState& w, BotMind& mind, BotKeys& keys)
         if (inReach) {
             SteerTo(w, t.x, t.y, false, keys);
         } else {
-            // A creature coming to blows is shot at standing, in a clear line; a shaman stays away and
+            // A creature coming to blows is shot at standing, in a clear line; a thrower stays away and
             // throws along that same line, so it is charged, and shot at only when the walk lines up.
             const int aim = BestFacing(t.x - p.x, t.y - p.y);
-            const bool spare = !mind.healing && w.Players[Player].mana >= ManaReserve + ManaPerSpell &&
+            const bool spare = !mind.healing && w.Players[Player].mana >= ManaReserve + ek::ManaCost(ek::SpellMeteor) &&
                                Span(t, p) >= ShotLeast;
-            if (spare && t.type != ek::TypeShaman && ShotWouldHit(w, threat, aim)) {
+            if (spare && !ek::KindOf(t.type).throwsFireballs && ShotWouldHit(w, threat, aim)) {
                 SteerTo(w, t.x, t.y, false, keys);
                 keys.cast = !keys.nextSpell && ek::FacingOf(p) == aim;
             } else {

@@ -119,7 +119,7 @@ int LevelNumber(const std::string& a)
     if (a.empty() || a.size() > 2 || a.find_first_not_of("0123456789") != std::string::npos)
         return 0;
     const int n = std::atoi(a.c_str());
-    return n >= 1 && n <= 15 ? n : 0;
+    return n >= 1 && n <= ek::LevelCount ? n : 0;
 }
 
 // A level source becomes a level file of its own in the temporary folder.

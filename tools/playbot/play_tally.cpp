@@ -16,7 +16,7 @@ bool Alive(const GameObject& o) { return o.active == 1 && o.health > 0 && ek::Is
 bool IsPotion(uint8_t t) { return t == ek::TypeFullHealing || (t >= ek::TypeHealing10 && t <= ek::TypeMana40); }
 bool IsBotShot(const GameObject& o)
 {
-    return o.active == 1 && (o.type == ek::TypeFireball || o.type == ek::TypeMeteor) && o.walkPhase == 0;
+    return o.active == 1 && ek::KindOf(o.type).objectClass == ek::ObjectClass::Projectile && ek::CasterOf(o) == 0;
 }
 bool Within(const GameObject& a, const GameObject& b, int32_t rx, int32_t ry)
 {

@@ -3,14 +3,18 @@
 #include <string>
 
 #include "shell/input/input.h"
+#include "world/player_keys.h"
 #include "world/random.h"
 
 namespace ek {
 namespace {
 
-constexpr int32_t PlayKeys[PlayKeyCount] = {37, 39, 38, 40, 18, 17, 68, 71, 82, 70, 65, 89};
-constexpr int32_t KeyEnter = 13;
-constexpr int32_t KeyQ = 81;
+// Each player's turns, walks, cast and sword; the spell keys are pressed apart.
+constexpr int32_t PlayKeys[PlayKeyCount] = {
+    KeysOfPlayer[0].turnLeft, KeysOfPlayer[0].turnRight, KeysOfPlayer[0].forward, KeysOfPlayer[0].backward,
+    KeysOfPlayer[0].cast,     KeysOfPlayer[0].sword,     KeysOfPlayer[1].turnLeft, KeysOfPlayer[1].turnRight,
+    KeysOfPlayer[1].forward,  KeysOfPlayer[1].backward,  KeysOfPlayer[1].cast,     KeysOfPlayer[1].sword,
+};
 
 const char* CheatLetters(CheatCode c)
 {
@@ -124,7 +128,7 @@ void ApplyPlayAction(Game& g, ScriptedPlatform& platform, const PlayAction& a)
         PressSpellKey(g, KeyEnter, 13);
         break;
     case PlayActionKind::NextSpell2:
-        PressSpellKey(g, KeyQ, U'q');
+        PressSpellKey(g, KeysOfPlayer[1].nextSpell, U'q');
         break;
     case PlayActionKind::Cheat: {
         std::string text = CheatLetters(a.cheat);

@@ -47,9 +47,9 @@ std::vector<ek::SoakScenario> AllScenarios(const SoakOptions& o)
     std::vector<ek::SoakScenario> all;
     const ek::SoakMode modes[] = {ek::SoakMode::OnePlayer, ek::SoakMode::Cooperative, ek::SoakMode::Deathmatch};
     for (ek::SoakMode m : modes) {
-        for (int level = 1; level <= 15; ++level)
+        for (int level = 1; level <= ek::LevelCount; ++level)
             all.push_back({level, {}, 0, m});
-        all.push_back({15, "Rivaver.map", 0, m});
+        all.push_back({ek::LevelCount, "Rivaver.map", 0, m});
     }
     for (int seed = 1; seed <= o.dungeons; ++seed)
         all.push_back({1, {}, uint64_t(seed), modes[seed % 3]});

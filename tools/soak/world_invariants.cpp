@@ -55,8 +55,8 @@ WorldCheck CheckWorld(const WorldState& w, bool fromFile)
         if (!fromFile && o.frame > LastSmallCell)
             Note(c, WorldFault::BadFrame, slot, Describe(o));
     }
-    for (int p = 0; p < 2; ++p)
-        if (!fromFile && w.Players[p].mana > 100)
+    for (int p = 0; p < PlayerCount; ++p)
+        if (!fromFile && w.Players[p].mana > FullMana)
             Note(c, WorldFault::BadMana, p, "mana " + std::to_string(w.Players[p].mana));
     // Saved now, would the world load again? The save reader mends what it can; what is left is a fault.
     GameObject saved[ObjectSlots];

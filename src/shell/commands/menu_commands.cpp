@@ -10,6 +10,7 @@
 #include "shell/commands/help_texts.h"
 #include "shell/input/input.h"
 #include "shell/modal_pause.h"
+#include "shell/net/network_game.h"
 #include "shell/platform.h"
 #include "shell/files/save_game.h"
 #include "shell/input/window_events.h"
@@ -37,7 +38,17 @@ void ShowHelpLines(Game& g, std::span<const char* const> source)
 
 } // namespace
 
-void LoadSavedGame(Game& g) { LoadGame(g); }
+// A save loaded into a network game would have to travel to the partner as the new start; the game
+// refuses it instead, and the partner plays on.
+void LoadSavedGame(Game& g)
+{
+    if (InNetworkGame(g)) {
+        ModalPause pause(g);
+        g.platform.ShowMessage("Im Netzwerkspiel kann kein gespeichertes Spiel geladen werden.", "Laden");
+        return;
+    }
+    LoadGame(g);
+}
 
 void SaveGameAs(Game& g) { SaveGame(g); }
 
@@ -45,10 +56,16 @@ void SaveGameAs(Game& g) { SaveGame(g); }
 // also when a two-player game with its half-width view is left.
 void AbortToTitle(Game& g)
 {
-    WorldState& w = g.w;
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zum Intro abbrechen?", "Intro"))
         return;
+    LeaveNetworkGame(g);
+    ReturnToTitle(g);
+}
+
+void ReturnToTitle(Game& g)
+{
+    WorldState& w = g.w;
     PlayMusic(g, IntroMusic);
     w.ViewWidth = g.platform.PaintWidth();
     w.FrameCounter = 0;
@@ -64,6 +81,7 @@ void ShowHiscores(Game& g)
     ModalPause pause(g);
     if (!ConfirmLeaving(g, "Wirklich zu Hiscores abbrechen?", "Hiscores"))
         return;
+    LeaveNetworkGame(g);
     PlayMusic(g, HiscoreMusic);
     ClearKeyState(w);
     w.ViewWidth = g.platform.PaintWidth();
@@ -72,7 +90,11 @@ void ShowHiscores(Game& g)
 }
 
 // Closing the window writes the hiscores (OnWindowClose) and ends the program.
-void QuitGame(Game& g) { g.platform.CloseMainWindow(); }
+void QuitGame(Game& g)
+{
+    LeaveNetworkGame(g);
+    g.platform.CloseMainWindow();
+}
 
 // Full screen is a window without border and caption; leaving it gives both back and keeps the
 // window maximised.

@@ -13,6 +13,8 @@ void StartGameOnLevel(Game& g, const std::string& path);
 void LoadSavedGame(Game& g);
 void SaveGameAs(Game& g);
 void AbortToTitle(Game& g);
+// The title screen after a yes (or when a network game ended): the intro music and the scroll anew.
+void ReturnToTitle(Game& g);
 void ShowHiscores(Game& g);
 void QuitGame(Game& g);
 void ToggleFullScreen(Game& g);

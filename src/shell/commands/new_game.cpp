@@ -8,6 +8,8 @@
 #include "shell/input/input.h"
 #include "shell/screens/load_level.h"
 #include "shell/commands/menu_commands.h"
+#include "shell/commands/new_game.h"
+#include "shell/net/network_game.h"
 #include "shell/modal_pause.h"
 #include "shell/platform.h"
 #include "world/cp1252.h"
@@ -17,7 +19,7 @@
 namespace ek {
 namespace {
 
-constexpr uint8_t OwnMapLevel = 15;   // its stairs lead to the ending
+constexpr uint8_t OwnMapLevel = LevelCount;   // its stairs lead to the ending
 
 void StoreSettings(WorldState& w, const NewGameSettings& s)
 {
@@ -42,9 +44,11 @@ std::string OwnMapPath(const Game& g, const std::string& name)
     return FileExists(own) ? own : name;
 }
 
+} // namespace
+
 // The choices are taken before the level loads, because the loader reads them; if the level cannot be
 // read they are taken back, and the game that was running goes on as it was.
-void BeginChosenGame(Game& g, const NewGameSettings& s)
+void BeginGame(Game& g, const NewGameSettings& s)
 {
     WorldState& w = g.w;
     const uint8_t oldDeathmatch = w.Deathmatch;
@@ -66,6 +70,8 @@ void BeginChosenGame(Game& g, const NewGameSettings& s)
         throw;
     }
 }
+
+namespace {
 
 void BeginPlay(Game& g)
 {
@@ -89,7 +95,8 @@ void StartNewGame(Game& g)
                                                  Cp1252ToUtf8(w.Players[1].name.View()), settings);
     if (!ok)
         return;
-    BeginChosenGame(g, settings);
+    LeaveNetworkGame(g);
+    BeginGame(g, settings);
     BeginPlay(g);
 }
 
@@ -102,7 +109,8 @@ void StartGameOnLevel(Game& g, const std::string& path)
     settings.ownLevel = true;
     settings.mapLabel = path;
     settings.name1 = w.Players[0].name.Empty() ? std::string("Testspieler") : Cp1252ToUtf8(w.Players[0].name.View());
-    BeginChosenGame(g, settings);
+    LeaveNetworkGame(g);
+    BeginGame(g, settings);
     BeginPlay(g);
 }
 

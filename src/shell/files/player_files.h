@@ -12,6 +12,8 @@ struct PlayerFiles {
     std::string hiscoreFile = HiscoreFileName;
     // A second place for "Eigenes Level" maps besides the data folder; empty: only the data folder.
     std::string ownLevelFolder;
+    // Where recordings and the network game's desync reports go; empty: the working directory.
+    std::string replayFolder;
 };
 
 } // namespace ek

@@ -58,7 +58,7 @@ public:
     void SetTick(int32_t tick) { tick_ = tick; }
     static int32_t TrackTicks(std::string_view path);
     void SetLenient(bool lenient) { lenient_ = lenient; }
-    // From now on waiting moves the clock no more: the waits of PlayMusic must end all the same.
+    // From now on waiting moves the clock no more: the waits of SwitchMusicTrack must end all the same.
     void FreezeClock() { clockFrozen_ = true; }
     // From now on every track is refused, also one that is there, as a player without its soundfont does.
     void RefuseEveryTrack() { refuseEvery_ = true; }

@@ -5,6 +5,7 @@
 #include "audio/sound_queue.h"
 #include "shell/input/direct_steering.h"
 #include "shell/game_music.h"
+#include "shell/net/network_game.h"
 #include "shell/commands/menu_commands.h"
 #include "shell/screens/play_steps.h"
 #include "shell/screens/timer_tick.h"
@@ -12,9 +13,6 @@
 #include "world/player_keys.h"
 
 namespace ek {
-namespace {
-
-constexpr uint8_t SpellCount = 5;
 
 // Any key or click ends the briefing; keys held since the level loaded must be pressed anew.
 void LeaveBriefing(Game& g)
@@ -26,7 +24,7 @@ void LeaveBriefing(Game& g)
     w.GameState = PlayStateForPlayers(w);
 }
 
-void NextSpell(WorldState& w, int player)
+void ChooseNextSpell(WorldState& w, int player)
 {
     QueueSound(w, SpellChosenSound);
     PlayerState& ps = w.Players[player];
@@ -35,8 +33,6 @@ void NextSpell(WorldState& w, int player)
         ps.spell = 0;
 }
 
-} // namespace
-
 // Every key leaves the briefing, also those that type nothing (cursor keys, Ctrl, Alt), and is not
 // held in the play it starts; a character it types follows in OnCharacter.
 void OnKeyDown(Game& g, int32_t key)
@@ -44,7 +40,8 @@ void OnKeyDown(Game& g, int32_t key)
     if (key < 0 || key >= 255)
         return;
     if (g.w.GameState == StateBriefing) {
-        LeaveBriefing(g);
+        if (!NetworkLeavesBriefing(g))
+            LeaveBriefing(g);
         return;
     }
     if (TakeSteeringKey(g, key, true))
@@ -65,14 +62,17 @@ void OnKeyUp(Game& g, int32_t key)
 void OnCharacter(Game& g, char32_t character)
 {
     WorldState& w = g.w;
+    // In a network game the characters go with the player's next input, to both machines.
+    if (NetworkTakesCharacter(g, character))
+        return;
     if (w.GameState == StateBriefing)
         LeaveBriefing(g);
     if (w.GameState == StateCredits)
         StartNewGame(g);
     if (w.KeyState[KeysOfPlayer[0].nextSpell] == 1 && IsPlayState(w.GameState))
-        NextSpell(w, 0);
+        ChooseNextSpell(w, 0);
     if (w.KeyState[KeysOfPlayer[1].nextSpell] == 1 && w.GameState == StatePlayingTwo)
-        NextSpell(w, 1);
+        ChooseNextSpell(w, 1);
     if (!IsPlayState(w.GameState))
         return;
     AppendCheatCharacter(w, character);
@@ -85,7 +85,7 @@ void OnPaintBoxClick(Game& g)
 {
     if (g.w.GameState == StateCredits)
         StartNewGame(g);
-    if (g.w.GameState == StateBriefing)
+    if (g.w.GameState == StateBriefing && !NetworkLeavesBriefing(g))
         LeaveBriefing(g);
 }
 

@@ -13,6 +13,10 @@ void OnKeyUp(Game& g, int32_t key);
 void OnCharacter(Game& g, char32_t character);
 void OnPaintBoxClick(Game& g);
 void ClearKeyState(WorldState& w);
+// The briefing is left for play: the select sound, the keys let go, the first dungeon tune.
+void LeaveBriefing(Game& g);
+// The player's next spell, after the last the first again.
+void ChooseNextSpell(WorldState& w, int player);
 // The keyboard went elsewhere (a menu, a dialog, another window) and its releases with it: its keys and
 // its pointing under direct steering count as let go; what the pads hold stays held.
 void ReleaseKeyboard(Game& g);

@@ -4,6 +4,7 @@
 
 #include "shell/game.h"
 #include "shell/input/input.h"
+#include "shell/net/network_game.h"
 #include "world/player_keys.h"
 
 namespace ek {
@@ -103,6 +104,9 @@ int PadPlayer(const Game& g, int slot)
     const PadTable& t = g.pads;
     if (slot < 0 || slot >= t.count || slot > 1)
         return -1;
+    // In a network game the machine's one player plays with player 1's keys, whichever player he is.
+    if (InNetworkGame(g))
+        return slot == 0 ? 0 : -1;
     if (t.count == 1)
         return g.w.GameState == StatePlayingTwo ? 1 : 0;
     return slot;

@@ -18,10 +18,12 @@ namespace {
 constexpr uint8_t DemoDungeonSize = 4;
 constexpr uint8_t DemoTorches = 0;
 constexpr int32_t CreditsEnd = -980;
+// The demo's camera follows the types below this one; only creatures of types 0 to 5 are ever generated.
+constexpr uint8_t FirstUnfollowedType = 7;
 
 bool IsCandidate(const GameObject& o, int excludedType)
 {
-    return o.active == 1 && o.health > 0 && o.type < 7 && o.type != excludedType;
+    return o.active == 1 && o.health > 0 && o.type < FirstUnfollowedType && o.type != excludedType;
 }
 
 void StartDemoDungeon(Game& g)

@@ -53,7 +53,7 @@ void PreparePlayers(WorldState& w, const int32_t (&health)[2], bool newGame)
         w.ObjectTable[p].health = health[p];
     for (PlayerState& player : w.Players) {
         player.hasKey = 0;
-        player.walk = 10;
+        player.walk = WalkStanding;
         player.spell = 0;
     }
     for (int p = 0; p < 2; ++p)
@@ -69,8 +69,8 @@ void PreparePlayers(WorldState& w, const int32_t (&health)[2], bool newGame)
     }
     if (newGame)
         for (int p = 0; p < 2; ++p) {
-            w.ObjectTable[p].health = 100;
-            w.Players[p].mana = 100;
+            w.ObjectTable[p].health = FullHealth;
+            w.Players[p].mana = FullMana;
             w.Players[p].score = 0;
         }
 }

@@ -34,14 +34,14 @@ void EnterLevel(Game& g, int number, bool playSelectSound)
     WorldState& w = g.w;
     // The level is loaded before LevelNumber changes, so a level file that cannot be read leaves the
     // game where it was.
-    if (number <= LastLevel)
+    if (number <= LevelCount)
         LoadLevel(g, uint8_t(number));
     w.LevelNumber = uint8_t(number);
     w.GameState = StateBriefing;
     PlayMusic(g, BriefingMusic);
     if (playSelectSound)
         QueueSound(w, ConfirmSound);
-    if (number > LastLevel)
+    if (number > LevelCount)
         ShowEnding(g);
 }
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "render/panels.h"
 #include "shell/platform.h"
 
 namespace ek {
 
 void PresentFrame(Game& g)
 {
+    if (!g.netNote.empty())
+        DrawCentredText(g.w, g.frame, g.w.ViewHeight / 2 + 48, 14, g.netNote);
     g.frame.brushColour = Black;
     g.frame.brushClear = false;
     const int32_t w = std::min(g.platform.PaintWidth(), g.frame.width);

@@ -5,6 +5,7 @@
 #include "shell/screens/play_ticks.h"
 #include "shell/screens/screen_ticks.h"
 #include "shell/input/window_events.h"
+#include "shell/net/network_game.h"
 
 namespace ek {
 
@@ -12,6 +13,9 @@ void OnTimer(Game& g)
 {
     FinishLoadingSheets(g);
     PressDeviceKeys(g);
+    // A network game plays its own ticks, in lockstep with the partner's machine.
+    if (NetworkTimer(g))
+        return;
     RunStateTicks(g);
 }
 

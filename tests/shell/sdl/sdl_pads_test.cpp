@@ -9,6 +9,7 @@
 #include "shell/sdl/sdl_game_controllers.h"
 #include "shell/sdl/virtual_pad.h"
 #include "shell/input/pads.h"
+#include "world/player_keys.h"
 
 namespace ek::test {
 namespace {
@@ -176,7 +177,7 @@ TEST_F(SdlPadTest, StartLeavesTheScreensAndRestsInPlay)
         EXPECT_EQ(w.Players[0].spell, 2);
         pad.Button(SDL_CONTROLLER_BUTTON_START, false);
         ReadPads(g);
-        EXPECT_EQ(w.KeyState[13], 0);
+        EXPECT_EQ(w.KeyState[KeyEnter], 0);
     }
 }
 

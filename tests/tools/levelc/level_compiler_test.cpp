@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
 
 #include "level_check.h"
 #include "level_source.h"
+#include "object_kinds.h"
 #include "support/level_fixture.h"
+#include "world/dungeon_generator.h"
 #include "world/cp1252.h"
 #include "world/field.h"
 #include "world/tiles.h"
@@ -44,7 +47,7 @@ std::vector<ShippedLevel> ShippedLevels()
 {
     std::vector<ShippedLevel> levels;
     char name[32];
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= LevelCount; ++n) {
         std::snprintf(name, sizeof name, "level%02d.lvl", n);
         levels.push_back({name, "level/level" + std::to_string(n) + ".map"});
     }
@@ -147,7 +150,7 @@ TEST(LevelCompiler, MistakesNameFileAndLine)
         {"unknown object", base + "dragon row 3 col 3\n", LineOf(base, "key") + 1, "dragon"},
         {"position off the map", base + "orc row 101 col 3 facing 0 health 80 strength 6\n", LineOf(base, "key") + 1, "off the map"},
         {"facing out of range", base + "orc row 3 col 3 facing 8 health 80 strength 6\n", LineOf(base, "key") + 1, "facing"},
-        {"missing property", base + "shaman row 3 col 3 facing 1 health 40\n", LineOf(base, "key") + 1, "strength"},
+        {"missing property", base + "shaman row 3 col 3 health 40 strength 3\n", LineOf(base, "key") + 1, "facing"},
         {"legend bound twice", ReplaceLine(base, "legend u", "legend # 20"), LineOf(base, "legend u"), "twice"},
         {"missing key", ReplaceLine(base, "key", "healing10 row 12 col 12"), LineOf(base, "key"), "no key"},
         {"missing stairs", ReplaceLine(base, "legend S", "legend S 0"), mapLine, "no stairs"},
@@ -163,6 +166,31 @@ TEST(LevelCompiler, MistakesNameFileAndLine)
             EXPECT_EQ(text.rfind("levels/test.lvl:" + std::to_string(c.line) + ": ", 0), 0u) << text;
             EXPECT_NE(text.find(c.inMessage), std::string::npos) << text;
         }
+    }
+}
+
+// A creature written without health and strength is the creature the random dungeons make of its type.
+TEST(LevelCompiler, CreatureWithoutHealthAndStrengthIsTheGeneratedOne)
+{
+    auto w = std::make_unique<WorldState>();
+    GameObject firstMade[LastCreatureType + 1] = {};
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        GenerateDungeon(*w, 5, 0, seed, 800);
+        for (const GameObject& o : w->ObjectTable)
+            if (o.active == 1 && IsCreatureType(o.type) && firstMade[o.type].active == 0)
+                firstMade[o.type] = o;
+    }
+    const std::string source = SmallSource();
+    for (int type = TypeHero; type <= TypeLavaDemon; ++type) {
+        const std::string name(levelc::CreatureName(uint8_t(type)));
+        SCOPED_TRACE(name);
+        const GameObject& made = firstMade[type];
+        ASSERT_EQ(made.active, 1) << "the generator made none";
+        const LevelImage image = levelc::CompileLevelSource(source + name + " row 3 col 3 facing 0\n", "test.lvl");
+        const GameObject& o = image.objects[FirstFreeSlot + 1];   // after the small level's key
+        EXPECT_EQ(o.type, type);
+        EXPECT_EQ(o.health, made.health);
+        EXPECT_EQ(o.strength, made.strength);
     }
 }
 

@@ -1,0 +1,14 @@
+// Beginning a game from the new-game dialog's choices: they go into the world and the first level (or
+// the user's own map, played as level 15) is loaded. Called by the new-game command and by the network
+// game, whose host chooses for both machines.
+#pragma once
+#include "shell/game.h"
+#include "shell/platform.h"
+
+namespace ek {
+
+// A level that cannot be read throws IoError and takes every choice back: the game that was running goes
+// on as it was.
+void BeginGame(Game& g, const NewGameSettings& s);
+
+} // namespace ek
