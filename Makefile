@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps play-deps configure configure-play build build-play play install deb screenshots test bench fuzz soak playtest clean
+.PHONY: deps play-deps configure configure-play build build-play play install deb screenshots test lint format format-check bench fuzz soak playtest clean
 
 # Everything building, playing and testing need.
 deps:
@@ -46,6 +46,18 @@ screenshots: build-play
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# clang-tidy's bug-finding checks (.clang-tidy) over src/ and tools/, as the build compiles them.
+lint: build
+	bash scripts/lint.sh $(BUILD) $(JOBS)
+
+# The code laid out by .clang-format: `format` rewrites every C++ file of the tree, `format-check` only
+# says which files differ, and fails if any does.
+format: deps
+	bash scripts/format.sh rewrite
+
+format-check: deps
+	bash scripts/format.sh check
 
 bench: build
 	@if [ -x $(BUILD)/bench/ek_bench ]; then $(BUILD)/bench/ek_bench; else echo "no benchmarks built"; fi

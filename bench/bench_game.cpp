@@ -5,6 +5,7 @@
 #include "shell/input/input.h"
 #include "shell/screens/load_level.h"
 #include "shell/commands/menu_commands.h"
+#include "shell/qt/qt_text_painter.h"
 #include "shell/screens/timer_tick.h"
 #include "sim/movement.h"
 #include "world/field.h"
@@ -55,8 +56,9 @@ void PlaceNear(WorldState& w, GameObject& o, const GameObject& p, int n)
 
 } // namespace
 
+// The texts are drawn as the window draws them: they are part of a tick's cost.
 BenchGame::BenchGame(int32_t width, int32_t height)
-    : HeadlessGame(HeadlessOptions{BenchSeed, width, height, width, height, true})
+    : HeadlessGame(HeadlessOptions{BenchSeed, width, height, width, height, true, ZoomAuto, MakeQtTextPainter})
 {
 }
 

@@ -19,8 +19,8 @@ shoot() {   # name ticks script
   shrink "$docs/$1.png"
 }
 shoot title 170 ''
-shoot briefing 40 '1 newgame players=1 name1=Aldric class1=krieger\n2 menu Neu1\n'
-shoot play 90 '1 newgame players=1 name1=Aldric class1=krieger\n2 menu Neu1\n8 char space\n20 keydown up\n45 keyup up\n46 keydown left\n60 keyup left\n'
+shoot briefing 40 '1 newgame players=1 name1=Aldric class1=krieger\n2 menu NewGame\n'
+shoot play 90 '1 newgame players=1 name1=Aldric class1=krieger\n2 menu NewGame\n8 char space\n20 keydown up\n45 keyup up\n46 keydown left\n60 keyup left\n'
 # The level editor on the first level, drawn on Qt's offscreen platform, with folders of its own.
 mkdir -p "$work/editor-home" "$work/editor-runtime"
 chmod 700 "$work/editor-runtime"

@@ -1,10 +1,8 @@
-// libFuzzer calls a plain C function with no context to pass along, so the process-wide parts (the Qt
-// application, the sheets, the scratch folder) live in one function-local record, made once by
+// libFuzzer calls a plain C function with no context to pass along, so the process-wide parts (the
+// sheets, the scratch folder) live in one function-local record, made once by
 // StartFuzzSession and never torn down. Every input still gets a Game of its own.
 #include "fuzz_session.h"
 
-#include <QGuiApplication>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,10 +22,8 @@
 namespace ek {
 namespace {
 
-// The application is never destroyed: at exit Qt's own thread storage is gone before a static record's
-// destructor would run, and tearing the font database down then crashes.
 struct FuzzSession {
-    QGuiApplication* app = nullptr;
+    bool started = false;
     SpriteSheets sheets;
     std::string scratch;
 };
@@ -116,22 +112,16 @@ void PlayFuzzTicks(FuzzGame& f, const uint8_t* actions, size_t actionBytes, int 
     }
 }
 
-void StartFuzzSession(int* argc, char*** argv)
+void StartFuzzSession()
 {
     FuzzSession& s = Session();
-    if (s.app)
+    if (s.started)
         return;
     if (chdir(EK_GAME_DIR) != 0) {
         std::fprintf(stderr, "fuzz: cannot enter the game folder %s\n", EK_GAME_DIR);
         std::exit(2);
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!getenv("XDG_RUNTIME_DIR")) {
-        const std::string runtime = "/tmp/ek-fuzz-runtime-" + std::to_string(getuid());
-        mkdir(runtime.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    }
-    s.app = new QGuiApplication(*argc, *argv);
+    s.started = true;
     LoadSpriteSheets(s.sheets);
     char pattern[] = "/tmp/ek-fuzz-XXXXXX";
     const char* dir = mkdtemp(pattern);

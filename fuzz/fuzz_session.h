@@ -1,5 +1,4 @@
-// What every fuzz target shares: the process's one Qt application (the frame draws text), the sprite
-// sheets read once, a scratch folder for the files under test, and a fresh small Game per input that
+// What every fuzz target shares: the sprite sheets read once, a scratch folder for the files under test, and a fresh small Game per input that
 // is then played for a few hundred ticks with actions decoded from the input's remaining bytes.
 #pragma once
 #include <cstddef>
@@ -39,7 +38,7 @@ std::string WriteScratchFile(const std::string& name, const std::vector<uint8_t>
 // rule aborts, so the fuzzer keeps the input.
 void PlayFuzzTicks(FuzzGame& f, const uint8_t* actions, size_t actionBytes, int ticks);
 
-// Once per process: enters the game folder and makes the Qt application and the sheets.
-void StartFuzzSession(int* argc, char*** argv);
+// Once per process: enters the game folder, reads the sheets and makes the scratch folder.
+void StartFuzzSession();
 
 } // namespace ek

@@ -16,9 +16,9 @@ constexpr int LostGameTicks = 60;   // "GAME OVER" for 31 ticks, then the table 
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    ek::StartFuzzSession(argc, argv);
+    ek::StartFuzzSession();
     return 0;
 }
 

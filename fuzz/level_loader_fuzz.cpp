@@ -7,9 +7,9 @@
 #include "shell/screens/load_level.h"
 #include "world/io_error.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    ek::StartFuzzSession(argc, argv);
+    ek::StartFuzzSession();
     return 0;
 }
 

@@ -14,9 +14,9 @@
 #include "shell/replay/replay_playback.h"
 #include "world_invariants.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    ek::StartFuzzSession(argc, argv);
+    ek::StartFuzzSession();
     return 0;
 }
 

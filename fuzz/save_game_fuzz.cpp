@@ -8,9 +8,9 @@
 #include "shell/files/save_game.h"
 #include "world/io_error.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    ek::StartFuzzSession(argc, argv);
+    ek::StartFuzzSession();
     return 0;
 }
 

@@ -1,7 +1,6 @@
 // ek-fuzz-seeds: writes the fuzz targets' starting inputs into OUT/<target>/: the shipped levels and the
 // user map, save games made by playing levels for a while, hiscore files, each followed by some play
 // actions; and every regression input of fuzz/regressions/<target>/*.hex decoded. Runs in the game folder.
-#include <QGuiApplication>
 #include <unistd.h>
 
 #include <cstdio>
@@ -199,8 +198,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: ek-fuzz-seeds OUT_DIR REGRESSIONS_DIR (run in the game folder)\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
     const fs::path out = fs::absolute(argv[1]);
     fs::remove_all(out);
     fs::create_directories(out);

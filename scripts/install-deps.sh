@@ -2,7 +2,8 @@
 # Installs the Debian packages Emberkeep needs, when they are missing. As root it uses apt-get directly,
 # otherwise sudo.
 #   install-deps.sh play   what building and playing need (make play, make install, make deb)
-#   install-deps.sh test   that and the tools of the tests, benchmarks and fuzzers (make test); the default
+#   install-deps.sh test   that and the tools of the tests, benchmarks, fuzzers, make lint and make format
+#                          (make test); the default
 set -euo pipefail
 
 play_packages=(
@@ -18,7 +19,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev fluidsynth
   xvfb xauth x11-utils imagemagick
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy clang-format
   lintian appstream desktop-file-utils
   nftables iproute2
 )

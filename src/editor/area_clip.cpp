@@ -53,7 +53,7 @@ EditStep PasteClip(const LevelDocument& d, const AreaClip& clip, int32_t row, in
             if (!ek::InMap(row + r, col + c))
                 continue;
             const int32_t k = ek::FieldIndex(row + r, col + c);
-            const uint8_t tile = clip.tiles[size_t(r * clip.cols + c)];
+            const uint8_t tile = clip.tiles[size_t(r) * size_t(clip.cols) + size_t(c)];
             if (d.image.tiles[k] != tile)
                 step.fields.push_back({k, d.image.tiles[k], tile});
         }

@@ -16,7 +16,7 @@ OffscreenFrame::~OffscreenFrame() = default;
 namespace {
 
 // Enough for every field of the map and every object, which is the most one view can draw.
-constexpr size_t MostMapSteps = size_t(MapFields + ObjectSlots);
+constexpr size_t MostMapSteps = size_t(MapFields) + size_t(ObjectSlots);
 // Up to a 2560 x 1600 frame; a 3840 x 2160 one is as big as the whole last-level cache of most machines.
 constexpr size_t CachedFrameBytes = size_t(16) << 20;
 // The clear of the drawn area, less a rectangle that is black already, in bands of rows: each thread
@@ -150,7 +150,8 @@ void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height, int drawingTh
     f.brushClear = false;
     f.penColour = Black;
     f.penClear = false;
-    f.text = MakeTextPainter(f.pixels.data(), f.width, f.height);
+    if (f.makeText)
+        f.text = f.makeText(f.pixels.data(), f.width, f.height);
 }
 
 void SetDrawingThreads(OffscreenFrame& f, int drawingThreads)
@@ -167,7 +168,8 @@ void ResizeFrame(OffscreenFrame& f, int32_t width, int32_t height)
     f.pixels.assign(size_t(f.width) * size_t(f.height), PixelFromBgr(Black));
     f.pixels.shrink_to_fit();
     f.drawn = FrameArea{};
-    f.text = MakeTextPainter(f.pixels.data(), f.width, f.height);
+    if (f.makeText)
+        f.text = f.makeText(f.pixels.data(), f.width, f.height);
 }
 
 void ClearFrame(OffscreenFrame& f)

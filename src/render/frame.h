@@ -11,10 +11,10 @@
 #include "render/colour.h"
 #include "render/drawing_crew.h"
 #include "render/row_kernels.h"
+#include "render/text_painter.h"
 
 namespace ek {
 
-class TextPainter;   // the font machinery of the window toolkit, behind render/text_painter.h
 
 // A rectangle of frame pixels: (left, top) inclusive, (right, bottom) exclusive.
 struct FrameArea {
@@ -35,6 +35,10 @@ struct OffscreenFrame {
     uint32_t penColour = Black;
     bool penClear = false;
 
+    // The font machinery of the window toolkit, made anew with every size of the frame by the maker the
+    // program gave; a program without one (the play bot, the soak, the fuzzers) draws no text and
+    // measures every text as 0 wide, which moves nothing but pixels.
+    TextPainterMaker makeText = nullptr;
     std::unique_ptr<TextPainter> text;
 
     // Where a pixel may differ from black since the frame was last cleared: every drawing step widens
@@ -57,8 +61,8 @@ struct OffscreenFrame {
     const uint32_t* Row(int32_t y) const { return pixels.data() + size_t(y) * size_t(width); }
 };
 
-// Creates the frame at the given (screen) size with the game's font: Liberation Serif standing in for
-// "Times New Roman", 12 point, regular, white; with `drawingThreads` threads (the caller's counted) to
+// Creates the frame at the given (screen) size with the canvas's first font (12 point, white) and the text
+// painter of `makeText`; with `drawingThreads` threads (the caller's counted) to
 // draw the map and clear the frame. Every thread count draws the same pixels.
 void CreateFrame(OffscreenFrame& f, int32_t width, int32_t height, int drawingThreads = 1);
 // The crew of `drawingThreads` threads (a new one only when the count changes); the pixels stay the same.

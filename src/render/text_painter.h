@@ -1,6 +1,6 @@
 // The text machinery the frame draws with, behind a small interface so that the renderer knows no
-// window toolkit. The Qt text painter implements it (src/shell/qt/qt_text_painter.h); every program that
-// draws links that painter, which provides MakeTextPainter. Only frame.cpp uses it.
+// window toolkit. The Qt text painter implements it (src/shell/qt/qt_text_painter.h); the program that
+// makes a frame chooses its maker, and only frame.cpp calls it.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -17,7 +17,7 @@ public:
     virtual int32_t Height(int32_t points) = 0;
 };
 
-// A painter that draws straight into the frame's pixels (0xFFRRGGBB, row-major, width x height).
-std::unique_ptr<TextPainter> MakeTextPainter(uint32_t* pixels, int32_t width, int32_t height);
+// Makes a painter that draws straight into the frame's pixels (0xFFRRGGBB, row-major, width x height).
+using TextPainterMaker = std::unique_ptr<TextPainter> (*)(uint32_t* pixels, int32_t width, int32_t height);
 
 } // namespace ek

@@ -1,5 +1,6 @@
-// The hiscore table and its file "hiscore.ek": read once at start-up, results entered when a game is
-// lost, reset by a cheat. Called by the window shell's hiscore store, the game ticks and cheats.
+// The hiscore table and its file "hiscore.ek": read at start-up, results entered when a game is lost,
+// reset by a cheat. Called by the shell's hiscore store (shell/files/hiscore_store.h, which reads the file
+// and writes it after every result and at close), the game-over rule and the cheats.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 
 namespace ek {
 
+// The file's name; where it lives (the player's data folder) is the hiscore store's to say.
 inline constexpr const char* HiscoreFileName = "hiscore.ek";
 
 enum class HiscoreReadResult { Read, MissingFile, ShortFile };
@@ -28,10 +30,15 @@ struct HiscoreRead {
 HiscoreRead DecodeHiscores(WorldState& w, const std::vector<uint8_t>& bytes);
 // A missing file leaves the default table (a fresh installation has none); a file that cannot be read
 // (a folder, a pipe, no permission) throws IoError and leaves the table as it was.
-HiscoreRead ReadHiscores(WorldState& w, const std::string& path = HiscoreFileName);
-// Written to a new file and renamed over the old one, so a failed write never loses the table.
-void WriteHiscores(const WorldState& w, const std::string& path = HiscoreFileName);
+HiscoreRead ReadHiscores(WorldState& w, const std::string& path);
+// The two players' names and the table, written to a new file and renamed over the old one, so a failed
+// write never loses the table.
+void WriteHiscores(const WorldState& w, const std::string& path);
+// The player's score, name and level enter the ten shown entries before the first score it beats; the
+// entries below move down, the last into the eleventh slot. A score that beats none enters nothing.
 void InsertHiscore(WorldState& w, int player);
+// The default table: three names, scores falling from 1133 by 103, levels drawn at random (so it moves
+// the random generator).
 void ResetHiscores(WorldState& w);
 
 } // namespace ek

@@ -1,11 +1,13 @@
 // Every effect as the game's own mixer plays it: through the SDL mixer backend onto SDL's disk output,
 // read back from the file and measured. The disk output runs without delay, so the whole set takes a
-// moment; effects need no clock, unlike the music (measured in music_content_test.cpp).
+// moment; each effect is waited for until the file holds all of it, however slow the machine is.
+// Effects need no clock, unlike the music (measured in music_content_test.cpp).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include "audio/sounds.h"
 #include "world/object_types.h"
 #include "audio_content/mix_ceiling.h"
+#include "audio_content/wave_file.h"
 
 namespace {
 
@@ -42,6 +45,33 @@ std::vector<std::string_view> EffectFiles()
         if (std::find(files.begin(), files.end(), e.file) == files.end())
             files.push_back(e.file);
     return files;
+}
+
+// The mixer's output: 44100 frames a second of two 16-bit channels, mixed 1024 frames at a time.
+constexpr uintmax_t OutputRate = 44100;
+constexpr uintmax_t FrameBytes = 4;
+// Between the return of the play call (the file is loaded by then, while the output ran on with
+// silence) and the file lie at most the buffer being written and the file's own buffer: the effect
+// begins no farther than this beyond the file's size then.
+constexpr uintmax_t StartSlack = 4 * 1024 * FrameBytes;
+// Only against a hang: the disk output writes seconds of sound in a few milliseconds.
+constexpr std::chrono::seconds GiveUpAfter{60};
+
+uintmax_t OutputBytes(const std::string& path)
+{
+    std::error_code ec;
+    const uintmax_t n = std::filesystem::file_size(path, ec);
+    return ec ? 0 : n;
+}
+
+// The effect's length in the mixer's output, whatever rate and channels the file has.
+uintmax_t EffectBytes(std::string_view name)
+{
+    const ek::test::WaveFile w = ek::test::ReadWave(std::string(EK_GAME_DIR) + "/sound/" + std::string(name));
+    if (w.rate <= 0 || w.channels <= 0)
+        return 0;
+    const uintmax_t frames = w.samples.size() / uintmax_t(w.channels);
+    return (frames * OutputRate + uintmax_t(w.rate) - 1) / uintmax_t(w.rate) * FrameBytes;
 }
 
 std::vector<int16_t> ReadSamples(const std::string& path)
@@ -65,16 +95,22 @@ TEST(MixerPeak, EveryEffectStaysWellBelowFullScale)
     const std::vector<std::string_view> files = EffectFiles();
     EXPECT_EQ(files.size(), 19u);
     for (const std::string_view name : files) {
+        const uintmax_t effectBytes = EffectBytes(name);
+        ASSERT_GT(effectBytes, 0u) << name << " cannot be read";
+        uintmax_t needed = 0;
         {
             std::string failure;
             std::unique_ptr<ek::SdlMixerAudio> mixer = ek::SdlMixerAudio::Open(failure);
             if (!mixer)
                 GTEST_SKIP() << "no SDL disk output: " << failure;
             mixer->PlayEffect("sound/" + std::string(name));
-            mixer->Pause(60);   // without delay the disk output writes seconds of sound in this time
+            needed = OutputBytes(out) + StartSlack + effectBytes;
+            const auto giveUp = std::chrono::steady_clock::now() + GiveUpAfter;
+            while (OutputBytes(out) < needed && std::chrono::steady_clock::now() < giveUp)
+                mixer->Pause(2);
         }
         const std::vector<int16_t> samples = ReadSamples(out);
-        ASSERT_GT(samples.size(), 44100u * 2) << name;
+        ASSERT_GE(samples.size() * sizeof(int16_t), needed) << name << " was not played out";
         int peak = 0;
         for (int16_t s : samples)
             peak = std::max(peak, std::abs(int(s)));

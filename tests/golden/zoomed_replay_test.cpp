@@ -12,6 +12,7 @@
 #include "golden/replays.h"
 #include "headless_runner.h"
 #include "replay_folder.h"
+#include "shell/qt/qt_text_painter.h"
 #include "world/world_digest.h"
 
 namespace ek {
@@ -30,6 +31,7 @@ std::unique_ptr<HeadlessGame> StartAt(const Replay& r, int factor)
     o.screenHeight = 768 * factor;
     o.lenientMusic = true;
     o.zoom = uint8_t(factor);
+    o.text = MakeQtTextPainter;   // the pictures compared hold the texts too
     auto h = std::make_unique<HeadlessGame>(o);
     StartHeadlessGame(*h);
     return h;

@@ -33,18 +33,18 @@ bool InCredits(const Game& g) { return g.w.GameState == StateCredits; }
 
 // Level 1 from its start: walk, turn, strike and cast, so that creatures, fireballs and their light come
 // into view.
-#define EK_ONE_PLAYER_START "1 newgame players=1 name1=Probe class1=krieger\n2 menu Neu1\n8 char space\n"
+#define EK_ONE_PLAYER_START "1 newgame players=1 name1=Probe class1=krieger\n2 menu NewGame\n8 char space\n"
 #define EK_PLAY_A_WHILE                                                                                        \
     "12 keydown up\n40 keyup up\n40 keydown left\n44 keyup left\n44 keydown up\n70 keyup up\n70 keydown ctrl\n" \
     "76 keyup ctrl\n78 keydown alt\n80 keyup alt\n82 keydown right\n90 keyup right\n"
 
 const Scene Scenes[] = {
     {"play", EK_ONE_PLAYER_START EK_PLAY_A_WHILE, 100, 640, 400, 0, 0, Playing},
-    {"fewDetails", "1 menu WenigeDetails1\n" EK_ONE_PLAYER_START EK_PLAY_A_WHILE, 100, 640, 400, 0, 0, PlayingFew},
+    {"fewDetails", "1 menu FewDetails\n" EK_ONE_PLAYER_START EK_PLAY_A_WHILE, 100, 640, 400, 0, 0, PlayingFew},
     {"debugOverlay", EK_ONE_PLAYER_START EK_PLAY_A_WHILE "30 char q\n31 char v\n32 char i\n33 char s\n", 100, 640,
      400, 0, 0, Debugging},
     {"twoHalves",
-     "1 newgame players=coop name1=Ansgar class1=krieger name2=Brida class2=kriegerin\n2 menu Neu1\n8 char space\n"
+     "1 newgame players=coop name1=Ansgar class1=krieger name2=Brida class2=kriegerin\n2 menu NewGame\n8 char space\n"
      "12 keydown up\n12 keydown r\n30 keydown left\n30 keydown d\n33 keyup left\n33 keyup d\n45 keyup up\n"
      "45 keyup r\n50 keydown ctrl\n50 keydown y\n58 keyup ctrl\n58 keyup y\n",
      80, 641, 401, 0, 0, PlayingTwo},

@@ -8,6 +8,7 @@
 
 #include "render/frame.h"
 #include "shell/qt/qt_text_painter.h"
+#include "support/text_frame.h"
 
 namespace ek {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 TEST(Canvas, ClearFrameLeavesBlackAndABlackBrush)
 {
     OffscreenFrame f;
-    CreateFrame(f, 64, 32);
+    test::CreateTextFrame(f, 64, 32);
     f.brushColour = 0x00FF00;
     FillRect(f, 0, 0, 64, 32, 0x0000FF);
     ClearFrame(f);
@@ -47,7 +48,7 @@ TEST(Canvas, ClearFrameReachesEverythingDrawn)
 TEST(Canvas, RectangleCornersAndColourOrder)
 {
     OffscreenFrame f;
-    CreateFrame(f, 64, 64);
+    test::CreateTextFrame(f, 64, 64);
     FillRect(f, 10, 9, 20, 112, 0x0000FF);   // red in 0xBBGGRR, clipped at the bottom
     EXPECT_EQ(f.Row(9)[10], 0xFFFF0000u);
     EXPECT_EQ(f.Row(63)[19], 0xFFFF0000u);
@@ -58,7 +59,7 @@ TEST(Canvas, RectangleCornersAndColourOrder)
 TEST(Canvas, GameFontHasThePixelSizesOfItsPoints)
 {
     OffscreenFrame f;
-    CreateFrame(f, 320, 100);
+    test::CreateTextFrame(f, 320, 100);
     f.fontSize = 12;
     const int w12 = TextWidth(f, "Emberkeep");
     f.fontSize = 24;
@@ -87,7 +88,7 @@ TEST(Canvas, TextHasTheFontsOwnWidthAndPixels)
             const QFont font = GameFont(points);
             const QString qtext = QString::fromUtf8(text);
             OffscreenFrame f;
-            CreateFrame(f, 640, 80);
+            test::CreateTextFrame(f, 640, 80);
             f.fontSize = points;
             f.brushClear = true;
             f.fontColour = 0x30C0FF;
@@ -111,7 +112,7 @@ TEST(Canvas, TextHasTheFontsOwnWidthAndPixels)
 TEST(Canvas, SolidBrushFillsTheTextsBoxFirst)
 {
     OffscreenFrame f;
-    CreateFrame(f, 200, 60);
+    test::CreateTextFrame(f, 200, 60);
     f.brushClear = false;
     f.brushColour = 0x00FF00;
     f.fontColour = White;
@@ -133,7 +134,7 @@ TEST(Canvas, SolidBrushFillsTheTextsBoxFirst)
 TEST(Canvas, OverlongTextIsCutAtAWholeCharacter)
 {
     OffscreenFrame f;
-    CreateFrame(f, 64, 32);
+    test::CreateTextFrame(f, 64, 32);
     std::string within = "a";   // then two-byte characters, so the limit falls inside one
     for (size_t k = 0; k < (QtTextPainter::MaxTextBytes - 1) / 2; ++k)
         within += "ü";

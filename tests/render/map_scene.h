@@ -5,6 +5,7 @@
 
 #include "render/frame.h"
 #include "render/sheets.h"
+#include "support/text_frame.h"
 #include "synthetic_sheets.h"
 #include "world/field.h"
 #include "world/placement.h"
@@ -20,7 +21,7 @@ struct MapScene {
 
     MapScene()
     {
-        CreateFrame(f, 800, 600);
+        CreateTextFrame(f, 800, 600);
         ClearFrame(f);
         BuildSyntheticSheets(s);
         w.ViewWidth = 800;

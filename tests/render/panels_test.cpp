@@ -27,7 +27,7 @@ struct PanelScene {
         w.ViewWidth = 640;
         w.ViewHeight = 480;
         for (OffscreenFrame* frame : {&f, &expected}) {
-            CreateFrame(*frame, 640, 480);
+            test::CreateTextFrame(*frame, 640, 480);
             FillRect(*frame, 0, 0, 640, 480, Backdrop);
         }
         test::BuildSyntheticSheets(s);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "shell/headless/headless_game.h"
+#include "support/text_frame.h"
 #include "synthetic_sheets.h"
 
 namespace ek::test {
@@ -17,7 +18,7 @@ struct ScreenGame {
 
     ScreenGame()
     {
-        CreateFrame(g.frame, 640, 480);
+        CreateTextFrame(g.frame, 640, 480);
         BuildSyntheticSheets(g.sheets);
         w.ViewWidth = 640;
         w.ViewHeight = 480;

@@ -9,6 +9,7 @@
 #include "render/panels.h"
 #include "shell/screens/load_level.h"
 #include "shell/headless/headless_game.h"
+#include "shell/qt/qt_text_painter.h"
 #include "shell/screens/screen_ticks.h"
 #include "world/light_map.h"
 #include "world/messages.h"
@@ -30,7 +31,7 @@ void Save(const ScriptedPlatform& p, const std::string& dir, const char* name)
 }
 
 struct Session {
-    std::unique_ptr<HeadlessGame> headless = MakeHeadlessGame(HeadlessOptions{12345, Width, Height, Width, Height, true});
+    std::unique_ptr<HeadlessGame> headless = MakeHeadlessGame(HeadlessOptions{12345, Width, Height, Width, Height, true, ZoomAuto, MakeQtTextPainter});
     Game* game = &headless->game;
     ScriptedPlatform& platform = headless->platform;
     Session()

@@ -10,6 +10,7 @@
 #include "screen_game.h"
 #include "shell/screens/screen_texts.h"
 #include "shell/screens/screen_ticks.h"
+#include "support/text_frame.h"
 #include "world/field.h"
 #include "world/tiles.h"
 
@@ -49,7 +50,7 @@ InkSpan InkInRows(const ScreenGame& s, int32_t top, int32_t bottom)
 InkSpan InkOfCentredLine(const WorldState& w, int32_t y, int32_t size, std::string_view text)
 {
     OffscreenFrame alone;
-    CreateFrame(alone, 640, 480);
+    test::CreateTextFrame(alone, 640, 480);
     DrawCentredText(w, alone, y, size, text);
     return InkInRows([&](int32_t x, int32_t row) { return alone.Row(row)[x]; }, y + 3, y + 16);
 }
@@ -349,7 +350,7 @@ TEST(HiscoreScreen, TenEntriesInFourColumns)
     EXPECT_EQ(s.w.FrameCounter, 0);
 
     OffscreenFrame expected;
-    CreateFrame(expected, 640, 480);
+    test::CreateTextFrame(expected, 640, 480);
     for (int32_t r = 0; r <= 3; ++r)
         for (int32_t c = 0; c <= 5; ++c)
             DrawPicture(expected, s.g.sheets, 128 * c, 128 * r, Picture::StoneTexture);

@@ -20,6 +20,7 @@
 #include "replay_folder.h"
 #include "shell/files/data_folder.h"
 #include "shell/files/user_folders.h"
+#include "shell/qt/qt_text_painter.h"
 #include "world/io_error.h"
 #include "world/menu_checks.h"
 #include "world/safe_file.h"
@@ -351,7 +352,10 @@ int RunHeadlessCommand(const HeadlessCommand& command)
         return ExitBadInput;
     }
 
-    const auto h = MakeHeadlessGame(c.options);
+    // The runner's pictures show the texts as the window does.
+    HeadlessOptions options = c.options;
+    options.text = MakeQtTextPainter;
+    const auto h = MakeHeadlessGame(options);
     if (c.replayDir.empty())
         UsePlayerFolders(h->game.files, h->game.recording);
     else

@@ -18,7 +18,7 @@ enum class ScriptEventKind : uint8_t {
     KeyUp,        // key
     Char,         // character: a Unicode code point
     Click,
-    Menu,         // text: the menu component's name (Neu1, Laden1, ...)
+    Menu,         // text: the menu item's name (NewGame, LoadGame, ..., or its old name Neu1, Laden1, ...)
     Resize,       // width, height
     Close,        // the window's close box
     Answer,       // yes: the answer to the next question

@@ -1,5 +1,6 @@
-// The menu items by their component names, as scripts name them, looked up in the main menu's table.
-// Used by the script parser (which names are known) and the runner (what a menu event calls).
+// The menu items by their names, as scripts name them, looked up in the main menu's table; the form's old
+// component names (Neu1, Laden1, ...), which older scripts and the golden replays use, still name the same
+// items. Used by the script parser (which names are known) and the runner (what a menu event calls).
 #pragma once
 #include <string_view>
 
@@ -10,6 +11,6 @@ namespace ek {
 using MenuHandler = void (*)(Game&);
 
 // nullptr for a name the menu does not have.
-MenuHandler FindMenuHandler(std::string_view componentName);
+MenuHandler FindMenuHandler(std::string_view name);
 
 } // namespace ek

@@ -1,6 +1,7 @@
 #include "score.h"
 
 #include <algorithm>
+#include <cmath>
 
 int AddTrack(Score& s, const std::string& name, uint8_t channel, uint8_t program, uint8_t volume, uint8_t pan,
              uint8_t reverb)
@@ -38,7 +39,7 @@ void AddControlRamp(Score& s, int track, uint8_t controller, uint32_t from, uint
     Track& t = s.tracks[track];
     for (uint32_t tick = from; tick <= to; tick += step) {
         double k = to > from ? static_cast<double>(tick - from) / (to - from) : 1.0;
-        int v = static_cast<int>(fromValue + (toValue - fromValue) * k + 0.5);
+        int v = static_cast<int>(std::lround(fromValue + (toValue - fromValue) * k));
         t.controls.push_back({tick, controller, static_cast<uint8_t>(std::clamp(v, 0, 127))});
     }
 }

@@ -1,6 +1,5 @@
 // ek-playbot: plays levels as a player would, through the keys and the game's own ticks, with several
 // seeds each, and tells whether each was won and what it cost. For the level tests and for level makers.
-#include <QGuiApplication>
 #include <unistd.h>
 
 #include <charconv>
@@ -207,8 +206,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ek-playbot: kein Spielordner unter %s\n", gameDir.c_str());
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
 
     std::vector<playbot::ReportRow> rows;
     bool everyLevelWon = true;

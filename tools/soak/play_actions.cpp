@@ -98,13 +98,11 @@ PlayAction RandomPlayAction(RandomState& r)
     const int32_t roll = RandomBelow(r, 1000);
     if (roll < 300)
         bytes[0] = uint8_t(RandomBelow(r, 96));
-    else if (roll < 970)
-        bytes[0] = 100;
-    else if (roll < 985)
+    else if (roll >= 970 && roll < 985)
         bytes[0] = uint8_t(240 + RandomBelow(r, 4));
-    else if (roll < 990)
+    else if (roll >= 985 && roll < 990)
         bytes[0] = uint8_t(252 + RandomBelow(r, 4));
-    else if (roll < 993)
+    else if (roll >= 990 && roll < 993)
         bytes[0] = uint8_t(244 + RandomBelow(r, 8));
     else
         bytes[0] = 100;

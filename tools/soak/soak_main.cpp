@@ -1,8 +1,7 @@
 // ek-soak: every shipped level in the three kinds of game and a hundred generated dungeons, each played
 // for ten thousand ticks with random keys and cheats, every play tick run again by the sync check and
-// the world checked after every tick. Scenarios are shared among forked workers (each with its own Qt application for the text); the parent adds up.
-#include <QGuiApplication>
-#include <sys/stat.h>
+// the world checked after every tick. Scenarios are shared among forked workers; the parent adds up. No
+// frame shows text, so no toolkit is linked.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,9 +76,8 @@ void ReportScenario(FILE* out, const ek::SoakScenario& s, const ek::SoakResult& 
     std::fflush(out);
 }
 
-int RunWorker(int argc, char** argv, const std::vector<ek::SoakScenario>& all, const SoakOptions& o, int job, int fd)
+int RunWorker(const std::vector<ek::SoakScenario>& all, const SoakOptions& o, int job, int fd)
 {
-    QGuiApplication app(argc, argv);
     FILE* out = fdopen(fd, "w");
     for (size_t i = size_t(job); i < all.size(); i += size_t(o.jobs))
         ReportScenario(out, all[i], ek::RunSoakScenario(all[i], o.ticks));
@@ -130,12 +128,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ek-soak: cannot enter the game folder %s\n", o.gameDir.c_str());
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!getenv("XDG_RUNTIME_DIR")) {
-        const std::string runtime = "/tmp/ek-soak-runtime-" + std::to_string(getuid());
-        mkdir(runtime.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    }
     const std::vector<ek::SoakScenario> all = AllScenarios(o);
     std::fprintf(stderr, "ek-soak: %zu scenarios x %lld ticks on %d workers\n", all.size(), (long long)o.ticks, o.jobs);
 
@@ -148,7 +140,7 @@ int main(int argc, char** argv)
         const pid_t pid = fork();
         if (pid == 0) {
             close(p[0]);
-            _exit(RunWorker(argc, argv, all, o, job, p[1]));
+            _exit(RunWorker(all, o, job, p[1]));
         }
         close(p[1]);
         pids.push_back(pid);

@@ -12,6 +12,7 @@
 #include "editor/map_picture.h"
 #include "render/drawing_crew.h"
 #include "render/map_renderer.h"
+#include "shell/qt/qt_text_painter.h"
 
 namespace editor {
 namespace {
@@ -29,6 +30,7 @@ MapCanvas::MapCanvas(const LevelDocument& d, const ek::SpriteSheets* sheets, QWi
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
+    frame_.makeText = ek::MakeQtTextPainter;   // the map's texts as the game's window draws them
     ek::CreateFrame(frame_, 64, 64, ek::DrawingThreadsForThisMachine());
 }
 

@@ -61,51 +61,73 @@ constexpr MenuEntry ZoomItem(std::string_view name, std::string_view caption)
 
 // Sized by its entries, so that the declared size cannot leave a blank entry at the end.
 constexpr auto Entries = std::to_array<MenuEntry>({
-    Menu("Spiel1", "&Spiel"),
-    Item("Neu1", "&Neu...", StartNewGame, "F2"),
+    Menu("GameMenu", "&Spiel"),
+    Item("NewGame", "&Neu...", StartNewGame, "F2"),
     Separator(),
-    Item("Laden1", "&Laden...", LoadSavedGame, "F5"),
-    Item("Speichern1", "&Speichern unter...", SaveGameAs, "F6"),
-    Item("Wiederholungansehen1", "&Wiederholung ansehen...", WatchReplay),
+    Item("LoadGame", "&Laden...", LoadSavedGame, "F5"),
+    Item("SaveGame", "&Speichern unter...", SaveGameAs, "F6"),
+    Item("WatchReplay", "&Wiederholung ansehen...", WatchReplay),
     Separator(),
-    Item("AbbrechenzumIntro1", "&Abbrechen zum Intro", AbortToTitle),
-    Item("Hiscoresansehen1", "&Hiscores ansehen", ShowHiscores),
-    Item("Beenden1", "&Beenden", QuitGame),
-    Menu("Optionen1", "&Optionen"),
-    Item("Vollbildanaus1", "&Vollbild an/aus", ToggleFullScreen, "F4"),
-    Submenu("Vergroesserung1", "Vergrößerung"),
-    ZoomItem<ZoomAuto>("Automatisch1", "Automatisch"),
+    Item("AbortToTitle", "&Abbrechen zum Intro", AbortToTitle),
+    Item("Hiscores", "&Hiscores ansehen", ShowHiscores),
+    Item("Quit", "&Beenden", QuitGame),
+    Menu("OptionsMenu", "&Optionen"),
+    Item("FullScreen", "&Vollbild an/aus", ToggleFullScreen, "F4"),
+    Submenu("ZoomMenu", "Vergrößerung"),
+    ZoomItem<ZoomAuto>("ZoomAutomatic", "Automatisch"),
     ZoomItem<1>("Zoom1x", "1×"),
     ZoomItem<2>("Zoom2x", "2×"),
     ZoomItem<3>("Zoom3x", "3×"),
     ZoomItem<4>("Zoom4x", "4×"),
     SubmenuEnd(),
     Separator(),
-    Option("VieleDetails1", "Viele Details", ChooseManyDetails, [](const MenuChecks& c) { return c.manyDetails; }, {},
+    Option("ManyDetails", "Viele Details", ChooseManyDetails, [](const MenuChecks& c) { return c.manyDetails; }, {},
            true),
-    Option("WenigeDetails1", "Wenige Details", ChooseFewDetails, [](const MenuChecks& c) { return c.fewDetails; }, {},
+    Option("FewDetails", "Wenige Details", ChooseFewDetails, [](const MenuChecks& c) { return c.fewDetails; }, {},
            true),
     Separator(),
-    Option("Sound1", "&Sound", static_cast<MenuCommand>(ToggleSound), [](const MenuChecks& c) { return c.sound; },
+    Option("Sound", "&Sound", static_cast<MenuCommand>(ToggleSound), [](const MenuChecks& c) { return c.sound; },
            "Ctrl+S"),
-    Option("Musik1", "&Musik", static_cast<MenuCommand>(ToggleMusic), [](const MenuChecks& c) { return c.music; },
+    Option("Music", "&Musik", static_cast<MenuCommand>(ToggleMusic), [](const MenuChecks& c) { return c.music; },
            "Ctrl+M"),
     Separator(),
-    Option("DirekteSteuerung1", "Direkte Steuerung", ToggleDirectSteering,
+    Option("DirectSteering", "Direkte Steuerung", ToggleDirectSteering,
            [](const MenuChecks& c) { return c.directSteering; }),
-    Option("HeldenHinterMauern1", "Helden hinter Mauern zeigen", ToggleHeroOutlines,
+    Option("HeroOutlines", "Helden hinter Mauern zeigen", ToggleHeroOutlines,
            [](const MenuChecks& c) { return c.heroOutlines; }),
-    Item("Tastenbelegung1", "S&teuerung...", ChooseControls),
-    Item("Lautstaerke1", "&Lautstärke...", ChooseVolumes),
-    Menu("Hilfe1", "&Hilfe"),
-    Item("Bedienung1", "&Steuerung...", ShowControlsHelp, "F1"),
-    Item("Tips1", "Tips...", ShowTipsHelp),
-    Item("Technisches1", "Technisches...", ShowTechnicalHelp),
-    Item("Autor1", "Autor...", ShowAuthorHelp),
+    Item("ChooseControls", "S&teuerung...", ChooseControls),
+    Item("ChooseVolumes", "&Lautstärke...", ChooseVolumes),
+    Menu("HelpMenu", "&Hilfe"),
+    Item("ControlsHelp", "&Steuerung...", ShowControlsHelp, "F1"),
+    Item("TipsHelp", "Tips...", ShowTipsHelp),
+    Item("TechnicalHelp", "Technisches...", ShowTechnicalHelp),
+    Item("AuthorHelp", "Autor...", ShowAuthorHelp),
     Separator(),
-    Item("Info1", "&Info...", ShowAboutWindow),
+    Item("About", "&Info...", ShowAboutWindow),
 });
 static_assert(Entries.size() == MainMenuSize);
+
+// A menu comes first, and every submenu ends before the next menu or submenu opens, so that the menu bar
+// built from the table has a menu for every entry.
+constexpr bool WellNested(const decltype(Entries)& entries)
+{
+    bool inSubmenu = false;
+    for (const MenuEntry& e : entries) {
+        if (&e == &entries[0] && e.kind != MenuEntryKind::Menu)
+            return false;
+        if (e.kind == MenuEntryKind::Menu || e.kind == MenuEntryKind::Submenu) {
+            if (inSubmenu)
+                return false;
+            inSubmenu = e.kind == MenuEntryKind::Submenu;
+        } else if (e.kind == MenuEntryKind::SubmenuEnd) {
+            if (!inSubmenu)
+                return false;
+            inSubmenu = false;
+        }
+    }
+    return !inSubmenu;
+}
+static_assert(WellNested(Entries));
 
 } // namespace
 

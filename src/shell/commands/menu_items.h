@@ -1,6 +1,6 @@
 // The main window's menu as one table: each menu, submenu, item and separator in the order shown, with its
-// component name, caption (with its access letter), shortcut, command and check mark. The Qt menu bar
-// is built from it, and the headless runner finds its `menu Neu1` events in it.
+// name, caption (with its access letter), shortcut, command and check mark. The Qt menu bar is built from
+// it (the names become the Qt object names), and the headless runner finds its `menu NewGame` events in it.
 #pragma once
 #include <array>
 #include <string_view>
@@ -19,7 +19,7 @@ enum class MenuEntryKind { Menu, Item, Separator, Submenu, SubmenuEnd };
 
 struct MenuEntry {
     MenuEntryKind kind;
-    std::string_view name;       // the component name ("Neu1"), as scripts name it
+    std::string_view name;       // what it is ("NewGame"), as scripts and the Qt object names name it
     std::string_view caption;    // UTF-8, '&' before the access letter
     std::string_view shortcut;   // portable key text ("F2", "Ctrl+S"); empty for none
     MenuCommand command;         // nullptr for menus and separators
@@ -30,7 +30,7 @@ struct MenuEntry {
 constexpr size_t MainMenuSize = 37;
 extern const std::array<MenuEntry, MainMenuSize> MainMenuEntries;
 
-// The item of that component name; nullptr for a name the menu does not have (or a menu's name).
+// The item of that name; nullptr for a name the menu does not have (or a menu's name).
 const MenuEntry* FindMenuItem(std::string_view name);
 
 } // namespace ek

@@ -31,6 +31,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& o)
     // These games play in the data folder, which nothing may write into: the table stays in memory
     // unless the driver names a file of its own.
     game.files.hiscoreFile.clear();
+    game.frame.makeText = o.text;
 }
 
 std::unique_ptr<HeadlessGame> MakeHeadlessGame(const HeadlessOptions& o)

@@ -13,6 +13,8 @@ struct Named {
     std::string_view name;
 };
 
+// The table keeps its columns as written.
+// clang-format off
 constexpr Named KeyNames[] = {
     {8, "Rücktaste"},      {9, "Tab"},          {13, "Enter"},         {16, "Umschalt"},      {17, "Strg"},
     {18, "Alt / AltGr"},   {19, "Pause"},       {20, "Feststell"},     {27, "Esc"},           {32, "Leertaste"},
@@ -24,6 +26,7 @@ constexpr Named KeyNames[] = {
     {189, "-"},            {190, "."},          {191, "#"},            {192, "Ö"},            {219, "ß"},
     {220, "^"},            {221, "´"},          {222, "Ä"},            {226, "<"},
 };
+// clang-format on
 
 constexpr std::array<std::string_view, PadButtonCount> ButtonCaptions = {
     "A", "B", "X", "Y", "Zurück", "Home", "Start", "linker Stick", "rechter Stick", "Schulter links",

@@ -11,6 +11,8 @@ struct KeyCode {
     int32_t code;
 };
 
+// The tables keep their columns and rows as written.
+// clang-format off
 constexpr KeyCode MainKeys[] = {
     {Qt::Key_Backspace, 8},   {Qt::Key_Tab, 9},        {Qt::Key_Backtab, 9},     {Qt::Key_Clear, 12},
     {Qt::Key_Return, 13},     {Qt::Key_Enter, 13},     {Qt::Key_Shift, 16},      {Qt::Key_Control, 17},
@@ -45,6 +47,7 @@ constexpr char LetterAtScanCode[] = {
     // 52-58: Y X C V B N M
     'Y', 'X', 'C', 'V', 'B', 'N', 'M',
 };
+// clang-format on
 
 int32_t Lookup(const KeyCode* table, size_t count, int qtKey)
 {

@@ -50,6 +50,10 @@ CheckedItems BuildMainMenu(Game& g, QMenuBar* bar)
     QActionGroup* radios = nullptr;
     for (size_t i = 0; i < MainMenuEntries.size(); ++i) {
         const MenuEntry& e = MainMenuEntries[i];
+        // The table opens a menu before anything else and closes only the submenus it opened
+        // (menu_items.cpp asserts both); whatever stood outside a menu would be left out.
+        if (!menu && e.kind != MenuEntryKind::Menu)
+            continue;
         switch (e.kind) {
         case MenuEntryKind::Menu:
             menu = bar->addMenu(FromView(e.caption));
@@ -64,6 +68,7 @@ CheckedItems BuildMainMenu(Game& g, QMenuBar* bar)
             break;
         case MenuEntryKind::SubmenuEnd:
             menu = outer;
+            outer = nullptr;
             radios = nullptr;
             break;
         case MenuEntryKind::Separator:

@@ -17,7 +17,7 @@ namespace ek {
 // marks can follow the game's MenuChecks.
 struct CheckedItems {
     std::array<QAction*, MainMenuEntries.size()> actions{};
-    // The item of that component name ("Sound1"); nullptr for none.
+    // The item of that name ("Sound"); nullptr for none.
     QAction* Item(std::string_view name) const;
 };
 

@@ -21,6 +21,7 @@
 #include "shell/qt/kept_options.h"
 #include "shell/qt/qt_platform.h"
 #include "shell/qt/qt_text.h"
+#include "shell/qt/qt_text_painter.h"
 #include "shell/qt/replay_bar.h"
 #include "shell/commands/replay_commands.h"
 #include "shell/screens/timer_tick.h"
@@ -67,6 +68,8 @@ MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_
     connect(&timer_, &QTimer::timeout, this, &MainWindow::OnTimer);
 
     platform_.AttachMainWindow(this);
+    // The window's frame draws its texts with Qt's fonts, as every text the window shows.
+    g_.frame.makeText = MakeQtTextPainter;
     SeedTunes(g_, platform_.ClockSeed());
     RunGuarded(g_, [this] { OnWindowCreate(g_); });
     timer_.start();

@@ -122,7 +122,7 @@ int32_t QtTextPainter::Height(int32_t points)
     return FontFor(points).height;
 }
 
-std::unique_ptr<TextPainter> MakeTextPainter(uint32_t* pixels, int32_t width, int32_t height)
+std::unique_ptr<TextPainter> MakeQtTextPainter(uint32_t* pixels, int32_t width, int32_t height)
 {
     return std::make_unique<QtTextPainter>(pixels, width, height);
 }

@@ -1,6 +1,7 @@
 // The Qt text painter: a QPainter that stays open on a QImage wrapping the frame's own pixels, one cached
 // font per point size, and glyph runs laid out in fixed buffers so that a text drawn every tick allocates
-// nothing; and the game's font for the dialogs. Made by MakeTextPainter for the frame.
+// nothing; and the game's font for the dialogs. Made by MakeQtTextPainter, the maker of the frames that
+// show text (the window's, the headless runner's pictures, the tests').
 #pragma once
 #include <QFont>
 #include <QGlyphRun>
@@ -11,6 +12,7 @@
 #include <QStringDecoder>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -60,6 +62,9 @@ private:
     std::array<QPointF, MaxTextBytes> positions_;
     qreal lineWidth_ = 0;   // of the text LayOut saw last
 };
+
+// The frame's text painter (OffscreenFrame::makeText) for every program that shows text.
+std::unique_ptr<TextPainter> MakeQtTextPainter(uint32_t* pixels, int32_t width, int32_t height);
 
 // Registers Liberation Serif with the application once; returns the family name to ask for.
 QString GameFontFamily();

@@ -1,7 +1,11 @@
 // The script language of the headless runner: what each line becomes, and which lines are refused.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "headless_script.h"
+#include "menu_table.h"
+#include "shell/commands/menu_items.h"
 #include "world/menu_checks.h"
 
 namespace ek {
@@ -30,6 +34,7 @@ TEST(ScriptParser, EachEventLineBecomesItsEvent)
         {"3 char space", ScriptEventKind::Char, ' ', 0, ""},
         {"3 char #", ScriptEventKind::Char, '#', 0, ""},
         {"3 click", ScriptEventKind::Click, 0, 0, ""},
+        {"3 menu AbortToTitle", ScriptEventKind::Menu, 0, 0, "AbortToTitle"},
         {"3 menu AbbrechenzumIntro1", ScriptEventKind::Menu, 0, 0, "AbbrechenzumIntro1"},
         {"3 resize 800 600", ScriptEventKind::Resize, 800, 600, ""},
         {"3 close", ScriptEventKind::Close, 0, 0, ""},
@@ -181,6 +186,7 @@ TEST(ScriptParser, BadLinesAreRefusedWithTheirLineNumber)
         "4",                        // no event
         "4 jump",                   // unknown event
         "4 menu Neu",               // unknown menu item
+        "4 menu GameMenu",          // a menu, not an item
         "4 keydown 256",            // key code out of range
         "4 keydown",                // missing key
         "4 char ab",                // two characters
@@ -212,6 +218,26 @@ TEST(ScriptParser, BadLinesAreRefusedWithTheirLineNumber)
         EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << line << " gave: " << error;
         EXPECT_TRUE(s.events.empty()) << line;
     }
+}
+
+// Every item under the form's old component name, as the golden scripts name it, and under its name by
+// meaning: both reach the item's one command.
+TEST(MenuNames, OldAndNewNamesReachTheSameCommand)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"Neu1", "NewGame"},           {"Laden1", "LoadGame"},        {"Speichern1", "SaveGame"},
+        {"AbbrechenzumIntro1", "AbortToTitle"}, {"Hiscoresansehen1", "Hiscores"}, {"Beenden1", "Quit"},
+        {"Vollbildanaus1", "FullScreen"}, {"VieleDetails1", "ManyDetails"}, {"WenigeDetails1", "FewDetails"},
+        {"Sound1", "Sound"},           {"Musik1", "Music"},           {"Bedienung1", "ControlsHelp"},
+        {"Tips1", "TipsHelp"},         {"Technisches1", "TechnicalHelp"}, {"Autor1", "AuthorHelp"},
+        {"Info1", "About"},            {"Automatisch1", "ZoomAutomatic"}, {"DirekteSteuerung1", "DirectSteering"},
+        {"HeldenHinterMauern1", "HeroOutlines"}, {"Tastenbelegung1", "ChooseControls"}, {"Lautstaerke1", "ChooseVolumes"},
+    };
+    for (const auto& [old, now] : names) {
+        EXPECT_NE(FindMenuHandler(now), nullptr) << now;
+        EXPECT_EQ(FindMenuHandler(old), FindMenuHandler(now)) << old << " and " << now;
+    }
+    EXPECT_EQ(FindMenuHandler("NewGame"), FindMenuItem("NewGame")->command);
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST(ControlsDialog, AKeyChosenForPlayerTwosSwordStrikesInTheNextTickAndIsKept)
         hero2.cooldown = 0;
         window.GameTimer().stop();
 
-        window.Checks().Item("Tastenbelegung1")->trigger();
+        window.Checks().Item("ChooseControls")->trigger();
         ASSERT_TRUE(closer.SawKind(QStringLiteral("ek::ControlsDialog")));
         EXPECT_EQ(g.keyMap.keys[1][int(PlayerAction::Sword)], 'X');
         ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == window.PaintArea(); }));
@@ -125,7 +125,7 @@ TEST(VolumeDialog, SlidersAreHeardWhileTheyMoveAndTheChoiceIsKept)
     {
         Shell shell;
         ShowPastAbout(*shell.mainWindow, closer);
-        shell.mainWindow->Checks().Item("Lautstaerke1")->trigger();
+        shell.mainWindow->Checks().Item("ChooseVolumes")->trigger();
         ASSERT_TRUE(closer.SawKind(QStringLiteral("ek::VolumeDialog")));
         EXPECT_EQ(shell.audio.AskedVolumes().music, 40);
         EXPECT_EQ(shell.audio.AskedVolumes().effects, 70);

@@ -13,6 +13,7 @@
 #include "headless_runner.h"
 #include "shell/commands/menu_commands.h"
 #include "shell/qt/main_window.h"
+#include "shell/qt/qt_text_painter.h"
 #include "shell/qt/ui_fixture.h"
 #include "world/world_state.h"
 
@@ -81,6 +82,7 @@ TEST(MainWindow, FirstTitleFramesSeeTheMaximisedPaintBox)
     options.screenWidth = shell.platform.ScreenWidth();
     options.screenHeight = shell.platform.ScreenHeight();
     options.lenientMusic = true;
+    options.text = MakeQtTextPainter;
     const auto headless = MakeHeadlessGame(options);
     StartHeadlessGame(*headless);
     constexpr int Ticks = 6;
@@ -286,10 +288,10 @@ TEST(MainWindow, MenuTreeHasItsCaptionsShortcutsAndMarks)
     for (const MenuChecks c : {MenuChecks{false, true, false, true}, MenuChecks{false, false, true, false},
                                MenuChecks{true, false, true, true}}) {
         shell.platform.ShowMenuChecks(c);
-        EXPECT_EQ(marks.Item("VieleDetails1")->isChecked(), c.manyDetails);
-        EXPECT_EQ(marks.Item("WenigeDetails1")->isChecked(), c.fewDetails);
-        EXPECT_EQ(marks.Item("Sound1")->isChecked(), c.sound);
-        EXPECT_EQ(marks.Item("Musik1")->isChecked(), c.music);
+        EXPECT_EQ(marks.Item("ManyDetails")->isChecked(), c.manyDetails);
+        EXPECT_EQ(marks.Item("FewDetails")->isChecked(), c.fewDetails);
+        EXPECT_EQ(marks.Item("Sound")->isChecked(), c.sound);
+        EXPECT_EQ(marks.Item("Music")->isChecked(), c.music);
     }
 }
 

@@ -28,8 +28,8 @@ void ShowPastAbout(MainWindow& window, ModalCloser& closer)
 // Opens "&Optionen", goes into "Vergrößerung" and takes the item with the caption, by the keyboard.
 void ChooseInZoomMenu(MainWindow& window, const QString& caption)
 {
-    auto* optionen = window.menuBar()->findChild<QMenu*>(QStringLiteral("Optionen1"));
-    auto* zoom = window.menuBar()->findChild<QMenu*>(QStringLiteral("Vergroesserung1"));
+    auto* optionen = window.menuBar()->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
+    auto* zoom = window.menuBar()->findChild<QMenu*>(QStringLiteral("ZoomMenu"));
     ASSERT_TRUE(optionen && zoom);
     ASSERT_EQ(zoom->menuAction()->text(), QStringLiteral("Vergrößerung"));
     ASSERT_TRUE(optionen->actions().contains(zoom->menuAction()));
@@ -51,7 +51,7 @@ void ChooseInZoomMenu(MainWindow& window, const QString& caption)
 QStringList CheckedZoomItems(MainWindow& window)
 {
     QStringList checked;
-    for (QAction* a : window.menuBar()->findChild<QMenu*>(QStringLiteral("Vergroesserung1"))->actions())
+    for (QAction* a : window.menuBar()->findChild<QMenu*>(QStringLiteral("ZoomMenu"))->actions())
         if (a->isChecked())
             checked << a->text();
     return checked;
@@ -68,7 +68,7 @@ TEST(ZoomMenu, ChoosesTheZoomThroughTheSubmenuAndKeepsItForTheNextRun)
         ShowPastAbout(window, closer);
         EXPECT_EQ(CheckedZoomItems(window), QStringList{QStringLiteral("Automatisch")});
         QStringList captions;
-        for (QAction* a : window.menuBar()->findChild<QMenu*>(QStringLiteral("Vergroesserung1"))->actions())
+        for (QAction* a : window.menuBar()->findChild<QMenu*>(QStringLiteral("ZoomMenu"))->actions())
             captions << a->text();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("Automatisch"), QStringLiteral("1×"), QStringLiteral("2×"),
                                          QStringLiteral("3×"), QStringLiteral("4×")}));
@@ -93,7 +93,7 @@ TEST(ZoomMenu, ChoosesTheZoomThroughTheSubmenuAndKeepsItForTheNextRun)
             }
         EXPECT_GT(lit, 0);
 
-        window.findChild<QAction*>(QStringLiteral("DirekteSteuerung1"))->trigger();
+        window.findChild<QAction*>(QStringLiteral("DirectSteering"))->trigger();
         EXPECT_TRUE(shell.game->checks.directSteering);
         window.close();
     }
@@ -104,7 +104,7 @@ TEST(ZoomMenu, ChoosesTheZoomThroughTheSubmenuAndKeepsItForTheNextRun)
     EXPECT_EQ(shell.game->checks.zoom, 2);
     EXPECT_TRUE(shell.game->checks.directSteering);
     EXPECT_EQ(CheckedZoomItems(*shell.mainWindow), QStringList{QStringLiteral("2×")});
-    EXPECT_TRUE(shell.mainWindow->findChild<QAction*>(QStringLiteral("DirekteSteuerung1"))->isChecked());
+    EXPECT_TRUE(shell.mainWindow->findChild<QAction*>(QStringLiteral("DirectSteering"))->isChecked());
     EXPECT_EQ(shell.mainWindow->PaintArea()->ZoomFactor(), 2);
     shell.mainWindow->close();
     KeptOptions().clear();

@@ -94,6 +94,8 @@ TEST_P(BotOutcome, EndsAsExpected)
     }
 }
 
+// Each map is drawn row under row.
+// clang-format off
 const Outcome Outcomes[] = {
     {"open_room",
      {"####S####",
@@ -138,6 +140,7 @@ const Outcome Outcomes[] = {
       "#######"},
      true, "", 0},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Maps, BotOutcome, ::testing::ValuesIn(Outcomes),
                          [](const ::testing::TestParamInfo<Outcome>& i) { return std::string(i.param.name); });
