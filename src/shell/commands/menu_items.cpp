@@ -2,6 +2,7 @@
 
 #include "shell/input/direct_steering.h"
 #include "shell/commands/menu_commands.h"
+#include "shell/commands/network_command.h"
 #include "shell/commands/settings_commands.h"
 
 namespace ek {
@@ -62,6 +63,7 @@ constexpr MenuEntry ZoomItem(std::string_view name, std::string_view caption)
 constexpr auto Entries = std::to_array<MenuEntry>({
     Menu("Spiel1", "&Spiel"),
     Item("Neu1", "&Neu...", StartNewGame, "F2"),
+    Item("NetworkGame", "Ne&tzwerkspiel...", StartNetworkGame),
     Separator(),
     Item("Laden1", "&Laden...", LoadSavedGame, "F5"),
     Item("Speichern1", "&Speichern unter...", SaveGameAs, "F6"),

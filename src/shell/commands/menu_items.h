@@ -27,7 +27,7 @@ struct MenuEntry {
     bool radio;                  // one of a row of radio choices ("Viele Details", "Wenige Details")
 };
 
-constexpr size_t MainMenuSize = 36;
+constexpr size_t MainMenuSize = 37;
 extern const std::array<MenuEntry, MainMenuSize> MainMenuEntries;
 
 // The item of that component name; nullptr for a name the menu does not have (or a menu's name).

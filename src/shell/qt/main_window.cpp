@@ -15,6 +15,7 @@
 #include "shell/qt/dialog_parts.h"
 #include "shell/qt/kept_controls.h"
 #include "shell/qt/kept_options.h"
+#include "shell/net/network_game.h"
 #include "shell/qt/qt_platform.h"
 #include "shell/screens/timer_tick.h"
 
@@ -48,11 +49,14 @@ MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(100);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::OnTimer);
+    netTimer_.setInterval(20);
+    connect(&netTimer_, &QTimer::timeout, this, [this] { RunGuarded(g_, [this] { ServiceNetwork(g_); }); });
 
     platform_.AttachMainWindow(this);
     SeedTunes(g_, platform_.ClockSeed());
     RunGuarded(g_, [this] { OnWindowCreate(g_); });
     timer_.start();
+    netTimer_.start();
 }
 
 MainWindow::~MainWindow()
@@ -105,6 +109,7 @@ void MainWindow::showEvent(QShowEvent* e)
 void MainWindow::closeEvent(QCloseEvent* e)
 {
     timer_.stop();
+    netTimer_.stop();
     RunGuarded(g_, [this] { OnWindowClose(g_); });
     e->accept();
 }

@@ -1,4 +1,4 @@
-// MainWindow: the menu bar, the paint box, the 100 ms game timer, the keys
+// MainWindow: the menu bar, the paint box, the 100 ms game timer, the 20 ms network timer, the keys
 // and the window's own events (creation, first showing, resizing, closing). Made once by main; the
 // game reaches it through QtPlatform.
 #pragma once
@@ -23,6 +23,7 @@ public:
 
     PaintBox* PaintArea() const { return paintBox_; }
     QTimer& GameTimer() { return timer_; }
+    QTimer& NetworkTimer() { return netTimer_; }
     const CheckedItems& Checks() const { return checks_; }
     void SetFullScreen(bool on);
     bool IsFullScreen() const;
@@ -44,6 +45,9 @@ private:
     QtPlatform& platform_;
     PaintBox* paintBox_ = nullptr;
     QTimer timer_;
+    // Keeps a network game's connection answered between ticks and inside modal windows, which Qt lets
+    // it fire in: the modal pause never stops it.
+    QTimer netTimer_;
     CheckedItems checks_;
     KeyTranslator keys_;
     bool shown_ = false;

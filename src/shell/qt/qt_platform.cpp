@@ -18,6 +18,7 @@
 #include "shell/qt/help_window.h"
 #include "shell/qt/kept_options.h"
 #include "shell/qt/main_window.h"
+#include "shell/qt/network_dialog.h"
 #include "shell/qt/new_game_dialog.h"
 #include "shell/qt/qt_text.h"
 #include "shell/files/user_folders.h"
@@ -107,6 +108,20 @@ bool QtPlatform::RunNewGameDialog(const std::string& name1Default, const std::st
     const bool ok = newGame_->exec() == QDialog::Accepted;
     if (ok)
         out = newGame_->Settings();
+    Reactivate();
+    return ok;
+}
+
+bool QtPlatform::RunNetworkDialog(NetworkSettings& inout)
+{
+    if (!network_ && makeNetworkDialog_)
+        network_ = makeNetworkDialog_();
+    if (!network_)
+        return false;
+    network_->PrepareToShow(inout);
+    const bool ok = network_->exec() == QDialog::Accepted;
+    if (ok)
+        inout = network_->Settings();
     Reactivate();
     return ok;
 }

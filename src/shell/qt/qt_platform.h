@@ -2,7 +2,9 @@
 // own dialogs, the main window's caption, paint box, menu marks, timer and frame presentation. Made by
 // main before the windows, which attach themselves to it as they are created.
 #pragma once
+#include <QPointer>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "shell/platform.h"
@@ -14,6 +16,7 @@ class AboutWindow;
 class NewGameDialog;
 class HelpWindow;
 class ControlsDialog;
+class NetworkDialog;
 
 class QtPlatform : public Platform {
 public:
@@ -22,6 +25,8 @@ public:
     void AttachNewGameDialog(NewGameDialog* dialog) { newGame_ = dialog; }
     void AttachHelp(HelpWindow* dialog) { help_ = dialog; }
     void AttachControlsDialog(ControlsDialog* dialog) { controls_ = dialog; }
+    // The network dialog is made by this when first needed (few players ever open it); null: none.
+    void AttachNetworkDialogMaker(std::function<NetworkDialog*()> make) { makeNetworkDialog_ = std::move(make); }
     // Where the save dialogs open (made when a dialog first needs it); empty: the dialog's default.
     void SetSaveFolder(const std::string& folder) { saveFolder_ = folder; }
 
@@ -31,6 +36,7 @@ public:
     std::string ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
     std::string ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
     bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default, NewGameSettings& out) override;
+    bool RunNetworkDialog(NetworkSettings& inout) override;
     void ShowAbout() override;
     void ShowHelp(const std::vector<std::string>& lines) override;
     bool RunControlsDialog(KeyMap& keys) override;
@@ -73,6 +79,8 @@ private:
     NewGameDialog* newGame_ = nullptr;
     HelpWindow* help_ = nullptr;
     ControlsDialog* controls_ = nullptr;
+    std::function<NetworkDialog*()> makeNetworkDialog_;
+    QPointer<NetworkDialog> network_;   // goes with the main window, its parent
     std::string lastError_;
     int errorCount_ = 0;
     QString appTitle_;

@@ -1,5 +1,7 @@
 #include "shell/qt/qt_shell.h"
 
+#include "shell/qt/network_dialog.h"
+
 namespace ek {
 
 QtShell::QtShell(Game& g, QtPlatform& p) : platform(p), mainWindow(std::make_unique<MainWindow>(g, p))
@@ -12,6 +14,7 @@ QtShell::QtShell(Game& g, QtPlatform& p) : platform(p), mainWindow(std::make_uni
     platform.AttachNewGameDialog(newGame);
     platform.AttachHelp(help);
     platform.AttachControlsDialog(controls);
+    platform.AttachNetworkDialogMaker([&g, window = mainWindow.get()] { return new NetworkDialog(g, window); });
 }
 
 QtShell::~QtShell()
@@ -20,6 +23,7 @@ QtShell::~QtShell()
     platform.AttachNewGameDialog(nullptr);
     platform.AttachHelp(nullptr);
     platform.AttachControlsDialog(nullptr);
+    platform.AttachNetworkDialogMaker(nullptr);
     mainWindow.reset();
 }
 

@@ -1,6 +1,6 @@
 // The windows of a run, made as the program starts them: the main window (its creation runs at once),
 // then the about window, the new-game dialog, the help window and the controls dialog, attached to the
-// platform until the shell goes. Built by main and by the UI tests.
+// platform until the shell goes; the network dialog is made on first use. Built by main and by the UI tests.
 #pragma once
 #include <memory>
 
