@@ -53,6 +53,7 @@ UserFolders FindUserFolders()
 std::string HiscorePath(const UserFolders& u) { return (fs::path(u.data) / "hiscore.ek").string(); }
 std::string SavesFolder(const UserFolders& u) { return (fs::path(u.data) / "saves").string(); }
 std::string OwnLevelsFolder(const UserFolders& u) { return (fs::path(u.data) / "levels").string(); }
+std::string ReplaysFolder(const UserFolders& u) { return (fs::path(u.data) / "replays").string(); }
 
 bool AdoptOldHiscores(const std::string& oldPath, const std::string& newPath)
 {

@@ -44,6 +44,7 @@ void SetUpGamePlaces(Game& g, QtPlatform& platform, const std::string& askedData
     const UserFolders user = FindUserFolders();
     g.files.hiscoreFile = HiscorePath(user);
     g.files.ownLevelFolder = OwnLevelsFolder(user);
+    g.files.replayFolder = ReplaysFolder(user);
     platform.SetSaveFolder(SavesFolder(user));
     PointSettingsAt(user);
     // Until now the table lived beside the data; the first start after the move takes it along.

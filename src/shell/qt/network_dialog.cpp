@@ -14,7 +14,7 @@ namespace ek {
 namespace {
 
 constexpr int DialogWidth = 330;
-constexpr int DialogHeight = 421;
+constexpr int DialogHeight = 413;
 constexpr int FieldX = 72;   // where the fields start, right of their labels
 
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text, int x, int y, int w)
@@ -32,6 +32,18 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     button->setGeometry(x, y, w, 25);
     button->setAutoDefault(false);
     return button;
+}
+
+// A radio button on the top edge of a frame without a title, covering the edge as a title would.
+QRadioButton* MakeTitleRadio(QWidget* parent, const char* name, const QString& text, const QGroupBox& frame)
+{
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(QString::fromLatin1(name));
+    radio->setAutoFillBackground(true);
+    radio->adjustSize();
+    radio->move(frame.x() + 8, frame.y() - radio->height() / 2);
+    radio->raise();
+    return radio;
 }
 
 // Radio buttons side by side in one group box would all be one choice; each row gets its own.
@@ -54,20 +66,22 @@ NetworkDialog::NetworkDialog(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     malePicture_ = LoadPicture("pictures/krieger.bmp");
     femalePicture_ = LoadPicture("pictures/kriegerin.bmp");
 
-    MakeBevel(this, 8, 8, 314, 370);
-    hostRadio_ = MakeRadio(this, "hostRadio", QStringLiteral("Spiel eröffnen"), 16, 16, 140);
-    joinRadio_ = MakeRadio(this, "joinRadio", QStringLiteral("Beitreten"), 168, 16, 140);
-    MakeExclusive(this, {hostRadio_, joinRadio_});
-    hostRadio_->setChecked(true);
+    MakeBevel(this, 8, 8, 314, 362);
     MakeHostGroup();
     MakeJoinGroup();
     MakePlayerGroup();
-    firewallNote_ = MakeWrappedLabel(this, QString(), 16, 342, 298, 30);
+    // The two choices stand in their frames' titles, outside them, so that a frame switched off
+    // can still be chosen.
+    hostRadio_ = MakeTitleRadio(this, "hostRadio", QStringLiteral("Spiel eröffnen"), *hostGroup_);
+    joinRadio_ = MakeTitleRadio(this, "joinRadio", QStringLiteral("Beitreten"), *joinGroup_);
+    MakeExclusive(this, {hostRadio_, joinRadio_});
+    hostRadio_->setChecked(true);
+    firewallNote_ = MakeWrappedLabel(this, QString(), 16, 334, 298, 30);
     firewallNote_->setObjectName(QStringLiteral("firewallNote"));
 
-    okButton_ = MakeButton(this, "okButton", QStringLiteral("OK"), 86, 388);
+    okButton_ = MakeButton(this, "okButton", QStringLiteral("OK"), 86, 380);
     okButton_->setDefault(true);
-    cancelButton_ = MakeButton(this, "cancelButton", QStringLiteral("Abbrechen"), 170, 388);
+    cancelButton_ = MakeButton(this, "cancelButton", QStringLiteral("Abbrechen"), 170, 380);
 
     for (QRadioButton* r : {hostRadio_, ownLevelRadio_})
         connect(r, &QRadioButton::toggled, this, [this] { UpdateEnabled(); });
@@ -83,9 +97,9 @@ NetworkDialog::NetworkDialog(Game& g, QWidget* parent) : QDialog(parent), g_(g)
 
 void NetworkDialog::MakeHostGroup()
 {
-    hostGroup_ = new QGroupBox(QStringLiteral("Spiel eröffnen"), this);
+    hostGroup_ = new QGroupBox(this);
     hostGroup_->setObjectName(QStringLiteral("hostGroup"));
-    hostGroup_->setGeometry(16, 40, 298, 136);
+    hostGroup_->setGeometry(16, 24, 298, 136);
     MakeLabel(hostGroup_, QStringLiteral("Port:"), 8, 24);
     portSpin_ = new QSpinBox(hostGroup_);
     portSpin_->setObjectName(QStringLiteral("portSpin"));
@@ -112,9 +126,9 @@ void NetworkDialog::MakeHostGroup()
 
 void NetworkDialog::MakeJoinGroup()
 {
-    joinGroup_ = new QGroupBox(QStringLiteral("Beitreten"), this);
+    joinGroup_ = new QGroupBox(this);
     joinGroup_->setObjectName(QStringLiteral("joinGroup"));
-    joinGroup_->setGeometry(16, 184, 298, 53);
+    joinGroup_->setGeometry(16, 176, 298, 53);
     MakeLabel(joinGroup_, QStringLiteral("Adresse:"), 8, 24);
     addressEdit_ = new QLineEdit(joinGroup_);
     addressEdit_->setObjectName(QStringLiteral("addressEdit"));
@@ -126,7 +140,7 @@ void NetworkDialog::MakePlayerGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Spieler"), this);
     group->setObjectName(QStringLiteral("playerGroup"));
-    group->setGeometry(16, 245, 298, 89);
+    group->setGeometry(16, 237, 298, 89);
     MakeLabel(group, QStringLiteral("Name:"), 8, 24);
     nameEdit_ = new QLineEdit(group);
     nameEdit_->setObjectName(QStringLiteral("nameEdit"));
