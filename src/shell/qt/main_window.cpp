@@ -110,6 +110,8 @@ void MainWindow::closeEvent(QCloseEvent* e)
 {
     timer_.stop();
     netTimer_.stop();
+    // Closing the window is leaving, as "Beenden" is: the partner is told at once.
+    RunGuarded(g_, [this] { LeaveNetworkGame(g_); });
     RunGuarded(g_, [this] { OnWindowClose(g_); });
     e->accept();
 }

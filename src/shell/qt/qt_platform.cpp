@@ -50,10 +50,16 @@ void QtPlatform::ShowError(std::string_view text)
 {
     lastError_.assign(text);
     ++errorCount_;
+    // The network timer runs on under the box: a failure it meets every time is counted, but opens no
+    // second box inside the first.
+    if (errorBoxUp_)
+        return;
     // No tick may run under the box: a tick that fails every time would pile up boxes.
     const bool running = TimerRunning();
     StopTimer();
+    errorBoxUp_ = true;
     QMessageBox::critical(mainWindow_, QStringLiteral("Emberkeep"), ToQString(text));
+    errorBoxUp_ = false;
     if (running)
         StartTimer();
     Reactivate();

@@ -83,6 +83,7 @@ private:
     QPointer<NetworkDialog> network_;   // goes with the main window, its parent
     std::string lastError_;
     int errorCount_ = 0;
+    bool errorBoxUp_ = false;
     QString appTitle_;
     std::string saveFolder_;
 };

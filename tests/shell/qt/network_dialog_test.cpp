@@ -1,6 +1,7 @@
 // The network dialog: what its choices enable and the firewall note they give, and the way from the
-// menu through OK to the host's waiting screen over a real UDP port.
+// menu through OK to the host's waiting screen over a real UDP port; the window's network timer.
 #include <QApplication>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "shell/qt/main_window.h"
 #include "shell/qt/network_dialog.h"
 #include "shell/qt/ui_fixture.h"
+#include "world/io_error.h"
 
 namespace ek {
 namespace {
@@ -147,6 +149,63 @@ TEST(NetworkDialogRun, HostingFromTheMenuShowsTheWaitingScreen)
                     "Warte auf einen Mitspieler an Port " + std::to_string(port) + "…");
     ASSERT_GE(shown.height(), alone.height);
     EXPECT_TRUE(SameInkInRows(shown, alone, y, y + 16));
+}
+
+// A line whose every poll fails, as a broken network device would.
+class FailingConnection : public net::Connection {
+public:
+    void Send(net::Channel, std::span<const uint8_t>) override {}
+    bool Receive(std::vector<uint8_t>&) override { return false; }
+    bool Closed() const override { return false; }
+    void Poll(uint32_t) override { throw IoError("Das Netz ist weg."); }
+    bool Connected() const override { return false; }
+    uint32_t RoundTripMs() const override { return 0; }
+    uint64_t BytesSent() const override { return 0; }
+    uint16_t LocalPort() const override { return 0; }
+    void Disconnect() override {}
+};
+
+class FailingNetwork : public net::Network {
+public:
+    std::unique_ptr<net::Connection> Listen(uint16_t) override { return std::make_unique<FailingConnection>(); }
+    std::unique_ptr<net::Connection> Connect(const std::string&, uint16_t) override
+    {
+        return std::make_unique<FailingConnection>();
+    }
+    uint32_t NowMs() override { return 0; }
+};
+
+// The network timer runs on under the modal windows of the game's tick, its error box among them: a
+// failure every time is one box at a time, never a box inside a box.
+TEST(NetworkTimer, FailingEveryTimeShowsOneErrorBoxAtATime)
+{
+    GameFolderCopy folder(GameFiles());
+    int mostBoxes = 0;
+    int polls = 0;
+    ModalCloser closer([&](QDialog& d) {
+        int boxes = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            boxes += qobject_cast<QMessageBox*>(w) && w->isVisible() ? 1 : 0;
+        mostBoxes = std::max(mostBoxes, boxes);
+        // A player takes a while to read a box: several network timer events pass under it. Boxes that
+        // pile up are all closed, so that the test ends.
+        if (!qobject_cast<QMessageBox*>(&d) || ++polls % 8 == 0 || mostBoxes > 1)
+            d.accept();
+    });
+    FailingNetwork network;
+    Shell shell;
+    shell.game->network = &network;
+    shell.mainWindow->show();
+    ASSERT_TRUE(WaitForAboutWindow(closer));
+    HostNetworkGame(*shell.game, NetworkSettings{});
+    EXPECT_TRUE(shell.mainWindow->NetworkTimer().isActive());
+    EXPECT_EQ(shell.mainWindow->NetworkTimer().interval(), 20);
+    // The game's tick meets the failure first; the network timer meets it again under that box.
+    shell.mainWindow->OnTimer();
+    EXPECT_GT(shell.platform.ErrorCount(), 1);
+    EXPECT_EQ(shell.platform.LastError(), "Das Netz ist weg.");
+    EXPECT_EQ(mostBoxes, 1);
+    LeaveNetworkGame(*shell.game);
 }
 
 } // namespace
