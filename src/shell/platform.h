@@ -11,6 +11,7 @@
 #include "audio/volumes.h"
 #include "render/frame.h"
 #include "shell/input/key_map.h"
+#include "shell/net/network_settings.h"
 #include "world/menu_checks.h"
 
 namespace ek {
@@ -52,6 +53,11 @@ public:
         (void)volumes, (void)hear;
         return false;
     }
+    // "Netzwerkspiel...": host or join. inout brings player 1's name and figure for a dialog that has none
+    // yet (the dialog keeps its controls between games, an empty name field is filled); on OK it holds
+    // the choices, mapPath the own level's name as the dialog lists it. A platform without the dialog
+    // plays no network game.
+    virtual bool RunNetworkDialog(NetworkSettings& inout) { (void)inout; return false; }
     // The player's keys and loudness go into the settings beside the menu's kept marks.
     virtual void KeepSettings(const KeyMap& keys, const Volumes& volumes) { (void)keys, (void)volumes; }
 

@@ -1,11 +1,14 @@
-// The menu's commands: leaving to the title or the hiscores, the options, the new game and the help.
+// The menu's commands: leaving to the title or the hiscores, the options, the new game, the network
+// game and the help.
 #include <cstring>
 #include <string>
 
 #include "shell/flow_world.h"
 #include "shell/input/input.h"
 #include "shell/screens/load_level.h"
+#include "net/simulated_link.h"
 #include "shell/commands/menu_commands.h"
+#include "shell/commands/network_command.h"
 #include "world/cp1252.h"
 #include "world/io_error.h"
 #include "world/player_keys.h"
@@ -238,6 +241,60 @@ TEST_F(MenuTest, HelpWindowShowsOnlyTheChosenText)
     ShowTipsHelp(g);
     EXPECT_EQ(platform.helpLines[17], "- Helden  (starke Gegner, manchmal freundlich gesinnt)");
     EXPECT_EQ(platform.helpLines[34], "           Hopzt zu angegebenen Level");
+}
+
+// The dialog is offered player 1's name; its choice hosts or joins, and what cannot be used goes to the
+// error box before anything has changed.
+TEST_F(MenuTest, NetworkGameHostsOrJoinsWhatTheDialogChose)
+{
+    struct Case {
+        const char* name;
+        bool cancel, withNetwork, host, ownLevel;
+        const char* error;   // the start of the IoError's text; nullptr: none
+    };
+    const Case cases[] = {
+        {"cancelled", true, true, true, false, nullptr},
+        {"host", false, true, true, false, nullptr},
+        {"join", false, true, false, false, nullptr},
+        {"no network in this program", false, false, true, false, "Dieses Programm"},
+        {"own level missing", false, true, true, true, "Die Karte \"Fehlt.map\""},
+    };
+    MakeLevel(false);
+    w.Players[0].name.Set("Anna");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        net::SimulatedNetwork line{net::LineConditions{}};
+        g.network = c.withNetwork ? &line.Side(c.host ? 0 : 1) : nullptr;
+        platform.windows.clear();
+        NetworkSettings s;
+        s.host = c.host;
+        s.address = "burg:28000";
+        s.ownLevel = c.ownLevel;
+        s.mapPath = "Fehlt.map";
+        if (c.cancel)
+            platform.QueueNetworkGameCancel();
+        else
+            platform.QueueNetworkGame(s);
+        std::string error;
+        try {
+            StartNetworkGame(g);
+        } catch (const IoError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(platform.Shown(WindowKind::Network), std::vector<std::string>{": Anna"});
+        EXPECT_TRUE(platform.timerRunning);
+        EXPECT_EQ(error.rfind(c.error ? c.error : "", 0), 0u) << error;
+        const bool started = !c.cancel && !c.error;
+        EXPECT_EQ(g.netGame != nullptr, started);
+        if (started) {
+            EXPECT_EQ(g.netGame->local, c.host ? 0 : 1);
+            EXPECT_EQ(g.netGame->settings.name, "Anna");
+        }
+        EXPECT_EQ(c.error != nullptr, !error.empty());
+        LeaveNetworkGame(g);
+        g.network = nullptr;
+    }
+    EXPECT_EQ(w.GameState, StatePlaying);   // the game that ran goes on
 }
 
 } // namespace

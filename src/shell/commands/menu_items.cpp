@@ -2,6 +2,7 @@
 
 #include "shell/input/direct_steering.h"
 #include "shell/commands/menu_commands.h"
+#include "shell/commands/network_command.h"
 #include "shell/commands/settings_commands.h"
 #include "shell/commands/replay_commands.h"
 
@@ -63,6 +64,7 @@ constexpr MenuEntry ZoomItem(std::string_view name, std::string_view caption)
 constexpr auto Entries = std::to_array<MenuEntry>({
     Menu("GameMenu", "&Spiel"),
     Item("NewGame", "&Neu...", StartNewGame, "F2"),
+    Item("NetworkGame", "Ne&tzwerkspiel...", StartNetworkGame),
     Separator(),
     Item("LoadGame", "&Laden...", LoadSavedGame, "F5"),
     Item("SaveGame", "&Speichern unter...", SaveGameAs, "F6"),

@@ -27,7 +27,7 @@ struct MenuEntry {
     bool radio;                  // one of a row of radio choices ("Viele Details", "Wenige Details")
 };
 
-constexpr size_t MainMenuSize = 37;
+constexpr size_t MainMenuSize = 38;
 extern const std::array<MenuEntry, MainMenuSize> MainMenuEntries;
 
 // The item of that name; nullptr for a name the menu does not have (or a menu's name).

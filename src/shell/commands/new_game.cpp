@@ -34,8 +34,9 @@ void StoreSettings(WorldState& w, const NewGameSettings& s)
     w.LevelNumber = 1;
 }
 
-// The dialog lists the maps of the data folder and of the player's own level folder by name; a name in
-// the data folder wins, as the list shows it first.
+} // namespace
+
+// A name in the data folder wins, as the dialogs' lists show it first.
 std::string OwnMapPath(const Game& g, const std::string& name)
 {
     if (g.files.ownLevelFolder.empty() || FileExists(name))
@@ -43,8 +44,6 @@ std::string OwnMapPath(const Game& g, const std::string& name)
     const std::string own = g.files.ownLevelFolder + "/" + name;
     return FileExists(own) ? own : name;
 }
-
-} // namespace
 
 // The choices are taken before the level loads, because the loader reads them; if the level cannot be
 // read they are taken back, and the game that was running goes on as it was.

@@ -1,6 +1,6 @@
-// The folders a player's files live in, after the XDG base directory rules: hiscores, save games and
-// own levels under $XDG_DATA_HOME/emberkeep, settings under $XDG_CONFIG_HOME/emberkeep. Used by main
-// and the headless runner at start-up; the game never writes into its data folder.
+// The folders a player's files live in, after the XDG base directory rules: hiscores, save games, own
+// levels and replays under $XDG_DATA_HOME/emberkeep, settings under $XDG_CONFIG_HOME/emberkeep. Used by
+// main and the headless runner at start-up; the game never writes into its data folder.
 #pragma once
 #include <functional>
 #include <string>
@@ -21,7 +21,8 @@ UserFolders FindUserFolders();
 std::string HiscorePath(const UserFolders& u);
 std::string SavesFolder(const UserFolders& u);
 std::string OwnLevelsFolder(const UserFolders& u);
-// Every game is recorded here (see shell/replay/replay_names.h for which ones stay).
+// Every game is recorded here (see shell/replay/replay_names.h for which ones stay); the network game
+// writes its desync reports and the own level a guest was sent here too.
 std::string ReplaysFolder(const UserFolders& u);
 
 // Copies a table kept in the old place (beside the game's data) to newPath once, when newPath does not

@@ -28,6 +28,7 @@ const char* WindowKindName(WindowKind kind)
     case WindowKind::NewGame: return "newGame";
     case WindowKind::About: return "about";
     case WindowKind::Help: return "help";
+    case WindowKind::Network: return "network";
     }
     return "unknown";
 }
@@ -133,6 +134,23 @@ bool ScriptedPlatform::RunNewGameDialog(const std::string& name1Default, const s
         out.name1 = name1Default;
     if (out.name2.empty())
         out.name2 = name2Default;
+    return true;
+}
+
+bool ScriptedPlatform::RunNetworkDialog(NetworkSettings& inout)
+{
+    const bool answered = !networkGames_.empty();
+    Record(WindowKind::Network, inout.name, {}, answered);
+    if (!answered)
+        return false;
+    const NetworkAnswer a = networkGames_.front();
+    networkGames_.pop_front();
+    if (!a.ok)
+        return false;
+    const std::string offered = inout.name;
+    inout = a.settings;
+    if (inout.name.empty())
+        inout.name = offered;
     return true;
 }
 

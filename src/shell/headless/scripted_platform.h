@@ -15,12 +15,13 @@
 
 namespace ek {
 
-enum class WindowKind : uint8_t { Message, Question, Error, OpenFile, SaveFile, NewGame, About, Help };
+enum class WindowKind : uint8_t { Message, Question, Error, OpenFile, SaveFile, NewGame, About, Help, Network };
 
 const char* WindowKindName(WindowKind kind);
 
 // One modal window as the game showed it. File dialogs keep their title as text and their filter as
-// caption, the new-game dialog the two names it was offered for empty fields. `answered` is false where
+// caption, the new-game dialog the two names it was offered for empty fields, the network dialog the
+// one name. `answered` is false where
 // the window waited for an answer that nobody had queued (it then said no or was cancelled);
 // `timerRunning` tells whether the game's timer was running while it was up (the modal pause stops it).
 struct ShownWindow {
@@ -52,7 +53,10 @@ public:
     void QueueFile(const std::string& path) { files_.push_back(path); }
     void QueueNewGame(const NewGameSettings& settings) { newGames_.push_back({true, settings}); }
     void QueueNewGameCancel() { newGames_.push_back({false, {}}); }
-    int UnusedAnswers() const { return int(answers_.size() + files_.size() + newGames_.size()); }
+    // An empty name takes the one offered.
+    void QueueNetworkGame(const NetworkSettings& settings) { networkGames_.push_back({true, settings}); }
+    void QueueNetworkGameCancel() { networkGames_.push_back({false, {}}); }
+    int UnusedAnswers() const { return int(answers_.size() + files_.size() + newGames_.size() + networkGames_.size()); }
     // The yes/no answers another platform has queued, in place of this one's (the sync check's twin).
     void CopyAnswersFrom(const ScriptedPlatform& other) { answers_ = other.answers_; }
     int UnansweredWindows() const;
@@ -74,6 +78,7 @@ public:
     std::string ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
     std::string ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
     bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default, NewGameSettings& out) override;
+    bool RunNetworkDialog(NetworkSettings& inout) override;
     void ShowAbout() override;
     void ShowHelp(const std::vector<std::string>& lines) override;
     void SetCaption(std::string_view utf8) override { caption.assign(utf8); }
@@ -121,6 +126,10 @@ private:
         bool ok = false;
         NewGameSettings settings;
     };
+    struct NetworkAnswer {
+        bool ok = false;
+        NetworkSettings settings;
+    };
 
     void Record(WindowKind kind, std::string_view text, std::string_view caption, bool answered);
     std::string TakeFile(WindowKind kind, std::string_view title, std::string_view filter);
@@ -139,6 +148,7 @@ private:
     std::deque<bool> answers_;
     std::deque<std::string> files_;
     std::deque<NewGameAnswer> newGames_;
+    std::deque<NetworkAnswer> networkGames_;
 };
 
 } // namespace ek

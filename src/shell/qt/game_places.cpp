@@ -44,6 +44,7 @@ void SetUpGamePlaces(Game& g, QtPlatform& platform, const std::string& askedData
     const UserFolders user = FindUserFolders();
     g.files.hiscoreFile = HiscorePath(user);
     g.files.ownLevelFolder = OwnLevelsFolder(user);
+    g.files.replayFolder = ReplaysFolder(user);
     platform.SetSaveFolder(SavesFolder(user));
     platform.SetReplayFolder(ReplaysFolder(user));
     g.recording.folder = ReplaysFolder(user);

@@ -1,6 +1,6 @@
 // The program's start: the command line, the application, the one Game, the audio and pad devices, the
-// main window (its three dialogs are made when first wanted and then live for the whole run), then the
-// event loop until the main window closes.
+// main window (its dialogs are made when first wanted and then live for the whole run), the network,
+// then the event loop until the main window closes.
 #include <QApplication>
 #include <QTimer>
 #include <QTranslator>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "audio/sdl/open_audio_device.h"
+#include "net/enet/enet_link.h"
 #include "shell/audio_handover.h"
 #include "shell/error_guard.h"
 #include "shell/input/window_events.h"
@@ -51,7 +52,9 @@ int main(int argc, char** argv)
     // device stands in until the real one opens, once the event loop runs.
     ek::AudioHandover audio;
     ek::QtPlatform platform;
+    ek::net::EnetNetwork network;
     auto game = std::make_unique<ek::Game>(platform, audio);
+    game->network = &network;
     game->checks.sound = !options.noSound;
     game->checks.music = !options.noMusic;
     ek::SetUpGamePlaces(*game, platform, options.dataDir);

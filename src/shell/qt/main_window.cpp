@@ -19,6 +19,7 @@
 #include "shell/qt/dialog_parts.h"
 #include "shell/qt/kept_controls.h"
 #include "shell/qt/kept_options.h"
+#include "shell/net/network_game.h"
 #include "shell/qt/qt_platform.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/qt_text_painter.h"
@@ -66,6 +67,8 @@ MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(100);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::OnTimer);
+    netTimer_.setInterval(20);
+    connect(&netTimer_, &QTimer::timeout, this, [this] { RunGuarded(g_, [this] { ServiceNetwork(g_); }); });
 
     platform_.AttachMainWindow(this);
     // The window's frame draws its texts with Qt's fonts, as every text the window shows.
@@ -73,6 +76,7 @@ MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_
     SeedTunes(g_, platform_.ClockSeed());
     RunGuarded(g_, [this] { OnWindowCreate(g_); });
     timer_.start();
+    netTimer_.start();
 }
 
 MainWindow::~MainWindow()
@@ -177,6 +181,9 @@ void MainWindow::showEvent(QShowEvent* e)
 void MainWindow::closeEvent(QCloseEvent* e)
 {
     timer_.stop();
+    netTimer_.stop();
+    // Closing the window is leaving, as "Beenden" is: the partner is told at once.
+    RunGuarded(g_, [this] { LeaveNetworkGame(g_); });
     RunGuarded(g_, [this] { OnWindowClose(g_); });
     e->accept();
 }

@@ -1,5 +1,5 @@
-// MainWindow: the menu bar, the paint box, the 100 ms game timer, the keys, the replay bar and dropped
-// replays, and the window's own events (creation, first showing, resizing, closing). Made once by main; the
+// MainWindow: the menu bar, the paint box, the 100 ms game timer, the 20 ms network timer, the keys, the
+// replay bar and dropped replays, and the window's own events (creation, first showing, resizing, closing). Made once by main; the
 // game reaches it through QtPlatform.
 #pragma once
 #include <QMainWindow>
@@ -25,6 +25,7 @@ public:
 
     PaintBox* PaintArea() const { return paintBox_; }
     QTimer& GameTimer() { return timer_; }
+    QTimer& NetworkTimer() { return netTimer_; }
     const CheckedItems& Checks() const { return checks_; }
     void SetFullScreen(bool on);
     bool IsFullScreen() const;
@@ -54,6 +55,9 @@ private:
     QtPlatform& platform_;
     PaintBox* paintBox_ = nullptr;
     QTimer timer_;
+    // Keeps a network game's connection answered between ticks and inside modal windows, which Qt lets
+    // it fire in: the modal pause never stops it.
+    QTimer netTimer_;
     CheckedItems checks_;
     QToolBar* replayToolBar_ = nullptr;
     ReplayBar* replayBar_ = nullptr;

@@ -1,10 +1,10 @@
 #include "shell/qt/new_game_dialog.h"
 
-#include <QDir>
 #include <QKeyEvent>
 
 #include "audio/music.h"
 #include "shell/qt/dialog_parts.h"
+#include "shell/qt/level_maps.h"
 #include "shell/qt/qt_text.h"
 
 namespace ek {
@@ -168,15 +168,7 @@ void NewGameDialog::RefreshMapList()
 {
     // Keep the choice across readings of the directory; the chosen name itself lives in mapNameLabel.
     const QString chosen = mapList->currentItem() ? mapList->currentItem()->text() : QString();
-    QStringList maps = QDir::current().entryList({QStringLiteral("*.map")}, QDir::Files, QDir::Name);
-    // The player's own levels follow the game's; a name the data folder has already is loaded from
-    // there (see the new-game command), so it is listed once.
-    if (!g_.files.ownLevelFolder.empty()) {
-        const QDir own(QString::fromStdString(g_.files.ownLevelFolder));
-        for (const QString& name : own.entryList({QStringLiteral("*.map")}, QDir::Files, QDir::Name))
-            if (!maps.contains(name))
-                maps.append(name);
-    }
+    const QStringList maps = ListLevelMaps(g_);
     const QSignalBlocker quiet(mapList);
     mapList->clear();
     mapList->addItems(maps);

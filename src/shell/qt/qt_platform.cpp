@@ -21,6 +21,7 @@
 #include "shell/qt/help_window.h"
 #include "shell/qt/kept_options.h"
 #include "shell/qt/main_window.h"
+#include "shell/qt/network_dialog.h"
 #include "shell/qt/new_game_dialog.h"
 #include "shell/qt/qt_text.h"
 #include "shell/files/user_folders.h"
@@ -52,10 +53,16 @@ void QtPlatform::ShowError(std::string_view text)
 {
     lastError_.assign(text);
     ++errorCount_;
+    // The network timer runs on under the box: a failure it meets every time is counted, but opens no
+    // second box inside the first.
+    if (errorBoxUp_)
+        return;
     // No tick may run under the box: a tick that fails every time would pile up boxes.
     const bool running = TimerRunning();
     StopTimer();
+    errorBoxUp_ = true;
     QMessageBox::critical(mainWindow_, QStringLiteral("Emberkeep"), ToQString(text));
+    errorBoxUp_ = false;
     if (running)
         StartTimer();
     Reactivate();
@@ -132,6 +139,19 @@ bool QtPlatform::RunNewGameDialog(const std::string& name1Default, const std::st
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (ok)
         out = dialog.Settings();
+    Reactivate();
+    return ok;
+}
+
+bool QtPlatform::RunNetworkDialog(NetworkSettings& inout)
+{
+    if (!dialogs_)
+        return false;
+    NetworkDialog& network = dialogs_->Network();
+    network.PrepareToShow(inout);
+    const bool ok = network.exec() == QDialog::Accepted;
+    if (ok)
+        inout = network.Settings();
     Reactivate();
     return ok;
 }

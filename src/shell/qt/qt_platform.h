@@ -2,7 +2,9 @@
 // own dialogs, the main window's caption, paint box, menu marks, timer and frame presentation. Made by
 // main before the windows, which attach themselves to it as they are created.
 #pragma once
+#include <QPointer>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "shell/platform.h"
@@ -28,6 +30,7 @@ public:
     std::string ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
     std::string ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
     bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default, NewGameSettings& out) override;
+    bool RunNetworkDialog(NetworkSettings& inout) override;
     void ShowAbout() override;
     void ShowHelp(const std::vector<std::string>& lines) override;
     bool RunControlsDialog(KeyMap& keys) override;
@@ -70,6 +73,7 @@ private:
     QtShell* dialogs_ = nullptr;
     std::string lastError_;
     int errorCount_ = 0;
+    bool errorBoxUp_ = false;
     QString appTitle_;
     std::string saveFolder_;
     std::string replayFolder_;

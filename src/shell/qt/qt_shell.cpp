@@ -45,4 +45,11 @@ ControlsDialog& QtShell::Controls()
     return *controls_;
 }
 
+NetworkDialog& QtShell::Network()
+{
+    if (!network_)
+        network_ = new NetworkDialog(game, mainWindow.get());
+    return *network_;
+}
+
 } // namespace ek

@@ -1,7 +1,7 @@
 // The windows of a run: the main window (its creation runs at once), and the about window, the new-game
-// dialog, the help window and the controls dialog, each made the first time it is wanted, so that none of
-// them stands between the start and the first frame. Attached to the platform until the shell goes. Built
-// by main and by the UI tests.
+// dialog, the help window, the controls dialog and the network dialog, each made the first time it is
+// wanted, so that none of them stands between the start and the first frame. Attached to the platform
+// until the shell goes. Built by main and by the UI tests.
 #pragma once
 #include <memory>
 
@@ -11,6 +11,7 @@
 #include "shell/qt/held_key_guard.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/main_window.h"
+#include "shell/qt/network_dialog.h"
 #include "shell/qt/new_game_dialog.h"
 #include "shell/qt/qt_platform.h"
 
@@ -29,6 +30,7 @@ public:
     NewGameDialog& NewGame();
     HelpWindow& Help();
     ControlsDialog& Controls();
+    NetworkDialog& Network();
 
     Game& game;
     QtPlatform& platform;
@@ -40,6 +42,7 @@ private:
     NewGameDialog* newGame_ = nullptr;
     HelpWindow* help_ = nullptr;
     ControlsDialog* controls_ = nullptr;
+    NetworkDialog* network_ = nullptr;
 };
 
 } // namespace ek

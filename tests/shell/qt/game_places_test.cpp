@@ -70,6 +70,7 @@ TEST(GamePlaces, PlayersFilesSaveDialogsAndSettingsGoToTheXdgFolders)
     ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
     EXPECT_EQ(taken.readAll(), QByteArray("the table of the old place"));
     EXPECT_EQ(QString::fromStdString(shell.game->files.ownLevelFolder), user.Path("data/emberkeep/levels"));
+    EXPECT_EQ(QString::fromStdString(shell.game->files.replayFolder), user.Path("data/emberkeep/replays"));
     // The file is named after the application (Emberkeep in the game, the test program here).
     EXPECT_EQ(QFileInfo(QSettings().fileName()).absolutePath().toStdString(),
               user.Path("config/emberkeep").toStdString());

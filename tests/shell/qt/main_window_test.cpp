@@ -233,6 +233,7 @@ TEST(MainWindow, MenuTreeHasItsCaptionsShortcutsAndMarks)
     const std::vector<std::pair<const char*, std::vector<ItemRow>>> expected = {
         {"&Spiel",
          {{"&Neu...", QKeySequence(Qt::Key_F2), false, false},
+          {"Ne&tzwerkspiel...", {}, false, false},
           {"-", {}, false, false},
           {"&Laden...", QKeySequence(Qt::Key_F5), false, false},
           {"&Speichern unter...", QKeySequence(Qt::Key_F6), false, false},

@@ -18,14 +18,6 @@
 namespace ek {
 namespace {
 
-template <typename T>
-T* Control(QWidget& dialog, const char* name)
-{
-    T* c = dialog.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
 class NewGameDialogTest : public testing::Test {
 protected:
     GameFolderCopy folder{GameFiles()};

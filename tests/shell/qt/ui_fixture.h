@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <gtest/gtest.h>
 
 #include "audio/silent_audio.h"
 #include "shell/game.h"
@@ -68,6 +69,15 @@ struct Shell {
     std::unique_ptr<QtShell> windows;
     MainWindow* mainWindow = nullptr;
 };
+
+// A dialog's control by its object name; a missing one fails the test.
+template <typename T>
+T* Control(QWidget& dialog, const char* name)
+{
+    T* c = dialog.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
 
 // Lets the event loop run until the condition holds (or a generous limit passes).
 bool WaitFor(const std::function<bool()>& condition);
