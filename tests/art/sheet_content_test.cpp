@@ -209,9 +209,10 @@ struct TextGround {
     std::vector<uint32_t> texts;
 };
 
-// White is every screen's text; grey the briefing's tips, over the stone bands or the strip of dungeon
-// between them, where any floor may lie at any of the three light levels. The story of the title and
-// the ending climb over the pictures.
+// White is every screen's text, over the stone, the pictures the title's and the ending's story climb
+// over, and every field of the map at every light level. Grey is the briefing's tips, over the stone
+// bands or the strip of dungeon floor between them; the walls rising into that strip stay lighter, so
+// that the rooms keep their shape.
 std::vector<TextGround> TextGrounds()
 {
     std::vector<TextGround> grounds{
@@ -219,10 +220,15 @@ std::vector<TextGround> TextGrounds()
         {"picture 1", ek::PictureRect(ek::Picture::Picture1), false, {ek::White}},
         {"picture 2", ek::PictureRect(ek::Picture::Picture2), false, {ek::White}},
     };
-    for (int t = 0; t <= 5; ++t)
-        for (int band = 1; band <= 3; ++band)
-            grounds.push_back({"floor tile " + std::to_string(t) + " at light " + std::to_string(band),
-                               ek::TileRect(t, band), true, {ek::White, ek::Grey}});
+    constexpr int LastFloorTile = 5;   // the flat floors, water and lava
+    for (int t = 0; t <= 20; ++t)
+        for (int band = 1; band <= 3; ++band) {
+            std::vector<uint32_t> texts{ek::White};
+            if (t <= LastFloorTile)
+                texts.push_back(ek::Grey);
+            grounds.push_back({"tile " + std::to_string(t) + " at light " + std::to_string(band), ek::TileRect(t, band),
+                               true, texts});
+        }
     return grounds;
 }
 
