@@ -1,6 +1,6 @@
 // Checks the baked sprite sheets as the game reads them: every tile and cell the game draws obeys the mask
 // convention and holds a picture, the facings of each pose differ, and the game's own DrawCell over a
-// floor gives exactly the masked-blit result.
+// floor gives exactly the masked-blit result; every text colour reads on each background it is drawn on.
 #include "render/colour.h"
 #include "render/frame.h"
 #include "render/sheets.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -193,24 +194,77 @@ double Luminance(uint32_t rgb)
     return 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
 }
 
-// The briefing's tips are grey 10-point text on the stone bands; against the stone's average colour they
-// must reach the contrast the accessibility rules ask of large text (3 : 1).
-TEST_F(BakedSheets, GreyTextReadsOnTheStoneTexture)
+double Contrast(uint32_t a, uint32_t b)
 {
-    const SheetRect r = ek::PictureRect(ek::Picture::StoneTexture);
-    double sum[3] = {};
-    for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x)
-            for (int c = 0; c < 3; ++c)
-                sum[c] += double((Colour(x, y) >> (8 * c)) & 0xFF);
-    uint32_t average = 0;
-    for (int c = 0; c < 3; ++c)
-        average |= uint32_t(std::lround(sum[c] / (double(r.w) * r.h))) << (8 * c);
-    const double grey = Luminance(ek::Grey);
-    const double stone = Luminance(average);
-    const double contrast = (std::max(grey, stone) + 0.05) / (std::min(grey, stone) + 0.05);
-    EXPECT_GE(contrast, 3.0) << "stone average " << std::hex << average;
-    RecordProperty("contrast", std::to_string(contrast));
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A background the game draws text on: a rectangle of the colour sheet, of which only the pixels the
+// mask lets through count when `masked`, and the text colours drawn over it.
+struct TextGround {
+    std::string name;
+    SheetRect rect;
+    bool masked;
+    std::vector<uint32_t> texts;
+};
+
+// White is every screen's text, over the stone, the pictures the title's and the ending's story climb
+// over, and every field of the map at every light level. Grey is the briefing's tips, over the stone
+// bands or the strip of dungeon floor between them; the walls rising into that strip stay lighter, so
+// that the rooms keep their shape.
+std::vector<TextGround> TextGrounds()
+{
+    std::vector<TextGround> grounds{
+        {"stone texture", ek::PictureRect(ek::Picture::StoneTexture), false, {ek::White, ek::Grey}},
+        {"picture 1", ek::PictureRect(ek::Picture::Picture1), false, {ek::White}},
+        {"picture 2", ek::PictureRect(ek::Picture::Picture2), false, {ek::White}},
+    };
+    constexpr int LastFloorTile = 5;   // the flat floors, water and lava
+    for (int t = 0; t <= 20; ++t)
+        for (int band = 1; band <= 3; ++band) {
+            std::vector<uint32_t> texts{ek::White};
+            if (t <= LastFloorTile)
+                texts.push_back(ek::Grey);
+            grounds.push_back({"tile " + std::to_string(t) + " at light " + std::to_string(band), ek::TileRect(t, band),
+                               true, texts});
+        }
+    return grounds;
+}
+
+std::string Hex(uint32_t rgb)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%06X", rgb & 0xFFFFFF);
+    return text;
+}
+
+// Large text, as all of the game's is, needs 3 : 1 against its background by the accessibility rules;
+// the background's average stands for it, since text runs across a whole tile or picture.
+TEST_F(BakedSheets, EveryTextReadsOnEveryBackgroundItIsDrawnOn)
+{
+    for (const TextGround& g : TextGrounds()) {
+        double sum[3] = {};
+        double count = 0;
+        for (int y = g.rect.y; y < g.rect.y + g.rect.h; ++y)
+            for (int x = g.rect.x; x < g.rect.x + g.rect.w; ++x) {
+                if (g.masked && Mask(x, y) != 0)
+                    continue;
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += double((Colour(x, y) >> (8 * c)) & 0xFF);
+                ++count;
+            }
+        ASSERT_GT(count, 0) << g.name;
+        uint32_t average = 0;
+        for (int c = 0; c < 3; ++c)
+            average |= uint32_t(std::lround(sum[c] / count)) << (8 * c);
+        for (uint32_t text : g.texts) {
+            const double contrast = Contrast(text, average);
+            EXPECT_GE(contrast, 3.0) << "text " << Hex(text) << " on " << g.name << " (average " << Hex(average)
+                                     << "): " << contrast << " : 1";
+            RecordProperty(g.name + " " + Hex(text), std::to_string(contrast));
+        }
+    }
 }
 
 } // namespace

@@ -192,10 +192,11 @@ PatternSample LavaAt(const Material& m, float s, float t, Vec3 p)
     const CellHit c = CellPattern(s / m.sizeA, t / m.sizeA, m.seed, int(std::lround(1 / m.sizeA)));
     const float gap = c.d2 - c.d1;
     const float swirl = Fbm(Vec3{s * 6, t * 6, p.z * 6}, m.seed + 9, 4, 6);
-    const float heat = Clamp01(1.0f - gap * 3.2f + (swirl - 0.5f) * 0.8f);
+    // A dark crust with the glow only in the seams between its plates, so that writing still reads over it.
+    const float heat = Clamp01(1.0f - gap * 6.0f + (swirl - 0.5f) * 0.6f);
     const Vec3 hot = Mix(Rgb(0xC02800), Rgb(0xFFD040), heat * heat);
     out.colour = Mix(m.albedo2, m.albedo, heat);
-    out.emissive = hot * (0.25f + 2.6f * heat * heat);
+    out.emissive = hot * (0.01f + 1.4f * heat * heat * heat);
     out.height = (1 - heat) * 0.02f;
     out.specular = 0.3f;
     return out;

@@ -16,37 +16,39 @@ Material FloorMaterial(int style)
 {
     Material m;
     m.specular = 0.06f;
+    // Floors stay dark, so that the white and the grey writing drawn over the map both read on every
+    // floor at every light level; the walls rising from them keep their lighter stone.
     switch (style) {
     case 0:   // worn grey flagstones: the corridors
         m.pattern = Pattern::Flagstones;
-        m.albedo = Rgb(0x8A857C);
-        m.albedo2 = Rgb(0x2A2622);
+        m.albedo = Rgb(0x3A3834);
+        m.albedo2 = Rgb(0x1A1816);
         m.sizeA = 1.0f / 3;
         m.variation = 0.12f;
         m.seed = 11;
         break;
     case 1:   // brown cobbles
         m.pattern = Pattern::Cobbles;
-        m.albedo = Rgb(0x8C6E52);
-        m.albedo2 = Rgb(0x6A5A4A);
+        m.albedo = Rgb(0x45362A);
+        m.albedo2 = Rgb(0x362E26);
         m.sizeA = 1.0f / 6;
         m.bump = 0.8f;
         m.seed = 12;
         break;
     case 2:   // dark oak boards of the halls
         m.pattern = Pattern::Planks;
-        m.albedo = Rgb(0x6E4A2C);
-        m.albedo2 = Rgb(0x1E140C);
+        m.albedo = Rgb(0x402B19);
+        m.albedo2 = Rgb(0x140D08);
         m.sizeA = 1.0f / 8;
         m.specular = 0.12f;
         m.seed = 13;
         break;
-    default:  // red and pale marble squares of the better rooms
+    default:  // dark red and grey marble squares of the better rooms
         m.pattern = Pattern::Checker;
-        m.albedo = Rgb(0xC8BCA4);
-        m.albedo2 = Rgb(0x7A2A24);
+        m.albedo = Rgb(0x46413A);
+        m.albedo2 = Rgb(0x441512);
         m.sizeA = 0.25f;
-        m.specular = 0.35f;
+        m.specular = 0.12f;
         m.shininess = 40;
         m.seed = 14;
         break;
@@ -324,9 +326,9 @@ void BuildTile(Scene& s, Palette& p, Lighting& l, int type, int band)
     case 4: {
         Material water;
         water.pattern = Pattern::Water;
-        water.albedo = Rgb(0x0C2A48);
-        water.albedo2 = Rgb(0x2A7AA0);
-        water.specular = 1.2f;
+        water.albedo = Rgb(0x031220);
+        water.albedo2 = Rgb(0x10344A);
+        water.specular = 0.35f;
         water.shininess = 24;
         water.bump = 4.0f;
         water.seed = 31;
@@ -336,8 +338,8 @@ void BuildTile(Scene& s, Palette& p, Lighting& l, int type, int band)
     case 5: {
         Material lava;
         lava.pattern = Pattern::Lava;
-        lava.albedo = Rgb(0xA02800);
-        lava.albedo2 = Rgb(0x1E0E08);
+        lava.albedo = Rgb(0x641800);
+        lava.albedo2 = Rgb(0x180B06);
         lava.sizeA = 0.25f;
         lava.seed = 32;
         s.AddBox({0.5f, 0.5f, -0.002f}, {0.5f, 0.5f, 0.002f}, AddMaterial(p, lava));
