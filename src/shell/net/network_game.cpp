@@ -98,10 +98,10 @@ std::string KeepLevelCopy(Game& g, const std::vector<uint8_t>& bytes)
 void BeginNetworkGame(Game& g, const StartPacket& start)
 {
     NetworkGame& n = *g.netGame;
-    std::string levelPath;
-    if (!start.ownLevel.empty())
-        levelPath = n.local == 0 ? n.settings.mapPath : KeepLevelCopy(g, start.ownLevel);
     try {
+        std::string levelPath;
+        if (!start.ownLevel.empty())
+            levelPath = n.local == 0 ? n.settings.mapPath : KeepLevelCopy(g, start.ownLevel);
         BeginSharedGame(g, start, levelPath);
     } catch (const IoError& e) {
         Send(n, ByePacket{"Das Level konnte nicht geladen werden."});
