@@ -7,7 +7,7 @@ namespace ek {
 namespace {
 
 constexpr int WarmTicks = 30;
-constexpr int32_t Player1Keys[] = {38, 37, 17, 18};   // forward, turn, strike, cast
+constexpr int32_t Player1Keys[] = {38, 37, 17, 18}; // forward, turn, strike, cast
 constexpr int32_t Player2Keys[] = {82, 68, 89, 65};
 
 // A fixed pattern of held keys: each key held for a few ticks in turn. Key events are not part of the

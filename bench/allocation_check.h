@@ -10,7 +10,7 @@ namespace ek {
 struct AllocationFigure {
     int ticks = 0;
     uint64_t allocations = 0;
-    uint8_t endState = 0;   // GameState after the run (still in play, or not)
+    uint8_t endState = 0; // GameState after the run (still in play, or not)
 };
 
 AllocationFigure CountTickAllocations(const LevelChoice& level, bool twoPlayers, bool playing, int ticks);

@@ -23,10 +23,7 @@ void Count() { allocations.fetch_add(1, std::memory_order_relaxed); }
 
 } // namespace
 
-uint64_t ek::AllocationCount()
-{
-    return allocations.load(std::memory_order_relaxed);
-}
+uint64_t ek::AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
 extern "C" {
 
@@ -48,10 +45,7 @@ void* realloc(void* p, size_t size)
     return __libc_realloc(p, size);
 }
 
-void free(void* p)
-{
-    __libc_free(p);
-}
+void free(void* p) { __libc_free(p); }
 
 void* memalign(size_t alignment, size_t size)
 {

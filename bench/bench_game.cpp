@@ -20,7 +20,7 @@ namespace ek {
 namespace {
 
 constexpr uint64_t BenchSeed = 20240601;
-constexpr int FillReach = 5;   // fields around player 1, inside the six-field wake zone
+constexpr int FillReach = 5; // fields around player 1, inside the six-field wake zone
 
 int ActiveObjects(const LevelImage& image)
 {
@@ -30,10 +30,7 @@ int ActiveObjects(const LevelImage& image)
     return n;
 }
 
-bool IsOpenFloorAt(const WorldState& w, int32_t row, int32_t col)
-{
-    return IsPlainFloor(TileAt(w, row, col));
-}
+bool IsOpenFloorAt(const WorldState& w, int32_t row, int32_t col) { return IsPlainFloor(TileAt(w, row, col)); }
 
 void PlaceNear(WorldState& w, GameObject& o, const GameObject& p, int n)
 {
@@ -132,7 +129,7 @@ void FillEverySlot(WorldState& w)
             o.type = s % 2 == 0 ? TypeFireball : TypeMeteor;
             o.frame = o.type;
             SetFlightDirection(o, uint8_t(s % Facings));
-            SetCaster(o, s);   // fired by nobody in the table: hits whoever it meets
+            SetCaster(o, s); // fired by nobody in the table: hits whoever it meets
             o.y -= 30;
             break;
         default:

@@ -18,7 +18,7 @@ struct BenchGame : HeadlessGame {
 // The shipped level file with the most objects in use (levels 1..15 and the user map).
 struct LevelChoice {
     std::string path;
-    int level = 0;       // 0 for the user map
+    int level = 0; // 0 for the user map
     int objects = 0;
 };
 LevelChoice BusiestLevel();

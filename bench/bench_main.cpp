@@ -189,8 +189,8 @@ int main(int argc, char** argv)
     worst.measured = ek::WorstSeekSeconds();
     worst.floorValue = 0.2;
     rows.push_back(worst);
-    rows.push_back(Ratio(reporter, "recording one tick", ek::RecordTickName, "the tick undrawn",
-                         ek::ShippedSimTickName, 0.1));
+    rows.push_back(
+        Ratio(reporter, "recording one tick", ek::RecordTickName, "the tick undrawn", ek::ShippedSimTickName, 0.1));
     ek::SummaryRow recorded = Row("allocations/tick, two players, recorded", "allocations per tick", 0);
     recorded.measured = double(ek::RecordedTickAllocations(o.allocationTicks)) / o.allocationTicks;
     rows.push_back(recorded);

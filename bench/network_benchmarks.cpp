@@ -46,7 +46,7 @@ struct NetMachine {
             OnKeyDown(g(), 32);
         const bool due = n->phase != NetPhase::Playing || n->session->WantsLocalInput() || n->session->TickReady();
         if (due) {
-            g().w.KeyState[38] = (agreed / 20) % 2;   // walks now and then, so the world changes
+            g().w.KeyState[38] = (agreed / 20) % 2; // walks now and then, so the world changes
             OnTimer(g());
         }
     }

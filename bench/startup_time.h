@@ -7,10 +7,10 @@
 namespace ek {
 
 struct StartupFigure {
-    bool measured = false;     // every run reported its first frame
+    bool measured = false; // every run reported its first frame
     double medianSeconds = 0;
     int runs = 0;
-    std::string problem;       // why not measured
+    std::string problem; // why not measured
 };
 
 StartupFigure TimeToFirstFrame(const std::string& program, const std::string& workDir, int runs, double timeoutSeconds);

@@ -9,10 +9,10 @@ namespace ek {
 struct SummaryRow {
     std::string what;
     std::string floor;
-    double measured = 0;     // seconds, or a count
-    double floorValue = 0;   // seconds; 0 when the goal is an absolute figure
-    double goal = 0;         // highest acceptable ratio (or count when floorValue is 0)
-    bool known = true;       // false: not measured, `note` says why
+    double measured = 0;   // seconds, or a count
+    double floorValue = 0; // seconds; 0 when the goal is an absolute figure
+    double goal = 0;       // highest acceptable ratio (or count when floorValue is 0)
+    bool known = true;     // false: not measured, `note` says why
     std::string note;
 };
 

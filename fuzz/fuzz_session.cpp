@@ -62,14 +62,11 @@ FuzzGame::FuzzGame() : HeadlessGame(HeadlessOptions{1, FuzzWidth, FuzzHeight, Fu
     CreateFrame(game.frame, FuzzWidth, FuzzHeight);
     SeedRandom(game.w.Random, 1);
     ResetHiscores(game.w);
-    game.keepHiscoreFile = true;   // thousands of lost games a second must not rewrite the game's folder
+    game.keepHiscoreFile = true; // thousands of lost games a second must not rewrite the game's folder
     OnWindowResize(game);
 }
 
-FuzzGame::~FuzzGame()
-{
-    std::swap(game.sheets, Session().sheets);
-}
+FuzzGame::~FuzzGame() { std::swap(game.sheets, Session().sheets); }
 
 SplitInput SplitFuzzInput(const uint8_t* data, size_t size, size_t fileBytes)
 {

@@ -11,7 +11,7 @@
 
 namespace ek {
 
-constexpr int32_t FuzzWidth = 160;   // small: the blitters under AddressSanitizer set the pace
+constexpr int32_t FuzzWidth = 160; // small: the blitters under AddressSanitizer set the pace
 constexpr int32_t FuzzHeight = 120;
 constexpr int FuzzTicks = 200;
 

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int TableTicks = 40;
-constexpr int LostGameTicks = 60;   // "GAME OVER" for 31 ticks, then the table with the new entry
+constexpr int LostGameTicks = 60; // "GAME OVER" for 31 ticks, then the table with the new entry
 
 } // namespace
 

@@ -90,7 +90,10 @@ std::vector<uint8_t> Mutate(std::vector<uint8_t> b, ek::RandomState& r)
         case 0: b[size_t(Below(r, b.size()))] ^= uint8_t(1u << ek::RandomBelow(r, 8)); break;
         case 1: b[size_t(Below(r, b.size()))] = uint8_t(ek::RandomBelow(r, 256)); break;
         case 2: WriteSpecialNumber(r, b); break;
-        case 3: b.resize(size_t(Below(r, b.size()))); i = count; break;
+        case 3:
+            b.resize(size_t(Below(r, b.size())));
+            i = count;
+            break;
         case 4:
             for (int k = 0; k < 64; ++k)
                 b.push_back(uint8_t(ek::RandomBelow(r, 256)));

@@ -48,7 +48,8 @@ void WriteSeed(const fs::path& dir, const std::string& name, std::vector<uint8_t
     const std::vector<uint8_t> actions = RandomActions(actionSeed);
     bytes.insert(bytes.end(), actions.begin(), actions.end());
     fs::create_directories(dir);
-    std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 // One packet of every kind as the two machines send them, as they are: a packet takes no action bytes.
@@ -118,7 +119,8 @@ std::vector<uint8_t> HiscoreFile(const fs::path& scratch, bool purged)
 {
     auto w = std::make_unique<ek::WorldState>();
     ek::ResetHiscores(*w);
-    w->Players[0].name.Set("Gr\xfc" "nwald");
+    w->Players[0].name.Set("Gr\xfc"
+                           "nwald");
     w->Players[1].name.Set("Anna");
     if (!purged) {
         w->Players[0].score = 5000;

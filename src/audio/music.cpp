@@ -46,10 +46,7 @@ bool MusicHasEnded(const WorldState& w, AudioDevice& a, const MenuChecks& c)
     return a.GetMusicMode() == MusicMode::Stopped && w.MusicSwitching == 0 && c.music;
 }
 
-void ToggleSound(MenuChecks& c)
-{
-    c.sound = !c.sound;
-}
+void ToggleSound(MenuChecks& c) { c.sound = !c.sound; }
 
 void ToggleMusic(MenuChecks& c, AudioDevice& a)
 {
@@ -60,9 +57,6 @@ void ToggleMusic(MenuChecks& c, AudioDevice& a)
         a.StopMusic();
 }
 
-void PlaySelectNow(AudioDevice& a)
-{
-    a.PlayEffect(ClickSoundPath);
-}
+void PlaySelectNow(AudioDevice& a) { a.PlayEffect(ClickSoundPath); }
 
 } // namespace ek

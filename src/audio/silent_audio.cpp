@@ -4,10 +4,7 @@
 
 namespace ek {
 
-void SilentAudio::PlayEffect(std::string_view path)
-{
-    Log(AudioLogKind::Effect, path);
-}
+void SilentAudio::PlayEffect(std::string_view path) { Log(AudioLogKind::Effect, path); }
 
 MusicMode SilentAudio::GetMusicMode()
 {
@@ -45,10 +42,7 @@ void SilentAudio::PlayMusicFile()
     Log(AudioLogKind::MusicPlay, opened_);
 }
 
-void SilentAudio::Pause(int milliseconds)
-{
-    clockMs_ += std::max(milliseconds, 0);
-}
+void SilentAudio::Pause(int milliseconds) { clockMs_ += std::max(milliseconds, 0); }
 
 const AudioLogEntry& SilentAudio::LogEntry(int index) const
 {

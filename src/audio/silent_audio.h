@@ -12,9 +12,9 @@ namespace ek {
 enum class AudioLogKind : uint8_t { Effect, MusicOpen, MusicPlay, MusicStop };
 
 struct AudioLogEntry {
-    int32_t tick = 0;          // the caller's clock tick when it was asked for
+    int32_t tick = 0; // the caller's clock tick when it was asked for
     AudioLogKind kind = AudioLogKind::Effect;
-    char path[40] = {};        // "sound/heal.wav"; cut to fit
+    char path[40] = {}; // "sound/heal.wav"; cut to fit
 };
 
 class SilentAudio : public AudioDevice {

@@ -14,10 +14,7 @@ void QueueSound(WorldState& w, uint8_t priority, std::string_view name)
     w.PendingSound.Set(name);
 }
 
-void QueueSound(WorldState& w, const SoundEffect& effect)
-{
-    QueueSound(w, effect.priority, effect.file);
-}
+void QueueSound(WorldState& w, const SoundEffect& effect) { QueueSound(w, effect.priority, effect.file); }
 
 void PlayQueuedSound(WorldState& w, AudioDevice& audio, const MenuChecks& checks)
 {

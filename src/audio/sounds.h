@@ -13,7 +13,7 @@ namespace ek {
 // 5 menu-like confirmations beat 4 cheats and the war cries of types 0..2, which beat 3 death cries,
 // the other war cries and projectile hits, which beat 2 spells, pickups and the spell choice, which beat
 // 1 blows, misses, wall hits and a shaman's throw.
-inline constexpr SoundEffect ConfirmSound{"select.wav", 5};   // leaving the briefing, the stairs, a level jump
+inline constexpr SoundEffect ConfirmSound{"select.wav", 5}; // leaving the briefing, the stairs, a level jump
 inline constexpr SoundEffect SpellChosenSound{"select.wav", 2};
 inline constexpr SoundEffect CheatSound{"heal.wav", 4};
 inline constexpr SoundEffect NewGameSound{"heal.wav", 2};

@@ -10,7 +10,8 @@ namespace {
 Area Clipped(const Area& area)
 {
     const Area a = Normalised(area);
-    return {std::max(a.row0, 0), std::max(a.col0, 0), std::min(a.row1, ek::MapSize - 1), std::min(a.col1, ek::MapSize - 1)};
+    return {std::max(a.row0, 0), std::max(a.col0, 0), std::min(a.row1, ek::MapSize - 1),
+            std::min(a.col1, ek::MapSize - 1)};
 }
 
 } // namespace

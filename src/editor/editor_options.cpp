@@ -17,7 +17,8 @@ bool ParseEditorOptions(int argc, const char* const* argv, EditorOptions& out, s
             out.version = true;
         } else if (arg == "--data-dir" || arg == "--screenshot") {
             if (i + 1 >= argc || *argv[i + 1] == '\0') {
-                error = "die Option " + std::string(arg) + (arg == "--data-dir" ? " braucht einen Ordner" : " braucht eine Datei");
+                error = "die Option " + std::string(arg) +
+                        (arg == "--data-dir" ? " braucht einen Ordner" : " braucht eine Datei");
                 return false;
             }
             (arg == "--data-dir" ? out.dataDir : out.screenshot) = argv[++i];

@@ -9,8 +9,8 @@ struct EditorOptions {
     bool help = false;
     bool version = false;
     std::string dataDir;
-    std::string file;         // .lvl or .map; empty: a new level
-    std::string screenshot;   // --screenshot: the window as a PNG picture, then the editor ends
+    std::string file;       // .lvl or .map; empty: a new level
+    std::string screenshot; // --screenshot: the window as a PNG picture, then the editor ends
 };
 
 // On failure, error holds one German line that names the option.

@@ -25,7 +25,8 @@ EditStep PaintFields(const LevelDocument& d, const std::vector<ek::Field>& field
         if (!ek::InMap(f.row, f.col))
             continue;
         const int32_t k = ek::FieldIndex(f.row, f.col);
-        const bool seen = std::any_of(step.fields.begin(), step.fields.end(), [k](const FieldChange& c) { return c.index == k; });
+        const bool seen =
+            std::any_of(step.fields.begin(), step.fields.end(), [k](const FieldChange& c) { return c.index == k; });
         if (!seen && d.image.tiles[k] != tile)
             step.fields.push_back({k, d.image.tiles[k], tile});
     }

@@ -23,10 +23,10 @@ struct SourceLine {
 
 struct SourceLayout {
     std::vector<SourceLine> lines;
-    ek::LevelImage origin;                  // what the lines compile to
-    std::map<char32_t, uint8_t> legend;     // every character the source binds
-    std::map<uint8_t, char32_t> charOf;     // for each bound tile value, its first character
-    int slotsWritten = ek::FirstFreeSlot;   // the first slot no object line fills
+    ek::LevelImage origin;                // what the lines compile to
+    std::map<char32_t, uint8_t> legend;   // every character the source binds
+    std::map<uint8_t, char32_t> charOf;   // for each bound tile value, its first character
+    int slotsWritten = ek::FirstFreeSlot; // the first slot no object line fills
     bool finalNewline = true;
 };
 

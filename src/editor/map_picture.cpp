@@ -60,8 +60,8 @@ void FieldCentrePixel(const ek::WorldState& w, int32_t row, int32_t col, int32_t
 
 void FieldAtPixel(const ek::WorldState& w, int32_t x, int32_t y, int32_t& row, int32_t& col)
 {
-    const double u = double(x + w.ViewX - OriginBias - CentreX) / HalfWidth;    // row - col
-    const double v = double(y + w.ViewY - CentreY) / HalfHeight;                // row + col
+    const double u = double(x + w.ViewX - OriginBias - CentreX) / HalfWidth; // row - col
+    const double v = double(y + w.ViewY - CentreY) / HalfHeight;             // row + col
     row = int32_t(std::lround((u + v) / 2));
     col = int32_t(std::lround((v - u) / 2));
 }

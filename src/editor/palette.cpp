@@ -18,20 +18,14 @@ ek::GameObject MakePaletteObject(const ObjectEntry& e, int32_t row, int32_t col,
     facing = facing < 0 || facing >= levelc::FacingCount ? 0 : facing;
     switch (e.kind) {
     case ObjectKind::Start1:
-    case ObjectKind::Start2:
-        return levelc::MakePlayerStart(row, col, facing, strength);
-    case ObjectKind::Creature:
-        return levelc::MakeCreature(e.type, row, col, facing, health < 1 ? 1 : health, strength);
-    case ObjectKind::Item:
-        break;
+    case ObjectKind::Start2: return levelc::MakePlayerStart(row, col, facing, strength);
+    case ObjectKind::Creature: return levelc::MakeCreature(e.type, row, col, facing, health < 1 ? 1 : health, strength);
+    case ObjectKind::Item: break;
     }
     return levelc::MakeItem(e.type, row, col);
 }
 
-int SlotOfKind(ObjectKind kind)
-{
-    return kind == ObjectKind::Start1 ? 0 : kind == ObjectKind::Start2 ? 1 : -1;
-}
+int SlotOfKind(ObjectKind kind) { return kind == ObjectKind::Start1 ? 0 : kind == ObjectKind::Start2 ? 1 : -1; }
 
 int32_t PaletteCell(const ObjectEntry& e)
 {

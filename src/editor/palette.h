@@ -14,7 +14,7 @@ namespace editor {
 
 struct TileEntry {
     uint8_t tile;
-    std::string_view label;   // UTF-8
+    std::string_view label; // UTF-8
 };
 
 inline constexpr TileEntry TilePalette[] = {
@@ -47,10 +47,10 @@ enum class ObjectKind { Start1, Start2, Creature, Item };
 
 struct ObjectEntry {
     ObjectKind kind;
-    uint8_t type;             // the record's type; the starts' is the hero's
-    std::string_view label;   // UTF-8
-    int32_t health;           // creatures only
-    int strength;             // creatures and starts
+    uint8_t type;           // the record's type; the starts' is the hero's
+    std::string_view label; // UTF-8
+    int32_t health;         // creatures only
+    int strength;           // creatures and starts
 };
 
 inline constexpr ObjectEntry ObjectPalette[] = {

@@ -86,7 +86,8 @@ std::string MapRowText(const Writer& wr, const SourceLine& line)
     const std::vector<char32_t> old = CodePoints(text);
     std::string out;
     for (int col = 0; col < ek::MapSize; ++col)
-        ek::AppendUtf8(out, now[col] == was[col] && size_t(col) < old.size() ? old[size_t(col)] : wr.charOf.at(now[col]));
+        ek::AppendUtf8(out,
+                       now[col] == was[col] && size_t(col) < old.size() ? old[size_t(col)] : wr.charOf.at(now[col]));
     return out;
 }
 
@@ -128,9 +129,7 @@ bool CurrentLine(const Writer& wr, const SourceLine& line, std::string& text)
         if (!SameText(now.footer, was.footer))
             text = TextLine("footer", now.footer);
         return true;
-    case LineKind::MapRow:
-        text = MapRowText(wr, line);
-        return true;
+    case LineKind::MapRow: text = MapRowText(wr, line); return true;
     case LineKind::Player:
         if (SameRecord(objects[line.index], origin[line.index]))
             return true;
@@ -142,8 +141,7 @@ bool CurrentLine(const Writer& wr, const SourceLine& line, std::string& text)
         if (!SameRecord(objects[line.index], origin[line.index]))
             text = SlotText(objects[line.index]);
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -222,7 +220,7 @@ std::string WriteLevelSource(const LevelDocument& d)
     const SourceLayout& layout = d.layout;
     const size_t end = layout.lines.size();
     const size_t mapHeader = FirstOf(layout, {LineKind::MapHeader}, end);
-    std::map<size_t, std::vector<std::string>> before;   // lines to add before line i (end: at the end)
+    std::map<size_t, std::vector<std::string>> before; // lines to add before line i (end: at the end)
     const size_t textAnchor = AnchorAfterLast(layout, {LineKind::Name, LineKind::Brief, LineKind::Footer},
                                               FirstOf(layout, {LineKind::Legend}, mapHeader));
     for (std::string& line : MissingTexts(wr))

@@ -14,8 +14,8 @@ bool Before(uint32_t a, uint32_t b) { return a < b; }
 } // namespace
 
 LockstepSession::LockstepSession(Link& link, int localPlayer, uint8_t inputDelay)
-    : link_(link), local_(localPlayer == 1 ? 1 : 0), delay_(std::clamp<uint8_t>(inputDelay, 1, 3)),
-      localNext_(delay_), remoteNext_(delay_), partnerHasInputs_(delay_)
+    : link_(link), local_(localPlayer == 1 ? 1 : 0), delay_(std::clamp<uint8_t>(inputDelay, 1, 3)), localNext_(delay_),
+      remoteNext_(delay_), partnerHasInputs_(delay_)
 {
 }
 
@@ -28,10 +28,7 @@ void LockstepSession::AddLocalInput(const PlayerInput& input)
     dirty_ = true;
 }
 
-bool LockstepSession::TickReady() const
-{
-    return !desync_ && Before(next_, localNext_) && Before(next_, remoteNext_);
-}
+bool LockstepSession::TickReady() const { return !desync_ && Before(next_, localNext_) && Before(next_, remoteNext_); }
 
 std::array<PlayerInput, 2> LockstepSession::TakeTick()
 {
@@ -76,7 +73,7 @@ void LockstepSession::Receive(uint32_t nowMs)
     while (link_.Receive(scratch_)) {
         std::optional<Packet> p = DecodePacket(scratch_);
         if (!p)
-            continue;   // a damaged or foreign packet says nothing
+            continue; // a damaged or foreign packet says nothing
         if (auto* inputs = std::get_if<InputsPacket>(&*p))
             Take(*inputs, nowMs);
         else if (std::holds_alternative<ByePacket>(*p)) {

@@ -18,9 +18,9 @@
 namespace ek::net {
 
 // How long the partner may be silent while the game waits for him.
-constexpr uint32_t WaitNoticeMs = 500;      // "Warte auf NAME…"
-constexpr uint32_t OfferLeaveMs = 10000;    // wait on or leave
-constexpr uint32_t PartnerLostMs = 30000;   // the game ends
+constexpr uint32_t WaitNoticeMs = 500;    // "Warte auf NAME…"
+constexpr uint32_t OfferLeaveMs = 10000;  // wait on or leave
+constexpr uint32_t PartnerLostMs = 30000; // the game ends
 
 // Inputs and digests kept per side: far more than the few seconds lockstep lets the two drift apart.
 constexpr uint32_t HistoryTicks = 512;
@@ -77,14 +77,14 @@ private:
     Link& link_;
     int local_;
     uint8_t delay_;
-    uint32_t next_ = 0;              // the next tick to run
-    uint32_t localNext_;             // the next tick without the local input
-    uint32_t remoteNext_;            // the first tick whose partner input is missing
-    uint32_t partnerHasInputs_ = 0;  // the first tick of our inputs the partner lacks
-    uint32_t digestsRun_ = 0;        // own digests taken: ticks 0 .. digestsRun_ - 1
-    uint32_t remoteDigests_ = 0;     // the first tick whose partner digest is missing
+    uint32_t next_ = 0;             // the next tick to run
+    uint32_t localNext_;            // the next tick without the local input
+    uint32_t remoteNext_;           // the first tick whose partner input is missing
+    uint32_t partnerHasInputs_ = 0; // the first tick of our inputs the partner lacks
+    uint32_t digestsRun_ = 0;       // own digests taken: ticks 0 .. digestsRun_ - 1
+    uint32_t remoteDigests_ = 0;    // the first tick whose partner digest is missing
     uint32_t partnerHasDigests_ = 0;
-    uint32_t compared_ = 0;          // ticks 0 .. compared_ - 1 agree
+    uint32_t compared_ = 0; // ticks 0 .. compared_ - 1 agree
     std::array<PlayerInput, HistoryTicks> localInputs_{};
     std::array<PlayerInput, HistoryTicks> remoteInputs_{};
     std::array<uint64_t, HistoryTicks> localDigests_{};
@@ -95,7 +95,7 @@ private:
     uint32_t heardAt_ = 0;
     uint32_t sentAt_ = 0;
     bool sentOnce_ = false;
-    uint32_t partnerClock_ = 0;      // the partner's sendTime last seen, and when
+    uint32_t partnerClock_ = 0; // the partner's sendTime last seen, and when
     uint32_t partnerClockAt_ = 0;
     bool partnerClockSeen_ = false;
     uint32_t roundTrip_ = 0;

@@ -17,7 +17,7 @@ namespace ek::net {
 // Raised whenever a packet's bytes change meaning; both sides must speak the same.
 constexpr uint16_t ProtocolVersion = 1;
 
-constexpr int MaxInputsPerPacket = 40;     // four seconds of one player's ticks
+constexpr int MaxInputsPerPacket = 40; // four seconds of one player's ticks
 constexpr int MaxDigestsPerPacket = 40;
 constexpr size_t MaxVersionText = 32;
 constexpr size_t MaxNameText = 15;
@@ -36,14 +36,14 @@ enum class PacketKind : uint8_t {
 };
 
 struct InputsPacket {
-    uint32_t sendTime = 0;         // the sender's clock in ms, echoed back for the round trip
-    uint32_t echoTime = 0;         // the last sendTime the sender saw from the receiver
-    uint32_t inputAck = 0;         // the first tick of the receiver's inputs the sender still lacks
-    uint32_t digestAck = 0;        // the same for the receiver's digests
-    uint32_t firstTick = 0;        // the tick of inputs[0]
+    uint32_t sendTime = 0;  // the sender's clock in ms, echoed back for the round trip
+    uint32_t echoTime = 0;  // the last sendTime the sender saw from the receiver
+    uint32_t inputAck = 0;  // the first tick of the receiver's inputs the sender still lacks
+    uint32_t digestAck = 0; // the same for the receiver's digests
+    uint32_t firstTick = 0; // the tick of inputs[0]
     uint8_t inputCount = 0;
     PlayerInput inputs[MaxInputsPerPacket] = {};
-    uint32_t firstDigestTick = 0;  // the tick after which digests[0] was taken
+    uint32_t firstDigestTick = 0; // the tick after which digests[0] was taken
     uint8_t digestCount = 0;
     uint64_t digests[MaxDigestsPerPacket] = {};
 };
@@ -52,7 +52,7 @@ struct HelloPacket {
     uint16_t protocol = ProtocolVersion;
     std::string gameVersion;
     uint32_t simulationVersion = 0;
-    uint64_t contentDigest = 0;    // of the level files both machines read
+    uint64_t contentDigest = 0; // of the level files both machines read
     std::string name;
     uint8_t maleHero = 1;
 };
@@ -63,10 +63,10 @@ struct StartPacket {
     uint64_t seed = 0;
     NetMode mode = NetMode::Cooperative;
     uint8_t levelNumber = 1;
-    std::vector<uint8_t> ownLevel;  // a level of the host's own, as its .map bytes; empty: levelNumber
+    std::vector<uint8_t> ownLevel; // a level of the host's own, as its .map bytes; empty: levelNumber
     std::string names[2];
     uint8_t maleHero[2] = {1, 0};
-    uint8_t inputDelay = 1;        // ticks between a key and the tick that reads it, on both machines
+    uint8_t inputDelay = 1; // ticks between a key and the tick that reads it, on both machines
 };
 
 // Leave, pause and resume act before the tick named; a stairs answer is the answer of the player named
@@ -93,8 +93,8 @@ struct ByePacket {
     std::string reason;
 };
 
-using Packet = std::variant<InputsPacket, HelloPacket, StartPacket, CommandPacket, WorldRequestPacket,
-                            WorldPacket, ByePacket>;
+using Packet =
+    std::variant<InputsPacket, HelloPacket, StartPacket, CommandPacket, WorldRequestPacket, WorldPacket, ByePacket>;
 
 std::vector<uint8_t> EncodePacket(const Packet& p);
 std::optional<Packet> DecodePacket(std::span<const uint8_t> bytes);

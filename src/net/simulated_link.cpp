@@ -16,8 +16,8 @@ public:
     bool Closed() const override
     {
         const int other = 1 - side_;
-        return net_.closed_[side_] || (net_.closed_[other] && net_.now_ >= net_.closeSeenAt_[other] &&
-                                       net_.towards_[side_].empty());
+        return net_.closed_[side_] ||
+               (net_.closed_[other] && net_.now_ >= net_.closeSeenAt_[other] && net_.towards_[side_].empty());
     }
     void Poll(uint32_t) override {}
     bool Connected() const override { return !Closed(); }
@@ -69,17 +69,11 @@ SimulatedNetwork::SimulatedNetwork(const LineConditions& line) : line_(line), ra
     }
 }
 
-Network& SimulatedNetwork::Side(int side)
-{
-    return *sides_[side & 1];
-}
+Network& SimulatedNetwork::Side(int side) { return *sides_[side & 1]; }
 
 SimulatedNetwork::~SimulatedNetwork() = default;
 
-Link& SimulatedNetwork::End(int side)
-{
-    return *ends_[side & 1];
-}
+Link& SimulatedNetwork::End(int side) { return *ends_[side & 1]; }
 
 void SimulatedNetwork::Close(int side)
 {
@@ -87,10 +81,7 @@ void SimulatedNetwork::Close(int side)
     closeSeenAt_[side & 1] = std::max(now_ + line_.delayMs + line_.jitterMs, lastReliable_[side & 1]);
 }
 
-uint64_t SimulatedNetwork::BytesSent(int side) const
-{
-    return bytes_[side & 1];
-}
+uint64_t SimulatedNetwork::BytesSent(int side) const { return bytes_[side & 1]; }
 
 // xorshift64*: the line's own dice, apart from the game's generator.
 uint32_t SimulatedNetwork::Draw(uint32_t below)

@@ -12,10 +12,10 @@
 namespace ek::net {
 
 struct LineConditions {
-    int lossPercent = 0;          // of unreliable packets
-    uint32_t delayMs = 0;         // one way
-    uint32_t jitterMs = 0;        // ± around the delay, which reorders packets
-    uint32_t outageFromMs = 0;    // nothing passes in [outageFromMs, outageToMs)
+    int lossPercent = 0;       // of unreliable packets
+    uint32_t delayMs = 0;      // one way
+    uint32_t jitterMs = 0;     // ± around the delay, which reorders packets
+    uint32_t outageFromMs = 0; // nothing passes in [outageFromMs, outageToMs)
     uint32_t outageToMs = 0;
     uint64_t seed = 1;
 };
@@ -24,7 +24,7 @@ class SimulatedNetwork {
 public:
     explicit SimulatedNetwork(const LineConditions& line);
     ~SimulatedNetwork();
-    Link& End(int side);          // 0 or 1
+    Link& End(int side); // 0 or 1
     // The two machines' views of this line: side 0 listens, side 1 connects; both are connected at once
     // and read the virtual clock.
     Network& Side(int side);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr size_t MaxBitmapBytes = 64u << 20;
 constexpr size_t FileHeaderBytes = 14;
-constexpr size_t HeaderProbeBytes = 1024;   // enough for every header kind and its colour masks
+constexpr size_t HeaderProbeBytes = 1024; // enough for every header kind and its colour masks
 
 // The compressions that paint programs write.
 constexpr uint32_t Uncompressed = 0;
@@ -95,7 +95,8 @@ bool KnownKind(uint16_t bpp, uint32_t compression)
     case Uncompressed: return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
     case RunLength8: return bpp == 8;
     case RunLength4: return bpp == 4;
-    case ColourMasks: case ColourAndAlphaMasks: return bpp == 16 || bpp == 32;
+    case ColourMasks:
+    case ColourAndAlphaMasks: return bpp == 16 || bpp == 32;
     default: return false;
     }
 }
@@ -109,7 +110,7 @@ Layout ReadLayout(const std::vector<uint8_t>& b, const std::string& name, const 
     l.dataOffset = U32(b, 10);
     const uint32_t headerSize = U32(b, 14);
     int64_t rawHeight = 0;
-    if (headerSize == 12) {   // the old core header: 16-bit sizes, three-byte colours
+    if (headerSize == 12) { // the old core header: 16-bit sizes, three-byte colours
         l.width = U16(b, 18);
         rawHeight = U16(b, 20);
         l.bpp = U16(b, 24);
@@ -130,9 +131,8 @@ Layout ReadLayout(const std::vector<uint8_t>& b, const std::string& name, const 
     if (!l.bottomUp && (l.compression == RunLength8 || l.compression == RunLength4))
         Fail(name, "eine komprimierte Bitmap kann nicht von oben nach unten gespeichert sein.");
     if (l.width <= 0 || height <= 0 || l.width > limits.maxWidth || height > limits.maxHeight)
-        Fail(name, "unmögliche Bildgröße " + std::to_string(l.width) + " × " + std::to_string(height) +
-                       " (höchstens " + std::to_string(limits.maxWidth) + " × " + std::to_string(limits.maxHeight) +
-                       ").");
+        Fail(name, "unmögliche Bildgröße " + std::to_string(l.width) + " × " + std::to_string(height) + " (höchstens " +
+                       std::to_string(limits.maxWidth) + " × " + std::to_string(limits.maxHeight) + ").");
     if (l.width < limits.minWidth || height < limits.minHeight)
         Fail(name, "Bildgröße " + std::to_string(l.width) + " × " + std::to_string(height) + " kleiner als " +
                        std::to_string(limits.minWidth) + " × " + std::to_string(limits.minHeight) + ".");
@@ -204,7 +204,7 @@ void DecodeRunLength(const std::vector<uint8_t>& b, const std::string& name, con
     const bool four = l.compression == RunLength4;
     size_t at = l.dataOffset;
     int64_t x = 0;
-    int64_t row = 0;   // counted from the bottom
+    int64_t row = 0; // counted from the bottom
     auto put = [&](uint32_t index) {
         if (x < l.width && row < l.height)
             bm.pixels[size_t(l.height - 1 - row) * size_t(l.width) + size_t(x)] = palette[index];
@@ -238,7 +238,8 @@ void DecodeRunLength(const std::vector<uint8_t>& b, const std::string& name, con
             const size_t bytes = four ? (size_t(value) + 1) / 2 : value;
             need(bytes);
             for (int i = 0; i < value; ++i)
-                put(four ? (i % 2 == 0 ? b[at + size_t(i) / 2] >> 4 : b[at + size_t(i) / 2] & 0x0F) : b[at + size_t(i)]);
+                put(four ? (i % 2 == 0 ? b[at + size_t(i) / 2] >> 4 : b[at + size_t(i) / 2] & 0x0F)
+                         : b[at + size_t(i)]);
             at += bytes + (bytes & 1);
         }
     }

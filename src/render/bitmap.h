@@ -10,7 +10,7 @@ namespace ek {
 struct Bitmap {
     int32_t width = 0;
     int32_t height = 0;
-    std::vector<uint32_t> pixels;   // row-major, top row first
+    std::vector<uint32_t> pixels; // row-major, top row first
 
     uint32_t At(int32_t x, int32_t y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
@@ -30,6 +30,7 @@ struct BitmapLimits {
 // header too. Throws IoError naming the file and the reason when it is missing, short, too large or of
 // another kind.
 Bitmap LoadBitmapFile(const std::string& path, const BitmapLimits& limits = {});
-Bitmap DecodeBitmap(const std::vector<uint8_t>& bytes, const std::string& nameForErrors, const BitmapLimits& limits = {});
+Bitmap DecodeBitmap(const std::vector<uint8_t>& bytes, const std::string& nameForErrors,
+                    const BitmapLimits& limits = {});
 
 } // namespace ek

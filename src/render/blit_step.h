@@ -16,7 +16,7 @@ struct BlitStep {
     SheetRect src;
     int32_t dx = 0;
     int32_t dy = 0;
-    int32_t shape = -1;   // the tile or cell the rectangle is, for its runs; -1 for none
+    int32_t shape = -1; // the tile or cell the rectangle is, for its runs; -1 for none
 };
 
 } // namespace ek

@@ -19,7 +19,7 @@ namespace {
 constexpr int BandFieldBits = 20;
 constexpr uint64_t NextMask = (uint64_t(1) << BandFieldBits) - 1;
 constexpr uint64_t GenerationStep = uint64_t(1) << (2 * BandFieldBits);
-constexpr uint64_t BandBits = GenerationStep - 1;   // bands and next together
+constexpr uint64_t BandBits = GenerationStep - 1; // bands and next together
 constexpr int SpinsBeforeYield = 1 << 14;
 
 int64_t NextOf(uint64_t t) { return int64_t(t & NextMask); }
@@ -52,7 +52,7 @@ bool DrawingCrew::TakeBand(uint64_t& ticket, int& band)
     uint64_t t = ticket_.load(std::memory_order_acquire);
     for (;;) {
         if ((t & ~BandBits) != (ticket & ~BandBits))
-            return false;   // a newer job: the caller looks again
+            return false; // a newer job: the caller looks again
         if (NextOf(t) >= BandsOf(t))
             return false;
         if (ticket_.compare_exchange_weak(t, t + 1, std::memory_order_acq_rel)) {
@@ -104,7 +104,9 @@ void DrawingCrew::WakeSleepers()
     if (sleepers_.load() == 0)
         return;
     // A sleeper that counted itself holds the lock until it waits: once we have had it, it hears us.
-    { const std::lock_guard<std::mutex> lock(sleepLock_); }
+    {
+        const std::lock_guard<std::mutex> lock(sleepLock_);
+    }
     wake_.notify_all();
 }
 
@@ -140,7 +142,7 @@ int DrawingThreadsForThisMachine()
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed)
-                                                                            : int(std::thread::hardware_concurrency());
+                                                                          : int(std::thread::hardware_concurrency());
     return std::clamp(cores, 1, 8);
 }
 

@@ -24,7 +24,7 @@ constexpr size_t CachedFrameBytes = size_t(16) << 20;
 struct ClearJob {
     OffscreenFrame* f;
     FrameArea area;
-    FrameArea done;   // empty for none
+    FrameArea done; // empty for none
     uint32_t pixel;
 };
 
@@ -90,8 +90,8 @@ void RunClear(OffscreenFrame& f, const FrameArea& done)
 
 struct CopyJob {
     const OffscreenFrame* f;
-    OffscreenFrame* cleared;   // the same frame, when each row is turned black after its copy
-    FrameArea drawn;           // the frame's drawn area when the copy began
+    OffscreenFrame* cleared; // the same frame, when each row is turned black after its copy
+    FrameArea drawn;         // the frame's drawn area when the copy began
     int32_t srcX, srcY, width, height;
     uint32_t* out;
     size_t outStride;
@@ -172,15 +172,9 @@ void ResizeFrame(OffscreenFrame& f, int32_t width, int32_t height)
         f.text = f.makeText(f.pixels.data(), f.width, f.height);
 }
 
-void ClearFrame(OffscreenFrame& f)
-{
-    RunClear(f, FrameArea{});
-}
+void ClearFrame(OffscreenFrame& f) { RunClear(f, FrameArea{}); }
 
-void ClearFrameAround(OffscreenFrame& f, const FrameArea& done)
-{
-    RunClear(f, done);
-}
+void ClearFrameAround(OffscreenFrame& f, const FrameArea& done) { RunClear(f, done); }
 
 void MarkDrawn(OffscreenFrame& f, int64_t left, int64_t top, int64_t right, int64_t bottom)
 {
@@ -300,14 +294,8 @@ void DrawText(OffscreenFrame& f, int32_t x, int32_t y, std::string_view utf8)
     f.text->Draw(x, y, utf8, f.fontSize, f.fontColour);
 }
 
-int32_t TextWidth(OffscreenFrame& f, std::string_view utf8)
-{
-    return f.text ? f.text->Width(utf8, f.fontSize) : 0;
-}
+int32_t TextWidth(OffscreenFrame& f, std::string_view utf8) { return f.text ? f.text->Width(utf8, f.fontSize) : 0; }
 
-int32_t TextHeight(OffscreenFrame& f)
-{
-    return f.text ? f.text->Height(f.fontSize) : 0;
-}
+int32_t TextHeight(OffscreenFrame& f) { return f.text ? f.text->Height(f.fontSize) : 0; }
 
 } // namespace ek

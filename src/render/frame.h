@@ -15,7 +15,6 @@
 
 namespace ek {
 
-
 // A rectangle of frame pixels: (left, top) inclusive, (right, bottom) exclusive.
 struct FrameArea {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -25,13 +24,13 @@ struct FrameArea {
 struct OffscreenFrame {
     int32_t width = 0;
     int32_t height = 0;
-    std::vector<uint32_t> pixels;   // 0xFFRRGGBB, row-major; every pixel keeps the top byte 0xFF
+    std::vector<uint32_t> pixels; // 0xFFRRGGBB, row-major; every pixel keeps the top byte 0xFF
 
     // Canvas state, colours as 0xBBGGRR like the game's tables.
-    int32_t fontSize = 12;          // points
+    int32_t fontSize = 12; // points
     uint32_t fontColour = White;
     uint32_t brushColour = White;
-    bool brushClear = false;        // transparent text background, no fill
+    bool brushClear = false; // transparent text background, no fill
     uint32_t penColour = Black;
     bool penClear = false;
 

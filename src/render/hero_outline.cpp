@@ -24,9 +24,8 @@ bool Covered(const HeroOutlines::Hero& h, const SpriteSheets& s, int32_t x, int3
 // An edge pixel of the figure: painted by it, with a side neighbour that it leaves alone.
 bool OnEdge(const SpriteSheets& s, const BlitStep& figure, int32_t x, int32_t y)
 {
-    return StepPaints(s, figure, x, y) &&
-           (!StepPaints(s, figure, x - 1, y) || !StepPaints(s, figure, x + 1, y) ||
-            !StepPaints(s, figure, x, y - 1) || !StepPaints(s, figure, x, y + 1));
+    return StepPaints(s, figure, x, y) && (!StepPaints(s, figure, x - 1, y) || !StepPaints(s, figure, x + 1, y) ||
+                                           !StepPaints(s, figure, x, y - 1) || !StepPaints(s, figure, x, y + 1));
 }
 
 } // namespace

@@ -13,8 +13,8 @@ namespace ek {
 constexpr uint32_t HeroOutlineColour = 0xFFFFE060u;
 
 struct HeroOutlines {
-    static constexpr int Heroes = 2;         // the players' slots 0 and 1
-    static constexpr int MaxCovers = 48;     // tiles in front of one figure: a handful in any picture
+    static constexpr int Heroes = 2;     // the players' slots 0 and 1
+    static constexpr int MaxCovers = 48; // tiles in front of one figure: a handful in any picture
     struct Hero {
         bool drawn = false;
         BlitStep figure;

@@ -12,7 +12,7 @@
 namespace ek {
 namespace {
 
-constexpr int32_t OriginBias = 4500;   // the horizontal shift of the projection
+constexpr int32_t OriginBias = 4500; // the horizontal shift of the projection
 constexpr int32_t FieldBox = 75;
 constexpr int32_t SpriteLift = 40;
 constexpr int32_t RaisedSpriteLift = 55; // raised floor: the figure stands 15 pixels higher
@@ -21,15 +21,9 @@ constexpr uint8_t EndOfList = 255;
 
 // Positions come from level and save files and may lie anywhere in 32 bits. Far outside the frame
 // nothing is drawn anyway, so pinning them keeps the blitters' arithmetic small.
-int32_t PinToScreen(int64_t v)
-{
-    return int32_t(std::clamp<int64_t>(v, -(int64_t(1) << 20), int64_t(1) << 20));
-}
+int32_t PinToScreen(int64_t v) { return int32_t(std::clamp<int64_t>(v, -(int64_t(1) << 20), int64_t(1) << 20)); }
 
-int32_t SpriteX(const WorldState& w, const GameObject& o)
-{
-    return PinToScreen(int64_t(o.x) + OriginBias - w.ViewX);
-}
+int32_t SpriteX(const WorldState& w, const GameObject& o) { return PinToScreen(int64_t(o.x) + OriginBias - w.ViewX); }
 
 int32_t SpriteY(const WorldState& w, const GameObject& o, int32_t lift)
 {
@@ -89,8 +83,8 @@ struct ViewCulling {
         if (bx <= -FieldBox || bx >= w.ViewWidth || by <= -FieldBox || by >= w.ViewHeight)
             return false;
         // The few-details mode draws only around the followed object; without one there is nothing.
-        if (!manyDetails && (!followed || std::llabs(i - centreRow) >= FewDetailsReach ||
-                             std::llabs(j - centreCol) >= FewDetailsReach))
+        if (!manyDetails &&
+            (!followed || std::llabs(i - centreRow) >= FewDetailsReach || std::llabs(j - centreCol) >= FewDetailsReach))
             return false;
         x = int32_t(bx);
         y = int32_t(by);
@@ -98,15 +92,9 @@ struct ViewCulling {
     }
 };
 
-int32_t LiftOn(uint8_t tile)
-{
-    return IsRaisedFloor(tile) ? RaisedSpriteLift : SpriteLift;
-}
+int32_t LiftOn(uint8_t tile) { return IsRaisedFloor(tile) ? RaisedSpriteLift : SpriteLift; }
 
-int64_t FloorDiv(int64_t a, int64_t b)
-{
-    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
-}
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
 // The fields whose box can meet the view lie on a band of diagonals each way: i - j fixes a box's x and
 // i + j its y. The bands are a field wider than the boxes need, so that only fields Drawn would turn

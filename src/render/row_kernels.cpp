@@ -35,7 +35,8 @@ void MaskRowSse2(uint32_t* out, const uint32_t* m, const uint32_t* c, int32_t n)
         const __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
         const __m128i mv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x));
         const __m128i cv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_xor_si128(_mm_and_si128(o, mv), cv), opaque));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_xor_si128(_mm_and_si128(o, mv), cv), opaque));
     }
     MaskRowTail(out + x, m + x, c + x, n - x);
 }
@@ -67,7 +68,8 @@ void StreamCopySse2(uint32_t* out, const uint32_t* in, int64_t n)
     for (; x < n && (reinterpret_cast<uintptr_t>(out + x) & 15) != 0; ++x)
         out[x] = in[x];
     for (; x + 4 <= n; x += 4)
-        _mm_stream_si128(reinterpret_cast<__m128i*>(out + x), _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)));
     for (; x < n; ++x)
         out[x] = in[x];
 }
@@ -143,10 +145,7 @@ void FinishStreaming()
 #endif
 }
 
-RowKernels Sse2RowKernels()
-{
-    return {MaskRowSse2, FillRowSse2, StreamFillSse2, StreamCopySse2, "SSE2"};
-}
+RowKernels Sse2RowKernels() { return {MaskRowSse2, FillRowSse2, StreamFillSse2, StreamCopySse2, "SSE2"}; }
 
 RowKernels BestRowKernels()
 {

@@ -6,7 +6,7 @@ namespace ek {
 namespace {
 
 constexpr int32_t StoneSize = 128;
-constexpr int32_t FirstDemonCell = 56;   // flying demon, facing down: 21 cells of its flight
+constexpr int32_t FirstDemonCell = 56; // flying demon, facing down: 21 cells of its flight
 constexpr uint8_t LastScreenCount = 20;
 
 } // namespace

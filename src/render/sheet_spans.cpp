@@ -35,8 +35,8 @@ void AddRowSpans(std::vector<SheetSpan>& spans, const PixelKind* kinds, int32_t 
             ++end;
         if (k != PixelKind::Transparent) {
             const SheetSpan s{uint16_t(x), uint16_t(end), k == PixelKind::Opaque && end - x >= ShortestCopy};
-            const bool joins = spans.size() > rowStart && !spans.back().copy && !s.copy &&
-                               s.first - spans.back().last < ShortestGap;
+            const bool joins =
+                spans.size() > rowStart && !spans.back().copy && !s.copy && s.first - spans.back().last < ShortestGap;
             if (joins)
                 spans.back().last = s.last;
             else
@@ -71,10 +71,7 @@ int TileShape(int32_t tile, int32_t brightness)
     return tile * 3 + brightness - 1;
 }
 
-int CellShape(int32_t cell)
-{
-    return cell >= 0 && cell <= LastSmallCell ? TileShapes + cell : NoShape;
-}
+int CellShape(int32_t cell) { return cell >= 0 && cell <= LastSmallCell ? TileShapes + cell : NoShape; }
 
 void PrepareSheetSpans(SheetSpans& out, const Bitmap& colour, const Bitmap& mask)
 {

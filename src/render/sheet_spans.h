@@ -31,7 +31,7 @@ struct SheetSpans {
     // Per shape, the index of its first row in rowFirstSpan, or -1: no runs (the shape reaches outside
     // a sheet, or the sheets were not prepared), and the plain masked blit draws it.
     std::array<int32_t, ShapeCount> firstRow{};
-    std::vector<uint32_t> rowFirstSpan;   // per row, its first span; one more entry closes the last row
+    std::vector<uint32_t> rowFirstSpan; // per row, its first span; one more entry closes the last row
     std::vector<SheetSpan> spans;
     bool prepared = false;
 };

@@ -13,11 +13,10 @@ struct TileGeometry {
 };
 
 constexpr TileGeometry Tiles[LastTileType + 1] = {
-    {1, 1, 74, 37},    {77, 1, 74, 37},   {153, 1, 74, 37},  {1, 40, 74, 38},   {77, 40, 74, 38},
-    {153, 40, 74, 38}, {229, 1, 74, 93},  {305, 1, 74, 93},  {381, 1, 73, 93},  {457, 1, 74, 93},
-    {533, 1, 74, 93},  {609, 1, 74, 93},  {1, 80, 74, 70},   {77, 80, 74, 70},  {153, 96, 74, 54},
-    {229, 96, 74, 54}, {305, 96, 74, 54}, {381, 96, 74, 54}, {457, 96, 74, 54}, {533, 96, 74, 54},
-    {609, 96, 74, 54},
+    {1, 1, 74, 37},    {77, 1, 74, 37},   {153, 1, 74, 37},  {1, 40, 74, 38},   {77, 40, 74, 38},  {153, 40, 74, 38},
+    {229, 1, 74, 93},  {305, 1, 74, 93},  {381, 1, 73, 93},  {457, 1, 74, 93},  {533, 1, 74, 93},  {609, 1, 74, 93},
+    {1, 80, 74, 70},   {77, 80, 74, 70},  {153, 96, 74, 54}, {229, 96, 74, 54}, {305, 96, 74, 54}, {381, 96, 74, 54},
+    {457, 96, 74, 54}, {533, 96, 74, 54}, {609, 96, 74, 54},
 };
 
 // The source columns (or rows) [first, last) of a rectangle `size` long that land inside a frame `limit`
@@ -135,9 +134,8 @@ void DrawStepRows(OffscreenFrame& f, const SpriteSheets& s, const BlitStep& step
         return;
     const int32_t y0 = int32_t(bandFirst), y1 = int32_t(bandLast);
     const MaskRowFunction maskRow = f.kernels.maskRow;
-    const int32_t firstRow = step.shape >= 0 && step.shape < ShapeCount && s.spans.prepared
-                                 ? s.spans.firstRow[size_t(step.shape)]
-                                 : NoShape;
+    const int32_t firstRow =
+        step.shape >= 0 && step.shape < ShapeCount && s.spans.prepared ? s.spans.firstRow[size_t(step.shape)] : NoShape;
     for (int32_t y = y0; y < y1; ++y) {
         uint32_t* out = f.Row(dy + y) + dx;
         const int32_t sy = src.y + y;

@@ -28,9 +28,9 @@ struct LoadedSheets {
 };
 
 struct SpriteSheets {
-    Bitmap colour;   // SpriteSheet
-    Bitmap mask;     // MaskSheet: black where the sprite is opaque, white where it is transparent
-    SheetSpans spans;   // made by LoadSpriteSheets; sheets filled by hand draw without them
+    Bitmap colour;    // SpriteSheet
+    Bitmap mask;      // MaskSheet: black where the sprite is opaque, white where it is transparent
+    SheetSpans spans; // made by LoadSpriteSheets; sheets filled by hand draw without them
 
     // A reading of the files begun early (StartLoadingSpriteSheets), taken over by LoadSpriteSheets.
     std::future<LoadedSheets> pending;

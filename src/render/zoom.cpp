@@ -15,8 +15,8 @@ struct EnlargeJob {
     int32_t srcX, srcY, width, height;
     uint32_t* dst;
     int32_t stride;
-    OffscreenFrame* cleared = nullptr;   // the same frame, when each row is turned black after its copy
-    FrameArea drawn;                      // its drawn area when the copy began
+    OffscreenFrame* cleared = nullptr; // the same frame, when each row is turned black after its copy
+    FrameArea drawn;                   // its drawn area when the copy began
 };
 
 // One band of source rows: each row widened F times into its first device row, then repeated for the

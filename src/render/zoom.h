@@ -15,7 +15,7 @@ constexpr int32_t LeastGameHeight = 480;
 
 struct ZoomedBox {
     int factor = 1;
-    int32_t width = 0;    // game pixels; the device pixels left over at the right and bottom stay black
+    int32_t width = 0; // game pixels; the device pixels left over at the right and bottom stay black
     int32_t height = 0;
 };
 

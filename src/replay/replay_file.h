@@ -12,13 +12,13 @@
 namespace ek {
 
 struct ReplayTick {
-    uint16_t keys = 0;            // the key bits the tick reads
-    uint32_t firstEvent = 0;      // the events delivered before this tick start here ...
-    uint32_t answersBefore = 0;   // ... and the questions asked before it used this many answers
+    uint16_t keys = 0;          // the key bits the tick reads
+    uint32_t firstEvent = 0;    // the events delivered before this tick start here ...
+    uint32_t answersBefore = 0; // ... and the questions asked before it used this many answers
 };
 
 struct ReplayDigest {
-    int32_t ticks = 0;            // the digest of the simulation after this many ticks
+    int32_t ticks = 0; // the digest of the simulation after this many ticks
     uint64_t digest = 0;
 };
 
@@ -33,7 +33,7 @@ struct ReplayFile {
     std::vector<ReplayDigest> digests; // ascending ticks
     size_t inputsAt = 0;               // where the inputs begin in the file
     ReplayEnding ending = ReplayEnding::Cut;
-    std::string endingText;            // German: why the replay ends where it ends, empty when complete
+    std::string endingText; // German: why the replay ends where it ends, empty when complete
 
     int32_t TickCount() const { return int32_t(ticks.size()); }
     uint32_t EventsEnd(int32_t tick) const

@@ -31,19 +31,24 @@ inline constexpr size_t ReplayMaxFileBytes = 64u << 20;
 
 // The input stream: one tag byte, then the tag's value.
 enum ReplayTag : uint8_t {
-    TagTicks = 1,      // u8 n (1..255): n ticks with the current key bits and no events between them
-    TagKeys = 2,       // u16: the key bits from the next tick on
-    TagKeyDown = 3,    // u8 key
-    TagKeyUp = 4,      // u8 key
-    TagCharacter = 5,  // u32 code point
-    TagClick = 6,      // a click into the paint box
-    TagAnswer = 7,     // u8 0/1: the answer to the next question
-    TagDigest = 8,     // u64: the simulation digest after the ticks so far
-    TagEnd = 9,        // the game ended; nothing follows
+    TagTicks = 1,     // u8 n (1..255): n ticks with the current key bits and no events between them
+    TagKeys = 2,      // u16: the key bits from the next tick on
+    TagKeyDown = 3,   // u8 key
+    TagKeyUp = 4,     // u8 key
+    TagCharacter = 5, // u32 code point
+    TagClick = 6,     // a click into the paint box
+    TagAnswer = 7,    // u8 0/1: the answer to the next question
+    TagDigest = 8,    // u64: the simulation digest after the ticks so far
+    TagEnd = 9,       // the game ended; nothing follows
 };
 
 // Events delivered between ticks, in their order, through the game's own handlers.
-enum class ReplayEventKind : uint8_t { KeyDown = TagKeyDown, KeyUp = TagKeyUp, Character = TagCharacter, Click = TagClick };
+enum class ReplayEventKind : uint8_t {
+    KeyDown = TagKeyDown,
+    KeyUp = TagKeyUp,
+    Character = TagCharacter,
+    Click = TagClick
+};
 
 struct ReplayEvent {
     ReplayEventKind kind = ReplayEventKind::Click;
@@ -62,8 +67,8 @@ inline uint8_t ReplayKeyCode(int bit)
 enum class ReplayMode : uint8_t { OnePlayer = 0, Cooperative = 1, Deathmatch = 2 };
 
 struct ReplayPlayer {
-    std::string name;        // Windows-1252, as the world keeps it
-    uint8_t heroClass = 0;   // 1 "Krieger", else "Kriegerin"
+    std::string name;      // Windows-1252, as the world keeps it
+    uint8_t heroClass = 0; // 1 "Krieger", else "Kriegerin"
 };
 
 // What the file tells before its inputs. The snapshot is the world record's bytes at the start.
@@ -71,13 +76,13 @@ struct ReplayHeader {
     uint16_t formatVersion = ReplayFormatVersion;
     uint32_t simulationVersion = SimulationVersion;
     std::string gameVersion;
-    int64_t startTime = 0;        // seconds since 1970, UTC
+    int64_t startTime = 0; // seconds since 1970, UTC
     ReplayMode mode = ReplayMode::OnePlayer;
     uint8_t playerCount = 1;
     ReplayPlayer players[2];
     uint8_t levelNumber = 0;
-    std::string levelName;        // Windows-1252
-    uint16_t paintWidth = 640;    // the paint box the game was recorded in
+    std::string levelName;     // Windows-1252
+    uint16_t paintWidth = 640; // the paint box the game was recorded in
     uint16_t paintHeight = 480;
 };
 

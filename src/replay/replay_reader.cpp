@@ -11,7 +11,7 @@ struct StreamReader {
     ReplayFile& out;
     ByteCursor in;
     uint16_t keys = 0;
-    bool tickOpen = false;   // the inputs of the next tick have begun: its answer count is fixed
+    bool tickOpen = false; // the inputs of the next tick have begun: its answer count is fixed
 
     void OpenTick()
     {
@@ -120,8 +120,8 @@ struct StreamReader {
         if (ending == ReplayEnding::Cut)
             out.endingText = "Die Aufnahme bricht nach Tick " + last + " ab; sie läuft bis dorthin.";
         else if (ending == ReplayEnding::Damaged)
-            out.endingText = "Die Wiederholung ist ab Byte " + std::to_string(at) +
-                             " beschädigt; sie läuft bis Tick " + last + ".";
+            out.endingText =
+                "Die Wiederholung ist ab Byte " + std::to_string(at) + " beschädigt; sie läuft bis Tick " + last + ".";
         return false;
     }
 };

@@ -39,12 +39,12 @@ private:
 
     int fd_ = -1;
     std::string path_;
-    uint64_t end_ = 0;          // the file's length so far
-    uint64_t runCountAt_ = 0;   // where the open run's count byte lies; 0: no run open
+    uint64_t end_ = 0;        // the file's length so far
+    uint64_t runCountAt_ = 0; // where the open run's count byte lies; 0: no run open
     uint8_t runCount_ = 0;
     uint16_t keys_ = 0;
     int32_t ticks_ = 0;
-    bool failed_ = false;       // a write failed (a full disk): the game goes on unrecorded
+    bool failed_ = false; // a write failed (a full disk): the game goes on unrecorded
 };
 
 } // namespace ek

@@ -28,9 +28,14 @@ size_t RunAt(const uint8_t* b, size_t at, size_t n)
 bool IsKnownState(uint8_t s)
 {
     switch (s) {
-    case StateStart: case StatePlaying: case StateCredits: case StateEnding: case StateTitle:
-    case StatePlayingTwo: case StateBriefing: case StateHiscores:
-        return true;
+    case StateStart:
+    case StatePlaying:
+    case StateCredits:
+    case StateEnding:
+    case StateTitle:
+    case StatePlayingTwo:
+    case StateBriefing:
+    case StateHiscores: return true;
     }
     return false;
 }

@@ -36,23 +36,23 @@ struct Game {
     MenuChecks checks;
     PlayerFiles files;
     PadTable pads;
-    KeyMap keyMap = DefaultKeyMap();    // the player's own keys and pad buttons
-    Volumes volumes;                    // the loudness of effects and music, as the device was told
+    KeyMap keyMap = DefaultKeyMap(); // the player's own keys and pad buttons
+    Volumes volumes;                 // the loudness of effects and music, as the device was told
     // Ticks are played without their picture and sound (a replay's seek): the rules need neither.
     bool undrawn = false;
     GameRecording recording;
     ReplayPlayback playback;
-    FixedText<160> caption;             // the main window's caption outside full screen
-    uint8_t keyboardPointing[2] = {};   // direct steering: the players' movement keys held, as direction bits
+    FixedText<160> caption;           // the main window's caption outside full screen
+    uint8_t keyboardPointing[2] = {}; // direct steering: the players' movement keys held, as direction bits
     // The hiscore file was there but could not be read: it is never replaced in this run.
     bool keepHiscoreFile = false;
     // The network game, while one runs; its connections come from `network` (none: no network play).
     net::Network* network = nullptr;
     std::unique_ptr<NetworkGame> netGame;
-    std::string netNote;                // written over the next frame presented (the waiting partner)
+    std::string netNote; // written over the next frame presented (the waiting partner)
     Platform& platform;
     AudioDevice& audio;
-    PadDevice* padDevice = nullptr;     // none: the game plays on the keyboard alone
+    PadDevice* padDevice = nullptr; // none: the game plays on the keyboard alone
 };
 
 } // namespace ek

@@ -17,7 +17,7 @@ std::string_view ScreenPiece(uint8_t state)
         return DungeonMusic[0];
     if (state == StateHiscores)
         return HiscoreMusic;
-    return IntroMusic;   // start, title, credits and ending
+    return IntroMusic; // start, title, credits and ending
 }
 
 bool BelongsToScreen(uint8_t state, std::string_view piece)
@@ -66,10 +66,7 @@ void KeepMusicAlive(Game& g, std::string_view piece)
         PlayMusic(g, piece);
 }
 
-void SeedTunes(Game& g, uint64_t seed)
-{
-    SeedRandom(g.musicRecord.tunes, seed);
-}
+void SeedTunes(Game& g, uint64_t seed) { SeedRandom(g.musicRecord.tunes, seed); }
 
 void SwitchMusic(Game& g)
 {

@@ -12,8 +12,8 @@ namespace ek {
 using PieceName = CountedString<32>;
 
 struct MusicRecord {
-    static constexpr int ReportsKept = 8;   // more than the game has pieces
-    PieceName open;                         // empty: none yet, or the last one failed
+    static constexpr int ReportsKept = 8; // more than the game has pieces
+    PieceName open;                       // empty: none yet, or the last one failed
     PieceName reported[ReportsKept];
     uint8_t reportedCount = 0;
     // When a track ends depends on this machine's music player and its "&Musik", so the tune is never

@@ -20,11 +20,11 @@ namespace ek {
 struct NewGameSettings {
     enum Kind : uint8_t { OnePlayer = 0, Cooperative = 1, Deathmatch = 2 };
     Kind kind = OnePlayer;
-    bool ownLevel = false;          // "Eigenes Level:"
+    bool ownLevel = false; // "Eigenes Level:"
     std::string mapLabel = "Rivaver.map";
     std::string name1;
     std::string name2;
-    bool maleHero1 = true;           // player 1 "Krieger" (else "Kriegerin")
+    bool maleHero1 = true; // player 1 "Krieger" (else "Kriegerin")
     bool maleHero2 = false;
 };
 
@@ -37,16 +37,23 @@ public:
     virtual void ShowMessage(std::string_view text, std::string_view caption) = 0;
     virtual void ShowError(std::string_view text) = 0;
     // Empty result: the user cancelled. filter in the toolkit's "Text (*.ext)|*.ext|..." form.
-    virtual std::string ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view defaultExt) = 0;
-    virtual std::string ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view defaultExt) = 0;
+    virtual std::string ChooseOpenFile(std::string_view title, std::string_view filter,
+                                       std::string_view defaultExt) = 0;
+    virtual std::string ChooseSaveFile(std::string_view title, std::string_view filter,
+                                       std::string_view defaultExt) = 0;
     // The dialog keeps its controls between games; empty name fields are filled with the given names
     // before it is shown. Returns true for OK.
-    virtual bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default, NewGameSettings& out) = 0;
+    virtual bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default,
+                                  NewGameSettings& out) = 0;
     virtual void ShowAbout() = 0;
     virtual void ShowHelp(const std::vector<std::string>& lines) = 0;
     // "Steuerung...": the player edits the keys of both players and the pads' buttons; true for OK.
     // A platform without the dialog keeps the keys as they are.
-    virtual bool RunControlsDialog(KeyMap& keys) { (void)keys; return false; }
+    virtual bool RunControlsDialog(KeyMap& keys)
+    {
+        (void)keys;
+        return false;
+    }
     // "Lautstärke...": hear is called with every move of a slider, so that the player hears it at once.
     virtual bool RunVolumeDialog(Volumes& volumes, const std::function<void(const Volumes&)>& hear)
     {
@@ -57,7 +64,11 @@ public:
     // yet (the dialog keeps its controls between games, an empty name field is filled); on OK it holds
     // the choices, mapPath the own level's name as the dialog lists it. A platform without the dialog
     // plays no network game.
-    virtual bool RunNetworkDialog(NetworkSettings& inout) { (void)inout; return false; }
+    virtual bool RunNetworkDialog(NetworkSettings& inout)
+    {
+        (void)inout;
+        return false;
+    }
     // The player's keys and loudness go into the settings beside the menu's kept marks.
     virtual void KeepSettings(const KeyMap& keys, const Volumes& volumes) { (void)keys, (void)volumes; }
 
@@ -86,8 +97,7 @@ public:
     // Copies the frame's rectangle (0, 0, width, height) to (dstX, dstY) of the paint box.
     virtual void PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY) = 0;
     // The same, leaving the frame black with a black brush, as ClearFrame does, in the copy's own pass.
-    virtual void PresentAndClearFrame(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX,
-                                      int32_t dstY) = 0;
+    virtual void PresentAndClearFrame(OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY) = 0;
 
     // The clock the dungeon generator seeds from (the headless runner derives it from its seed).
     virtual uint64_t ClockSeed() = 0;

@@ -13,7 +13,7 @@
 namespace ek {
 namespace {
 
-constexpr uint8_t CheatKeyTimeout = 10;   // one second between two keys of a code
+constexpr uint8_t CheatKeyTimeout = 10; // one second between two keys of a code
 constexpr uint8_t MegacheatStrength = 100;
 
 void EndCheat(WorldState& w)
@@ -55,7 +55,7 @@ void AppendCheatCharacter(WorldState& w, char32_t character)
         character = character - U'a' + U'A';
     char byte = 0;
     if (!CodePointToCp1252(character, byte))
-        byte = '?';   // no Windows-1252 form
+        byte = '?'; // no Windows-1252 form
     // A full buffer already holds more than any code, so a lost character changes no outcome.
     w.CheatBuffer.Append(byte);
 }

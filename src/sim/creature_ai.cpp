@@ -12,9 +12,8 @@ namespace ek {
 namespace {
 
 constexpr int StuckAttempts = 4;
-constexpr int32_t RisenHealth = 30;   // a lava demon back on its feet
+constexpr int32_t RisenHealth = 30; // a lava demon back on its feet
 constexpr uint8_t RisenStrength = 5;
-
 
 bool IsLitField(const WorldState& w, const GameObject& o) { return LightAt(w, o.row, o.col) < Unlit; }
 
@@ -78,8 +77,8 @@ bool IsVictimFor(const WorldState& w, int i, int j)
 {
     const GameObject& me = w.ObjectTable[i];
     const GameObject& v = w.ObjectTable[j];
-    return KindOf(v.type).side != KindOf(me.type).side && IsCreatureType(v.type) && v.active == 1 && v.health > 0 && IsLitField(w, v) &&
-           CanSee(w, i, j);
+    return KindOf(v.type).side != KindOf(me.type).side && IsCreatureType(v.type) && v.active == 1 && v.health > 0 &&
+           IsLitField(w, v) && CanSee(w, i, j);
 }
 
 // The lowest victim of the creature's own slot parity first, so that two players share the hunters.

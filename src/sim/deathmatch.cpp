@@ -8,8 +8,8 @@
 namespace ek {
 namespace {
 
-constexpr int32_t KeyDropHeight = 30;   // the key falls a little above the place of death
-constexpr int32_t DroppedKeyHealth = 100;   // nothing reads an item's health; the game writes this
+constexpr int32_t KeyDropHeight = 30;     // the key falls a little above the place of death
+constexpr int32_t DroppedKeyHealth = 100; // nothing reads an item's health; the game writes this
 constexpr uint8_t RespawnStrength = 10;
 constexpr int ClimbPoints = 3;
 constexpr int FallPoints = 1;
@@ -22,7 +22,7 @@ void DropKey(WorldState& w, const GameObject& fallen)
 {
     const int slot = FindFreeSlot(w);
     if (slot < 0)
-        return;   // no room: the key is lost with its carrier
+        return; // no room: the key is lost with its carrier
     GameObject& key = w.ObjectTable[slot];
     // Worked out wide: a save game may put a player at the very edge of the number range.
     OccupySlot(key, fallen.x, int32_t(int64_t(fallen.y) - KeyDropHeight), fallen.row, fallen.col, TypeKey, TypeKey);

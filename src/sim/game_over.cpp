@@ -5,7 +5,7 @@
 namespace ek {
 namespace {
 
-constexpr uint8_t GameOverTicks = 30;   // "GAME OVER" stays for one tick more than this
+constexpr uint8_t GameOverTicks = 30; // "GAME OVER" stays for one tick more than this
 
 } // namespace
 

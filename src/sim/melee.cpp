@@ -15,7 +15,7 @@ namespace {
 
 constexpr int SwordCooldown = 3;
 constexpr int ThrowCooldown = 10;
-constexpr int64_t CloseCombat = 30;  // a thrower farther than this throws instead of striking
+constexpr int64_t CloseCombat = 30; // a thrower farther than this throws instead of striking
 
 bool IsSwordVictim(const WorldState& w, int p, int j)
 {
@@ -121,7 +121,8 @@ void CreatureAttack(WorldState& w, int slot)
     if (!IsSlot(v))
         return;
     const GameObject& victim = w.ObjectTable[v];
-    if (KindOf(o.type).throwsFireballs && (AbsDelta(o.x, victim.x) > CloseCombat || AbsDelta(o.y, victim.y) > CloseCombat)) {
+    if (KindOf(o.type).throwsFireballs &&
+        (AbsDelta(o.x, victim.x) > CloseCombat || AbsDelta(o.y, victim.y) > CloseCombat)) {
         ThrowFireball(w, slot);
         return;
     }

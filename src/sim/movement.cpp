@@ -11,7 +11,7 @@ namespace ek {
 
 namespace {
 
-constexpr int PlayerForwardStep = 5;   // whatever the player's type; creatures step as their row says
+constexpr int PlayerForwardStep = 5; // whatever the player's type; creatures step as their row says
 constexpr int BackwardStep = 4;
 
 bool IsSolidCreature(const GameObject& o) { return o.active == 1 && o.health > 0 && IsCreatureType(o.type); }

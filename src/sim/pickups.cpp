@@ -50,8 +50,7 @@ void ApplyItem(WorldState& w, int p, uint8_t type)
         ps.hasKey = 1;
         AddMessage(w, "Schlüssel gefunden!");
         break;
-    default:
-        break;
+    default: break;
     }
     // Every item, gold and key included, brings an overfull player back to the limits.
     if (o.health > FullHealth)

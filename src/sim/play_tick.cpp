@@ -22,7 +22,7 @@ void TestStairs(WorldState& w, int player, int players, PlayTickHost& host)
         return;
     // A level that cannot be read takes the climb's points back, since the climb then leaves the game
     // where it was.
-    PlayerState& ps = w.Players[player];   // a player: the question was due
+    PlayerState& ps = w.Players[player]; // a player: the question was due
     const uint16_t scoreBefore = ps.score;
     const uint8_t levelBefore = w.LevelNumber;
     if (players == 2)

@@ -17,7 +17,7 @@ namespace {
 // By Spell: fireball, meteor, healing, fire ring, meteor ring.
 constexpr uint8_t SpellCost[SpellCount] = {5, 5, 5, 15, 15};
 constexpr int32_t HealingAmount = 10;
-constexpr int32_t FlightHeight = 30;   // projectiles fly this far above the ground point of their field
+constexpr int32_t FlightHeight = 30; // projectiles fly this far above the ground point of their field
 constexpr int32_t FlightStep = 12;
 constexpr int32_t SparkleRise = 10;
 
@@ -42,8 +42,8 @@ void MakeHealingSparkle(WorldState& w, const GameObject& caster)
 {
     const int s = FindHighestFreeSlotAbove(w, 2);
     if (s >= 0)
-        OccupySlot(w.ObjectTable[s], caster.x, ClampedAdd(caster.y, -FlightHeight), caster.row, caster.col,
-                   TypeSparkle, FirstFrame(TypeSparkle));
+        OccupySlot(w.ObjectTable[s], caster.x, ClampedAdd(caster.y, -FlightHeight), caster.row, caster.col, TypeSparkle,
+                   FirstFrame(TypeSparkle));
 }
 
 void AnimateKeys(WorldState& w)
@@ -140,7 +140,8 @@ void FlyProjectile(WorldState& w, int s)
     if (shot.type == TypeFireball) {
         AddLight(w, shot.row, shot.col, Glow);
         if (flying)
-            w.ObjectTable[s].frame = (w.FrameCounter % 2 == s % 2) ? FirstFrame(TypeFireball) : uint8_t(LastFrame(TypeFireball));
+            w.ObjectTable[s].frame =
+                (w.FrameCounter % 2 == s % 2) ? FirstFrame(TypeFireball) : uint8_t(LastFrame(TypeFireball));
     }
     HitOverlapped(w, s, shot, flying);
 }
@@ -167,12 +168,8 @@ bool CastSpell(WorldState& w, int player)
     ps.mana = uint8_t(ps.mana - cost);
     GameObject& o = w.ObjectTable[p];
     switch (ps.spell) {
-    case SpellFireball:
-        LaunchFireball(w, p);
-        break;
-    case SpellMeteor:
-        LaunchProjectile(w, p, TypeMeteor, FacingOf(o));
-        break;
+    case SpellFireball: LaunchFireball(w, p); break;
+    case SpellMeteor: LaunchProjectile(w, p, TypeMeteor, FacingOf(o)); break;
     case SpellHealing:
         o.health = o.health >= FullHealth - HealingAmount ? FullHealth : o.health + HealingAmount;
         MakeHealingSparkle(w, o);

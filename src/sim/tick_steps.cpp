@@ -17,10 +17,7 @@ void LightPlayers(WorldState& w, int players, int kind)
 
 } // namespace
 
-void WakeAroundPlayers(WorldState& w, int players)
-{
-    LightPlayers(w, players, WakeZone);
-}
+void WakeAroundPlayers(WorldState& w, int players) { LightPlayers(w, players, WakeZone); }
 
 void LightTilesForFrame(WorldState& w)
 {
@@ -28,10 +25,7 @@ void LightTilesForFrame(WorldState& w)
     UpdateTileLights(w);
 }
 
-void LightPlayersForFrame(WorldState& w, int players)
-{
-    LightPlayers(w, players, CarriedLight);
-}
+void LightPlayersForFrame(WorldState& w, int players) { LightPlayers(w, players, CarriedLight); }
 
 void CountDownCooldown(WorldState& w, int player)
 {

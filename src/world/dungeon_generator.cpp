@@ -26,10 +26,7 @@ inline void PutTile(WorldState& w, int row, int col, uint8_t value)
         w.TileMap[FieldIndex(row, col)] = value;
 }
 
-bool IsMarked(const uint8_t (&grid)[GridSpan][GridSpan], int r, int c)
-{
-    return grid[r + 1][c + 1] != 0;
-}
+bool IsMarked(const uint8_t (&grid)[GridSpan][GridSpan], int r, int c) { return grid[r + 1][c + 1] != 0; }
 
 bool HasMarkedNeighbour(const uint8_t (&grid)[GridSpan][GridSpan], int r, int c)
 {
@@ -136,7 +133,8 @@ void RaiseBackWalls(WorldState& w, int row0, int row1, int col0, int col1)
     const uint8_t style = uint8_t(TileWallA + RandomBelow(w, 2));
     for (int row = row0; row <= row1; ++row)
         for (int col = col0; col <= col1; ++col)
-            if (FieldTile(w, row, col) == NoField && (IsGround(FieldTile(w, row + 1, col)) || IsGround(FieldTile(w, row, col + 1))))
+            if (FieldTile(w, row, col) == NoField &&
+                (IsGround(FieldTile(w, row + 1, col)) || IsGround(FieldTile(w, row, col + 1))))
                 PutTile(w, row, col, style);
 }
 
@@ -150,10 +148,7 @@ void HangTorches(WorldState& w)
 
 // Offsets of 0 or more keep the middle row and column and the boundary column of every block free, so
 // the corridors through a block's centre are never cut by lava.
-int BlockOffset(int offset)
-{
-    return offset >= 0 ? offset % 10 : offset;
-}
+int BlockOffset(int offset) { return offset >= 0 ? offset % 10 : offset; }
 
 void PourLava(WorldState& w, const DungeonPlan& plan)
 {
@@ -201,8 +196,8 @@ void CarveStyleDWalls(WorldState& w, const DungeonPlan& plan)
 
 bool NeighbourHolds(const WorldState& w, int row, int col, uint8_t value)
 {
-    return FieldTile(w, row + 1, col) == value || FieldTile(w, row, col + 1) == value || FieldTile(w, row - 1, col) == value ||
-           FieldTile(w, row, col - 1) == value;
+    return FieldTile(w, row + 1, col) == value || FieldTile(w, row, col + 1) == value ||
+           FieldTile(w, row - 1, col) == value || FieldTile(w, row, col - 1) == value;
 }
 
 bool TouchesStyleB(const WorldState& w, int row, int col)
@@ -298,17 +293,14 @@ void SetFloorObstacles(WorldState& w, uint8_t floor, uint8_t obstacle, bool byCh
 struct CreatureGroup {
     int minSize;
     bool inRooms;
-    int threshold;      // a cell qualifies when RandomBelow(100) is above this
-    bool randomCount;   // 2 or 3 creatures instead of 2
-    int type;           // -1: hero or female warrior, drawn once per cell
+    int threshold;    // a cell qualifies when RandomBelow(100) is above this
+    bool randomCount; // 2 or 3 creatures instead of 2
+    int type;         // -1: hero or female warrior, drawn once per cell
 };
 
 constexpr CreatureGroup CreatureGroups[] = {
-    {0, false, 60, true, TypeShaman},
-    {2, false, 40, false, TypeOrc},
-    {2, false, 20, true, TypeFlyingDemon},
-    {3, true, 50, false, TypeLavaDemon},
-    {3, true, 90, true, -1},
+    {0, false, 60, true, TypeShaman},    {2, false, 40, false, TypeOrc}, {2, false, 20, true, TypeFlyingDemon},
+    {3, true, 50, false, TypeLavaDemon}, {3, true, 90, true, -1},
 };
 
 bool IsFreeStand(const WorldState& w, int row, int col)

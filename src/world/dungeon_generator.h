@@ -11,8 +11,8 @@ namespace ek {
 // fixed dungeon. paintWidth becomes ViewWidth.
 void GenerateDungeon(WorldState& w, uint8_t size, uint8_t torches, uint64_t clockSeed, int32_t paintWidth);
 
-constexpr int DungeonGridCells = 11;              // cells per grid row and column, 10 x 10 fields each
-constexpr int DungeonGridSpan = DungeonGridCells + 2;  // with a border ring that is never marked
+constexpr int DungeonGridCells = 11;                  // cells per grid row and column, 10 x 10 fields each
+constexpr int DungeonGridSpan = DungeonGridCells + 2; // with a border ring that is never marked
 
 // The coarse plan behind a dungeon: cell (r, c) is element [r + 1][c + 1]. cellGrid no longer holds the
 // lake cell, which gets no room and no creatures.

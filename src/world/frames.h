@@ -20,10 +20,10 @@ enum Facing : uint8_t {
     FacingLeft = 6,
     FacingDownLeft = 7,
 };
-constexpr int StepPose = 8;           // facing + 8: the step frame
-constexpr int StrikePose = 16;        // facing + 16: the blow
-constexpr int FirstFallenPose = 24;   // 24 to 27: the fall, one frame every second tick
-constexpr int LyingPose = 27;         // the fall's last frame: the corpse
+constexpr int StepPose = 8;         // facing + 8: the step frame
+constexpr int StrikePose = 16;      // facing + 16: the blow
+constexpr int FirstFallenPose = 24; // 24 to 27: the fall, one frame every second tick
+constexpr int LyingPose = 27;       // the fall's last frame: the corpse
 static_assert(LyingPose < CellsPerCreature);
 
 // A fallen lava demon's strength while it lies waiting to rise.

@@ -10,10 +10,7 @@
 namespace ek {
 namespace {
 
-void CopyName(Name17& to, const Name16& from)
-{
-    to.Set(from.View().substr(0, NameCapacity));
-}
+void CopyName(Name17& to, const Name16& from) { to.Set(from.View().substr(0, NameCapacity)); }
 
 Name16 ToSlot16(const Name17& from)
 {

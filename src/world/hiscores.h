@@ -17,10 +17,10 @@ enum class HiscoreReadResult { Read, MissingFile, ShortFile };
 
 struct HiscoreRead {
     HiscoreReadResult result = HiscoreReadResult::Read;
-    int wholeEntries = HiscoreEntries;   // entries taken from the file; the rest are the defaults
-    int damagedEntries = 0;              // entries no game writes, replaced by the defaults
-    int damagedNames = 0;                // player names too long for their slot, not taken
-    bool longFile = false;               // more bytes than a table has; they are not kept
+    int wholeEntries = HiscoreEntries; // entries taken from the file; the rest are the defaults
+    int damagedEntries = 0;            // entries no game writes, replaced by the defaults
+    int damagedNames = 0;              // player names too long for their slot, not taken
+    bool longFile = false;             // more bytes than a table has; they are not kept
 };
 
 // The table from the bytes of a hiscore file. A short file keeps every entry it holds whole, the rest

@@ -25,10 +25,7 @@ void BrightenSquare(WorldState& w, int32_t row, int32_t col, int32_t radius)
             BrightenField(w, i, j);
 }
 
-uint8_t RandomBrightness(WorldState& w)
-{
-    return uint8_t(RandomBelow(w, 3) + 1);
-}
+uint8_t RandomBrightness(WorldState& w) { return uint8_t(RandomBelow(w, 3) + 1); }
 
 // The glow of every field of one tile type, each followed by its own flicker value.
 void GlowAndFlicker(WorldState& w, uint8_t tile)
@@ -56,10 +53,7 @@ void OpenDoorsNear(WorldState& w, const GameObject& player)
 
 } // namespace
 
-void ResetLightMap(WorldState& w)
-{
-    std::memset(w.LightMap, Unlit, sizeof w.LightMap);
-}
+void ResetLightMap(WorldState& w) { std::memset(w.LightMap, Unlit, sizeof w.LightMap); }
 
 void BrightenField(WorldState& w, int32_t row, int32_t col)
 {
@@ -85,11 +79,8 @@ void AddLight(WorldState& w, int32_t row, int32_t col, int kind)
         BrightenSquare(w, row, col, 2);
         BrightenSquare(w, row, col, 1);
         break;
-    case WakeZone:
-        BrightenSquare(w, row, col, 6);
-        break;
-    default:
-        break;
+    case WakeZone: BrightenSquare(w, row, col, 6); break;
+    default: break;
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace ek {
 
-constexpr uint8_t ZoomAuto = 0;   // "Automatisch"; 1 to 4 are "1×" to "4×"
+constexpr uint8_t ZoomAuto = 0; // "Automatisch"; 1 to 4 are "1×" to "4×"
 constexpr uint8_t MaxZoom = 4;
 
 struct MenuChecks {
@@ -16,7 +16,7 @@ struct MenuChecks {
     bool music = true;
     bool directSteering = false;
     uint8_t zoom = ZoomAuto;
-    bool heroOutlines = false;   // "Helden hinter Mauern zeigen"
+    bool heroOutlines = false; // "Helden hinter Mauern zeigen"
 };
 
 } // namespace ek

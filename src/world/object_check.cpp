@@ -22,7 +22,8 @@ std::string FindObjectFault(const GameObject (&objects)[ObjectSlots])
         if (!InMap(o.row, o.col))
             return OffTheMap(slot, o);
         if (o.target != NoTarget && !IsSlot(o.target))
-            return "Objekt " + std::to_string(slot) + " verfolgt das unbekannte Objekt " + std::to_string(o.target) + ".";
+            return "Objekt " + std::to_string(slot) + " verfolgt das unbekannte Objekt " + std::to_string(o.target) +
+                   ".";
     }
     return {};
 }

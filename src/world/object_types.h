@@ -19,7 +19,7 @@ enum ObjectType : uint8_t {
     TypeOrc = 3,
     TypeShaman = 4,
     TypeLavaDemon = 5,
-    FirstUnnamedCreature = 6,   // 6 to 9: creatures only a file makes, with no cries and no points
+    FirstUnnamedCreature = 6, // 6 to 9: creatures only a file makes, with no cries and no points
     LastCreatureType = 9,
     TypeFullHealing = 169,
     TypeGold500 = 170,
@@ -37,38 +37,38 @@ enum ObjectType : uint8_t {
 };
 
 enum class ObjectClass : uint8_t {
-    Creature,     // acts, fights, falls; the players are creatures too
-    Scenery,      // 10 to 168: shown by its cell, nothing else
-    Pickup,       // taken by a player's touch (types from 189 on without any effect)
-    Projectile,   // flies along its direction and hits creatures
-    Effect,       // smoke, sparkle and the cells between: shown, never taken
+    Creature,   // acts, fights, falls; the players are creatures too
+    Scenery,    // 10 to 168: shown by its cell, nothing else
+    Pickup,     // taken by a player's touch (types from 189 on without any effect)
+    Projectile, // flies along its direction and hits creatures
+    Effect,     // smoke, sparkle and the cells between: shown, never taken
 };
 
 enum class Locomotion : uint8_t {
-    Still,   // never steps by itself
+    Still, // never steps by itself
     Walks,
-    Flies,   // beats its wings on every step, not every second one
+    Flies, // beats its wings on every step, not every second one
 };
 
 struct ObjectKind {
-    std::string_view name;   // the level sources' word; empty: no source names it
+    std::string_view name; // the level sources' word; empty: no source names it
     ObjectClass objectClass = ObjectClass::Scenery;
     // The cells shown: the one it is made with to the last of its cycle (a creature: standing facing 0 to
     // lying dead; a fireball flickers between the two; a sparkle counts down).
     int firstFrame = 0;
     int lastFrame = 0;
     Locomotion locomotion = Locomotion::Still;
-    bool crossesLiquids = false;   // may stand on water and lava
-    int32_t forwardStep = 0;       // pixels per forward step in slots 2 to 100 (the players step 5)
-    int32_t reach = 0;             // a victim this close in x and y is attacked
-    bool throwsFireballs = false;  // at victims farther than close combat
-    bool risesAgain = false;       // stands up some time after it was killed
+    bool crossesLiquids = false;  // may stand on water and lava
+    int32_t forwardStep = 0;      // pixels per forward step in slots 2 to 100 (the players step 5)
+    int32_t reach = 0;            // a victim this close in x and y is attacked
+    bool throwsFireballs = false; // at victims farther than close combat
+    bool risesAgain = false;      // stands up some time after it was killed
     // The generator's health and strength; level sources may leave them out for these.
     int32_t health = 0;
     uint8_t strength = 0;
-    SoundEffect warCry;            // when it picks a victim
-    SoundEffect deathCry;          // when a blow kills it
-    int killPoints = 0;            // for the player whose sword kills it
+    SoundEffect warCry;   // when it picks a victim
+    SoundEffect deathCry; // when a blow kills it
+    int killPoints = 0;   // for the player whose sword kills it
     // Creatures fight every creature of another side; each type is a side of its own, so heroes are
     // friends of a "Krieger" and warrioresses of a "Kriegerin".
     uint8_t side = 0;

@@ -9,12 +9,9 @@ namespace {
 // The random search of the game would never end on a map without such a field; after this many draws
 // a scan decides instead.
 constexpr int DrawsBeforeScan = 100000;
-constexpr int DrawRange = 100;   // rows and columns 0..99 are drawn
+constexpr int DrawRange = 100; // rows and columns 0..99 are drawn
 
-bool IsPlainFloorAt(const WorldState& w, int32_t row, int32_t col)
-{
-    return IsPlainFloor(TileAt(w, row, col));
-}
+bool IsPlainFloorAt(const WorldState& w, int32_t row, int32_t col) { return IsPlainFloor(TileAt(w, row, col)); }
 
 bool IsOpenFloor(const WorldState& w, int32_t row, int32_t col)
 {

@@ -11,7 +11,7 @@ enum KeyCode : uint8_t {
     KeyEnter = 13,
     KeyShift = 16,
     KeyCtrl = 17,
-    KeyAlt = 18,   // and AltGr
+    KeyAlt = 18, // and AltGr
     KeyLeft = 37,
     KeyUp = 38,
     KeyRight = 39,

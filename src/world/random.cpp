@@ -35,9 +35,6 @@ int32_t RandomBelow(RandomState& r, int32_t n)
     }
 }
 
-int32_t RandomBelow(WorldState& w, int32_t n)
-{
-    return RandomBelow(w.Random, n);
-}
+int32_t RandomBelow(WorldState& w, int32_t n) { return RandomBelow(w.Random, n); }
 
 } // namespace ek

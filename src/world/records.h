@@ -9,9 +9,9 @@
 
 namespace ek {
 
-using Name17 = CountedString<17>;     // player names in the save file
-using Name16 = CountedString<16>;     // names in the hiscore file
-using LevelText = CountedString<71>;  // level name, briefing lines and footer
+using Name17 = CountedString<17>;    // player names in the save file
+using Name16 = CountedString<16>;    // names in the hiscore file
+using LevelText = CountedString<71>; // level name, briefing lines and footer
 
 struct GameObject {
     uint8_t reserved = 0;
@@ -20,10 +20,10 @@ struct GameObject {
     int32_t y = 0;
     uint8_t active = 0;
     uint8_t pad2[3] = {};
-    int32_t walkPhase = 0;   // creatures: pairs of steps; projectiles: the slot that fired it (CasterOf)
+    int32_t walkPhase = 0; // creatures: pairs of steps; projectiles: the slot that fired it (CasterOf)
     int32_t stepCount = 0;
     int32_t health = 0;
-    uint8_t strength = 0;    // projectiles: flight direction (FlightDirectionOf); a lava demon waiting to rise: 254
+    uint8_t strength = 0; // projectiles: flight direction (FlightDirectionOf); a lava demon waiting to rise: 254
     uint8_t pad3[3] = {};
     int32_t row = 0;
     int32_t col = 0;
@@ -32,7 +32,7 @@ struct GameObject {
     uint8_t frame = 0;
     uint8_t type = 0;
     uint8_t cooldown = 0;
-    uint8_t target = 0;      // 255 = none; a fresh world is all zero
+    uint8_t target = 0; // 255 = none; a fresh world is all zero
 };
 static_assert(sizeof(GameObject) == GameObjectBytes);
 static_assert(offsetof(GameObject, x) == 4 && offsetof(GameObject, active) == 12);
@@ -72,12 +72,12 @@ enum Spell : uint8_t {
 
 struct PlayerState {
     uint8_t mana = 0;
-    uint8_t walk = 0;        // a Walk: 10 = standing; forward key 15, back key 5
+    uint8_t walk = 0; // a Walk: 10 = standing; forward key 15, back key 5
     uint8_t stairsDelay = 0;
-    uint8_t spell = 0;       // a Spell: 0 fireball, 1 meteor, 2 heal, 3 fire ring, 4 meteor ring
+    uint8_t spell = 0; // a Spell: 0 fireball, 1 meteor, 2 heal, 3 fire ring, 4 meteor ring
     uint16_t score = 0;
     uint8_t hasKey = 0;
-    uint8_t heroClass = 0;   // 1 = "Krieger" (type 0), else "Kriegerin" (type 1)
+    uint8_t heroClass = 0; // 1 = "Krieger" (type 0), else "Kriegerin" (type 1)
     uint8_t present = 0;
     Name17 name;
 };

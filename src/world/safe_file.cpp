@@ -15,10 +15,10 @@
 namespace ek {
 namespace {
 
-constexpr int MaxLinks = 40;   // as many links as the system itself follows before it gives up
+constexpr int MaxLinks = 40; // as many links as the system itself follows before it gives up
 constexpr const char* TempPrefix = ".emberkeep-";
 constexpr const char* TempSuffix = ".tmp";
-constexpr time_t StaleSeconds = 600;   // a write takes milliseconds: older files are left by a kill
+constexpr time_t StaleSeconds = 600; // a write takes milliseconds: older files are left by a kill
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
@@ -79,7 +79,7 @@ void RemoveStaleTemporaries(const std::string& folder)
 // A name of our own beside the target, short enough for any folder whatever the target's length.
 std::string TemporaryName(const std::string& folder, unsigned attempt)
 {
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const unsigned long mix = (unsigned long)now.tv_nsec * 2654435761u ^ (unsigned long)::getpid() << 16 ^ attempt;
     char name[32];
@@ -136,24 +136,33 @@ std::string SystemErrorText(int err)
 {
     switch (err) {
     case ENOENT: return "Die Datei existiert nicht.";
-    case EACCES: case EPERM: return "Zugriff verweigert.";
+    case EACCES:
+    case EPERM: return "Zugriff verweigert.";
     case EISDIR: return "Das ist ein Ordner, keine Datei.";
     case ENOTDIR: return "Ein Teil des Pfades ist kein Ordner.";
     case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
-    case ENOSPC: case EDQUOT: return "Kein Platz mehr auf dem Datenträger.";
+    case ENOSPC:
+    case EDQUOT: return "Kein Platz mehr auf dem Datenträger.";
     case EFBIG: return "Die Datei wird zu groß.";
     case EROFS: return "Der Datenträger ist schreibgeschützt.";
     case EIO: return "Der Datenträger meldet einen Lesefehler oder Schreibfehler.";
-    case ENXIO: case ENODEV: return "Das ist keine gewöhnliche Datei.";
+    case ENXIO:
+    case ENODEV: return "Das ist keine gewöhnliche Datei.";
     case ELOOP: return "Die Verknüpfungen des Pfades führen im Kreis.";
     case EEXIST: return "Die Datei besteht schon.";
-    case EBUSY: case ETXTBSY: return "Die Datei wird gerade benutzt.";
-    case EMFILE: case ENFILE: return "Zu viele Dateien sind gleichzeitig geöffnet.";
+    case EBUSY:
+    case ETXTBSY: return "Die Datei wird gerade benutzt.";
+    case EMFILE:
+    case ENFILE: return "Zu viele Dateien sind gleichzeitig geöffnet.";
     case ENOMEM: return "Nicht genug Speicher.";
     case EXDEV: return "Die Datei liegt auf einem anderen Datenträger.";
     case EINVAL: return "Der Dateiname oder die Datei ist ungültig.";
-    case EAGAIN: case EINTR: return "Der Vorgang wurde unterbrochen; bitte noch einmal versuchen.";
-    case ESTALE: case ETIMEDOUT: case EHOSTDOWN: case ENETUNREACH: return "Der Netzwerkordner antwortet nicht.";
+    case EAGAIN:
+    case EINTR: return "Der Vorgang wurde unterbrochen; bitte noch einmal versuchen.";
+    case ESTALE:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case ENETUNREACH: return "Der Netzwerkordner antwortet nicht.";
     case EMLINK: return "Der Ordner ist voll.";
     default: return "Systemfehler Nummer " + std::to_string(err) + ".";
     }
@@ -211,10 +220,7 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t maxBytes)
     return bytes;
 }
 
-SafeWriteCalls SystemWriteCalls()
-{
-    return {TemporaryName, ::fsync, ::rename};
-}
+SafeWriteCalls SystemWriteCalls() { return {TemporaryName, ::fsync, ::rename}; }
 
 void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& bytes)
 {

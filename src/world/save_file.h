@@ -18,8 +18,8 @@ struct SaveImage {
     uint8_t frameCounter = 0;
     uint8_t tiles[MapFields] = {};
     GameObject objects[ObjectSlots] = {};
-    ObjectRepairs repairs;   // what the reader mended in the objects
-    int valuesMended = 0;    // flags, spells and name lengths no game writes, set right
+    ObjectRepairs repairs; // what the reader mended in the objects
+    int valuesMended = 0;  // flags, spells and name lengths no game writes, set right
 };
 
 std::vector<uint8_t> EncodeSaveGame(const WorldState& w);

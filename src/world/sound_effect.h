@@ -8,7 +8,7 @@ namespace ek {
 
 struct SoundEffect {
     std::string_view file;
-    uint8_t priority = 0;   // 0: no sound (it never wins the queue)
+    uint8_t priority = 0; // 0: no sound (it never wins the queue)
 };
 
 } // namespace ek

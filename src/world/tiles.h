@@ -8,28 +8,28 @@
 namespace ek {
 
 enum Tile : uint8_t {
-    TileFloor0 = 0,   // four styles of plain floor; corridors are style 0
+    TileFloor0 = 0, // four styles of plain floor; corridors are style 0
     TileFloor1 = 1,
     TileFloor2 = 2,
     TileFloor3 = 3,
     TileWater = 4,
     TileLava = 5,
-    TileWallA = 6,    // may carry torches
+    TileWallA = 6, // may carry torches
     TileWallB = 7,
-    TileWallC = 8,    // grows next to style B walls
-    TileWallD = 9,    // on style A walls facing floor
+    TileWallC = 8, // grows next to style B walls
+    TileWallD = 9, // on style A walls facing floor
     TileTorchWall = 10,
-    TileDoor = 11,    // its state lives in the LightMap
+    TileDoor = 11, // its state lives in the LightMap
     TileTallObstacle = 12,
-    TileStairs = 13,  // the level's exit, tested one row above the player's field
-    TileRaisedFloor1 = 14,   // raised floor: beside lava on floor style 1
-    TileRaisedFloor0 = 15,   // and on style 0, and the corridors across the lake
-    TileObstacle1 = 16,      // on floor style 1
-    TileObstacle2 = 17,      // on floor style 2
-    TileDecoration = 18,     // walkable
-    TileCornerObstacle0 = 19,   // in corners of floor style 0
-    TileCornerObstacle1 = 20,   // in corners of floor style 1
-    FirstInvisibleFloor = 21,   // 21 to 254: walkable, never drawn
+    TileStairs = 13,          // the level's exit, tested one row above the player's field
+    TileRaisedFloor1 = 14,    // raised floor: beside lava on floor style 1
+    TileRaisedFloor0 = 15,    // and on style 0, and the corridors across the lake
+    TileObstacle1 = 16,       // on floor style 1
+    TileObstacle2 = 17,       // on floor style 2
+    TileDecoration = 18,      // walkable
+    TileCornerObstacle0 = 19, // in corners of floor style 0
+    TileCornerObstacle1 = 20, // in corners of floor style 1
+    FirstInvisibleFloor = 21, // 21 to 254: walkable, never drawn
     TileNoField = NoField,
 };
 static_assert(TileCornerObstacle1 == LastTileType);

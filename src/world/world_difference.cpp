@@ -20,28 +20,28 @@ struct Field {
     bool isSigned;
 };
 
-#define EK_FIELD(record, member) \
-    Field{#member, offsetof(record, member), sizeof(record::member), std::is_signed_v<decltype(record::member)>}
+#define EK_FIELD(record, member)                                                                                       \
+    Field { #member, offsetof(record, member), sizeof(record::member), std::is_signed_v < decltype(record::member)> }
 
 const Field ObjectFields[] = {
-    EK_FIELD(GameObject, reserved), EK_FIELD(GameObject, x), EK_FIELD(GameObject, y),
-    EK_FIELD(GameObject, active), EK_FIELD(GameObject, walkPhase), EK_FIELD(GameObject, stepCount),
-    EK_FIELD(GameObject, health), EK_FIELD(GameObject, strength), EK_FIELD(GameObject, row),
-    EK_FIELD(GameObject, col), EK_FIELD(GameObject, destX), EK_FIELD(GameObject, destY),
-    EK_FIELD(GameObject, frame), EK_FIELD(GameObject, type), EK_FIELD(GameObject, cooldown),
+    EK_FIELD(GameObject, reserved), EK_FIELD(GameObject, x),         EK_FIELD(GameObject, y),
+    EK_FIELD(GameObject, active),   EK_FIELD(GameObject, walkPhase), EK_FIELD(GameObject, stepCount),
+    EK_FIELD(GameObject, health),   EK_FIELD(GameObject, strength),  EK_FIELD(GameObject, row),
+    EK_FIELD(GameObject, col),      EK_FIELD(GameObject, destX),     EK_FIELD(GameObject, destY),
+    EK_FIELD(GameObject, frame),    EK_FIELD(GameObject, type),      EK_FIELD(GameObject, cooldown),
     EK_FIELD(GameObject, target),
 };
 
 const Field PlayerFields[] = {
-    EK_FIELD(PlayerState, mana), EK_FIELD(PlayerState, walk), EK_FIELD(PlayerState, stairsDelay),
-    EK_FIELD(PlayerState, spell), EK_FIELD(PlayerState, score), EK_FIELD(PlayerState, hasKey),
+    EK_FIELD(PlayerState, mana),      EK_FIELD(PlayerState, walk),    EK_FIELD(PlayerState, stairsDelay),
+    EK_FIELD(PlayerState, spell),     EK_FIELD(PlayerState, score),   EK_FIELD(PlayerState, hasKey),
     EK_FIELD(PlayerState, heroClass), EK_FIELD(PlayerState, present),
 };
 
 const Field WorldFields[] = {
-    EK_FIELD(WorldState, FrameCounter), EK_FIELD(WorldState, MessageTimer), EK_FIELD(WorldState, GameState),
-    EK_FIELD(WorldState, LevelNumber), EK_FIELD(WorldState, PendingPriority), EK_FIELD(WorldState, CheatTimeout),
-    EK_FIELD(WorldState, DebugMode), EK_FIELD(WorldState, Deathmatch), EK_FIELD(WorldState, GameOverTimer),
+    EK_FIELD(WorldState, FrameCounter), EK_FIELD(WorldState, MessageTimer),    EK_FIELD(WorldState, GameState),
+    EK_FIELD(WorldState, LevelNumber),  EK_FIELD(WorldState, PendingPriority), EK_FIELD(WorldState, CheatTimeout),
+    EK_FIELD(WorldState, DebugMode),    EK_FIELD(WorldState, Deathmatch),      EK_FIELD(WorldState, GameOverTimer),
 };
 
 #undef EK_FIELD

@@ -28,24 +28,22 @@ struct Member {
     size_t align;
 };
 
-#define EK_MEMBER(name) Member{offsetof(WorldState, name), sizeof(WorldState::name), alignof(decltype(WorldState::name))},
+#define EK_MEMBER(name)                                                                                                \
+    Member{offsetof(WorldState, name), sizeof(WorldState::name), alignof(decltype(WorldState::name))},
 
 // Every member of the record belongs to exactly one part.
 // The simulation: what the rules read and write (KeyState is this machine's keyboard; the rules read only
 // the players' keys of it, which SimulationDigest adds on its own).
 constexpr std::array SimulationMembers = {
-    EK_MEMBER(TileMap) EK_MEMBER(LightMap) EK_MEMBER(ObjectTable) EK_MEMBER(MessageLine)
-    EK_MEMBER(FrameCounter) EK_MEMBER(MessageTimer) EK_MEMBER(GameState) EK_MEMBER(LevelNumber)
-    EK_MEMBER(Players) EK_MEMBER(PendingSound) EK_MEMBER(PendingPriority) EK_MEMBER(CheatBuffer)
-    EK_MEMBER(CheatTimeout) EK_MEMBER(DebugMode) EK_MEMBER(Deathmatch) EK_MEMBER(GameOverTimer)
-    EK_MEMBER(LevelInfo) EK_MEMBER(Random)
-};
+    EK_MEMBER(TileMap) EK_MEMBER(LightMap) EK_MEMBER(ObjectTable) EK_MEMBER(MessageLine) EK_MEMBER(FrameCounter)
+        EK_MEMBER(MessageTimer) EK_MEMBER(GameState) EK_MEMBER(LevelNumber) EK_MEMBER(Players) EK_MEMBER(PendingSound)
+            EK_MEMBER(PendingPriority) EK_MEMBER(CheatBuffer) EK_MEMBER(CheatTimeout) EK_MEMBER(DebugMode)
+                EK_MEMBER(Deathmatch) EK_MEMBER(GameOverTimer) EK_MEMBER(LevelInfo) EK_MEMBER(Random)};
 // One machine's screen: its keyboard (first, as ScreenDigest hashes it on its own), its view, its scroll positions, its music player, its hiscore file.
-constexpr std::array ScreenMembers = {
-    EK_MEMBER(KeyState) EK_MEMBER(ViewX) EK_MEMBER(ViewY) EK_MEMBER(ViewWidth) EK_MEMBER(ViewHeight)
-    EK_MEMBER(FollowedSlot) EK_MEMBER(TextScrollY) EK_MEMBER(AboutPending) EK_MEMBER(MusicSwitching)
-    EK_MEMBER(StoryScrollY) EK_MEMBER(Hiscores)
-};
+constexpr std::array ScreenMembers = {EK_MEMBER(KeyState) EK_MEMBER(ViewX) EK_MEMBER(ViewY) EK_MEMBER(ViewWidth)
+                                          EK_MEMBER(ViewHeight) EK_MEMBER(FollowedSlot) EK_MEMBER(TextScrollY)
+                                              EK_MEMBER(AboutPending) EK_MEMBER(MusicSwitching) EK_MEMBER(StoryScrollY)
+                                                  EK_MEMBER(Hiscores)};
 #undef EK_MEMBER
 static_assert(ScreenMembers[0].offset == offsetof(WorldState, KeyState), "ScreenDigest hashes the keyboard first");
 

@@ -34,8 +34,10 @@ struct PictureFile {
 
 std::vector<PictureFile> AllFiles()
 {
-    std::vector<PictureFile> files{{"gfx256.bmp", 683, 1287}, {"inv256.bmp", 683, 1287},
-                                   {"pictures/krieger.bmp", 46, 73}, {"pictures/kriegerin.bmp", 46, 73},
+    std::vector<PictureFile> files{{"gfx256.bmp", 683, 1287},
+                                   {"inv256.bmp", 683, 1287},
+                                   {"pictures/krieger.bmp", 46, 73},
+                                   {"pictures/kriegerin.bmp", 46, 73},
                                    {"pictures/icon.bmp", 32, 32}};
     for (int i = 0; i < 16; ++i) {
         char name[32];

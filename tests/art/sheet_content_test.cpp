@@ -103,7 +103,8 @@ TEST_F(BakedSheets, FloorTilesCoverTheirWholeDiamond)
             for (int dy = 2; dy < 35; ++dy) {
                 const int half = (dy < 18 ? dy : 36 - dy) * 2;
                 for (int dx = 37 - half + 2; dx < 37 + half - 2; ++dx)
-                    ASSERT_EQ(Mask(r.x + dx, top + dy), 0u) << "tile " << t << " band " << band << " at " << dx << "," << dy;
+                    ASSERT_EQ(Mask(r.x + dx, top + dy), 0u)
+                        << "tile " << t << " band " << band << " at " << dx << "," << dy;
             }
         }
 }
@@ -156,13 +157,14 @@ TEST_F(BakedSheets, DrawCellOverAFloorFollowsTheMaskedBlit)
     frame.pixels.assign(size_t(frame.width) * size_t(frame.height), 0xFF000000u);
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col)
-            ek::DrawTile(frame, *sheets, 37 * row - 37 * col + 120, 18 * row + 18 * col - 20, (row + col) % 4, 1 + row % 3);
+            ek::DrawTile(frame, *sheets, 37 * row - 37 * col + 120, 18 * row + 18 * col - 20, (row + col) % 4,
+                         1 + row % 3);
 
     struct Case {
         int cell, x, y;
     };
-    const Case cases[] = {{0, 100, 40}, {35, 60, 60}, {75, 140, 30}, {104, 110, 90}, {140, -10, 20},
-                          {169, 90, 100}, {178, 200, 130}, {189, 30, 150}};
+    const Case cases[] = {{0, 100, 40},   {35, 60, 60},   {75, 140, 30},   {104, 110, 90},
+                          {140, -10, 20}, {169, 90, 100}, {178, 200, 130}, {189, 30, 150}};
     for (const Case& c : cases) {
         const std::vector<uint32_t> before = frame.pixels;
         ek::DrawCell(frame, *sheets, c.x, c.y, c.cell);
@@ -220,7 +222,7 @@ std::vector<TextGround> TextGrounds()
         {"picture 1", ek::PictureRect(ek::Picture::Picture1), false, {ek::White}},
         {"picture 2", ek::PictureRect(ek::Picture::Picture2), false, {ek::White}},
     };
-    constexpr int LastFloorTile = 5;   // the flat floors, water and lava
+    constexpr int LastFloorTile = 5; // the flat floors, water and lava
     for (int t = 0; t <= 20; ++t)
         for (int band = 1; band <= 3; ++band) {
             std::vector<uint32_t> texts{ek::White};

@@ -78,7 +78,7 @@ TEST(SwitchMusicTrack, AnUnopenableFileLeavesTheSwitchPendingSoTheKeepAliveStops
 {
     WorldState w;
     MenuChecks checks;
-    ScriptedAudio a;   // strict: the file is missing
+    ScriptedAudio a; // strict: the file is missing
     EXPECT_THROW(SwitchMusicTrack(w, a, checks, "keine.mid"), IoError);
     EXPECT_EQ(w.MusicSwitching, 1);
     EXPECT_FALSE(MusicHasEnded(w, a, checks));
@@ -93,10 +93,8 @@ TEST(MusicHasEnded, OnlyAStoppedTrackWithMusicOnAndNoSwitchUnderWay)
         bool ended;
     };
     const Case cases[] = {
-        {MusicMode::Stopped, 0, true, true},
-        {MusicMode::Playing, 0, true, false},
-        {MusicMode::NotReady, 0, true, false},
-        {MusicMode::Stopped, 1, true, false},
+        {MusicMode::Stopped, 0, true, true},   {MusicMode::Playing, 0, true, false},
+        {MusicMode::NotReady, 0, true, false}, {MusicMode::Stopped, 1, true, false},
         {MusicMode::Stopped, 0, false, false},
     };
     for (const Case& c : cases) {

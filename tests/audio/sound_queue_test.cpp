@@ -12,8 +12,14 @@ namespace {
 
 TEST(SoundQueue, PriorityDecidesAndTheFirstOfEqualsWins)
 {
-    struct Offer { uint8_t priority; const char* name; };
-    struct Case { std::vector<Offer> offers; const char* played; };
+    struct Offer {
+        uint8_t priority;
+        const char* name;
+    };
+    struct Case {
+        std::vector<Offer> offers;
+        const char* played;
+    };
     const Case cases[] = {
         {{{3, "orc2.wav"}, {3, "ball2.wav"}}, "sound/orc2.wav"},
         {{{1, "sword3.wav"}, {2, "heal.wav"}, {2, "ball.wav"}}, "sound/heal.wav"},

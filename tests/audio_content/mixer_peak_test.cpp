@@ -31,9 +31,9 @@ namespace {
 // Every file the game offers as an effect, from its own table of sounds.
 std::vector<std::string_view> EffectFiles()
 {
-    std::vector<ek::SoundEffect> all = {ek::ConfirmSound,   ek::SpellChosenSound,       ek::CheatSound,
-                                        ek::NewGameSound,   ek::HealingSpellSound,      ek::ItemTakenSound,
-                                        ek::SpellCastSound, ek::ShamanThrowSound,       ek::ProjectileBlockedSound,
+    std::vector<ek::SoundEffect> all = {ek::ConfirmSound,      ek::SpellChosenSound,  ek::CheatSound,
+                                        ek::NewGameSound,      ek::HealingSpellSound, ek::ItemTakenSound,
+                                        ek::SpellCastSound,    ek::ShamanThrowSound,  ek::ProjectileBlockedSound,
                                         ek::ProjectileHitSound};
     all.insert(all.end(), std::begin(ek::SwordSounds), std::end(ek::SwordSounds));
     for (int type = 0; type <= ek::LastCreatureType; ++type)
@@ -86,7 +86,8 @@ std::vector<int16_t> ReadSamples(const std::string& path)
 
 TEST(MixerPeak, EveryEffectStaysWellBelowFullScale)
 {
-    const std::string out = (std::filesystem::temp_directory_path() / ("ek-effects-" + std::to_string(getpid()) + ".raw")).string();
+    const std::string out =
+        (std::filesystem::temp_directory_path() / ("ek-effects-" + std::to_string(getpid()) + ".raw")).string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
@@ -132,7 +133,8 @@ TEST(MixerPeak, EveryEffectStaysWellBelowFullScale)
 // see that, the RMS over a second and more does not).
 TEST(MixerPeak, HalfTheMusicVolumeIsHalfTheAmplitude)
 {
-    const std::string out = (std::filesystem::temp_directory_path() / ("ek-music-" + std::to_string(getpid()) + ".raw")).string();
+    const std::string out =
+        (std::filesystem::temp_directory_path() / ("ek-music-" + std::to_string(getpid()) + ".raw")).string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     // The synthesiser's player follows the clock: the disk output runs in real time here.

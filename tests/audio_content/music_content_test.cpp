@@ -22,7 +22,7 @@ namespace {
 constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int RenderRate = 8000;
 constexpr double TempoFactor = 4.0;
-constexpr double WindowSeconds = 5.0;   // of music time
+constexpr double WindowSeconds = 5.0; // of music time
 
 // The synthesiser gain the SDL mixer sets at full music volume. Checked against the game's own output on
 // SDL's disk driver: unclipped pieces peak there exactly where they peak here.
@@ -33,9 +33,9 @@ constexpr int BlockFrames = 256;
 constexpr double AudibleDb = -60.0;
 
 struct Rendering {
-    double musicSeconds = 0.0;       // up to the last audible moment, ring-out included
+    double musicSeconds = 0.0; // up to the last audible moment, ring-out included
     double rmsDb = -200.0;
-    double quietestWindowDb = 0.0;   // over the windows before the end
+    double quietestWindowDb = 0.0; // over the windows before the end
 };
 
 double ToDb(double sumSquares, size_t count)
@@ -93,7 +93,7 @@ Rendering RenderFast(const std::string& path)
         }
         r.musicSeconds = double(lastAudibleBlock * BlockFrames) / RenderRate * TempoFactor;
         r.rmsDb = ToDb(total, lastAudibleBlock * block.size());
-        const size_t inside = lastAudibleBlock / windowBlocks;   // whole windows before the end
+        const size_t inside = lastAudibleBlock / windowBlocks; // whole windows before the end
         for (size_t i = 0; i < inside && i < windows.size(); ++i)
             r.quietestWindowDb = std::min(r.quietestWindowDb, windows[i]);
         delete_fluid_player(player);
@@ -110,7 +110,7 @@ struct PieceCase {
 };
 
 const PieceCase kPieces[] = {
-    {"intro.mid", 60.0, 120.0},   {"brief.mid", 20.0, 40.0},  {"dungeon.mid", 60.0, 150.0},
+    {"intro.mid", 60.0, 120.0},    {"brief.mid", 20.0, 40.0},   {"dungeon.mid", 60.0, 150.0},
     {"dungeon2.mid", 60.0, 150.0}, {"hiscore.mid", 25.0, 36.0},
 };
 
@@ -211,9 +211,9 @@ TEST(Music, PiecesAreEquallyLoud)
     for (const PieceCase& c : kPieces) {
         const MixerRendering& r = MixerRenderingOf(c.name);
         const double db = 20.0 * std::log10(r.rms + 1e-12);
-        std::cout << std::left << std::setw(14) << c.name << std::right << std::fixed << std::setprecision(4)
-                  << r.rms << "  " << std::setprecision(1) << std::setw(6) << db << "  " << std::setprecision(3)
-                  << r.peak << "\n";
+        std::cout << std::left << std::setw(14) << c.name << std::right << std::fixed << std::setprecision(4) << r.rms
+                  << "  " << std::setprecision(1) << std::setw(6) << db << "  " << std::setprecision(3) << r.peak
+                  << "\n";
         RecordProperty(c.name, std::to_string(db));
         loudest = std::max(loudest, db);
         quietest = std::min(quietest, db);

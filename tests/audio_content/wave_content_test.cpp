@@ -18,10 +18,7 @@ namespace {
 using ek::test::ReadWave;
 using ek::test::WaveFile;
 
-std::string SoundPath(const std::string& name)
-{
-    return std::string(EK_GAME_DIR) + "/sound/" + name;
-}
+std::string SoundPath(const std::string& name) { return std::string(EK_GAME_DIR) + "/sound/" + name; }
 
 float Peak(const std::vector<float>& s, size_t from, size_t to)
 {
@@ -57,13 +54,11 @@ struct EffectCase {
 };
 
 const EffectCase kEffects[] = {
-    {"select.wav", 0.05, 0.3},  {"heal.wav", 0.5, 2.0},    {"ball.wav", 0.5, 1.6},
-    {"ball2.wav", 0.6, 1.8},    {"sword1.wav", 0.3, 1.0},  {"sword2.wav", 0.3, 1.0},
-    {"sword3.wav", 0.2, 0.6},   {"palad1.wav", 0.5, 1.5},  {"palad2.wav", 0.7, 2.0},
-    {"amazon1.wav", 0.5, 1.5},  {"amazon2.wav", 0.7, 2.0}, {"dwarf1.wav", 0.5, 1.5},
-    {"dwarf2.wav", 0.7, 2.0},   {"orc1.wav", 0.5, 1.5},    {"orc2.wav", 0.7, 2.0},
-    {"goblin1.wav", 0.5, 1.5},  {"goblin2.wav", 0.7, 2.0}, {"fimir1.wav", 0.5, 1.8},
-    {"fimir2.wav", 0.7, 2.2},
+    {"select.wav", 0.05, 0.3}, {"heal.wav", 0.5, 2.0},    {"ball.wav", 0.5, 1.6},    {"ball2.wav", 0.6, 1.8},
+    {"sword1.wav", 0.3, 1.0},  {"sword2.wav", 0.3, 1.0},  {"sword3.wav", 0.2, 0.6},  {"palad1.wav", 0.5, 1.5},
+    {"palad2.wav", 0.7, 2.0},  {"amazon1.wav", 0.5, 1.5}, {"amazon2.wav", 0.7, 2.0}, {"dwarf1.wav", 0.5, 1.5},
+    {"dwarf2.wav", 0.7, 2.0},  {"orc1.wav", 0.5, 1.5},    {"orc2.wav", 0.7, 2.0},    {"goblin1.wav", 0.5, 1.5},
+    {"goblin2.wav", 0.7, 2.0}, {"fimir1.wav", 0.5, 1.8},  {"fimir2.wav", 0.7, 2.2},
 };
 
 TEST(WaveEffects, EachIsShortMonoPcmAtItsLevelWithQuietEnds)
@@ -88,8 +83,8 @@ TEST(WaveEffects, EachIsShortMonoPcmAtItsLevelWithQuietEnds)
         // Rising from and sinking back to zero is what keeps the mixer from clicking.
         EXPECT_LT(std::fabs(w.samples.front()), 0.01f);
         EXPECT_LT(std::fabs(w.samples.back()), 0.01f);
-        EXPECT_LT(Peak(w.samples, 0, size_t(w.rate) / 2000), 0.05f);      // first 0.5 ms
-        EXPECT_LT(Peak(w.samples, n - size_t(w.rate) / 500, n), 0.05f);  // last 2 ms
+        EXPECT_LT(Peak(w.samples, 0, size_t(w.rate) / 2000), 0.05f);    // first 0.5 ms
+        EXPECT_LT(Peak(w.samples, n - size_t(w.rate) / 500, n), 0.05f); // last 2 ms
     }
 }
 

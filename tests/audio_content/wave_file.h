@@ -11,7 +11,7 @@ struct WaveFile {
     int channels = 0;
     int bits = 0;
     int format = 0;
-    std::vector<float> samples;   // -1..1
+    std::vector<float> samples; // -1..1
 };
 
 // Walks the RIFF chunks; any other layout leaves the result empty.

@@ -18,7 +18,7 @@ std::vector<uint32_t> GamesPicture(int level, int32_t width, int32_t height, ek:
     g.w.Players[1] = {};
     g.w.Players[0].present = g.w.Players[1].present = 1;
     g.w.Players[0].heroClass = 1;
-    g.w.ObjectTable[0].health = g.w.ObjectTable[1].health = 100;   // carried over from the level before
+    g.w.ObjectTable[0].health = g.w.ObjectTable[1].health = 100; // carried over from the level before
     ek::LoadLevel(g, uint8_t(level));
     g.w.ViewWidth = width;
     g.w.ViewHeight = height;

@@ -60,30 +60,37 @@ TEST(LiveChecks, PlantedFaultsAsInTheCompiler)
         EditStep (*plant)(const LevelDocument&);
         bool hasField;
     } cases[] = {
-        {"start in the rock", [](const LevelDocument& d) { return SetSlot(d, 1, MovedTo(d.image.objects[1], 0, 0)); }, true},
-        {"orc in a wall", [](const LevelDocument& d) {
-             return PlaceObject(d, levelc::MakeCreature(ek::TypeOrc, 1, 1, 0, 80, 6));
-         }, true},
-        {"key walled in", [](const LevelDocument& d) {
+        {"start in the rock", [](const LevelDocument& d) { return SetSlot(d, 1, MovedTo(d.image.objects[1], 0, 0)); },
+         true},
+        {"orc in a wall",
+         [](const LevelDocument& d) { return PlaceObject(d, levelc::MakeCreature(ek::TypeOrc, 1, 1, 0, 80, 6)); },
+         true},
+        {"key walled in",
+         [](const LevelDocument& d) {
              const ek::GameObject& key = d.image.objects[2];
              EditStep step = PaintArea(d, {key.row - 1, key.col - 1, key.row + 1, key.col + 1}, ek::TileWater);
              MergeStep(step, PaintFields(d, {{key.row, key.col}}, ek::TileFloor0));
              return step;
-         }, true},
-        {"stairs walled off", [](const LevelDocument& d) {
+         },
+         true},
+        {"stairs walled off",
+         [](const LevelDocument& d) {
              EditStep step;
              for (int32_t k = 0; k < ek::MapFields; ++k)
                  if (d.image.tiles[k] == ek::TileStairs)
                      MergeStep(step, PaintFields(d, {{k / ek::MapSize + 1, k % ek::MapSize}}, ek::TileWallA));
              return step;
-         }, true},
-        {"no stairs", [](const LevelDocument& d) {
+         },
+         true},
+        {"no stairs",
+         [](const LevelDocument& d) {
              EditStep step;
              for (int32_t k = 0; k < ek::MapFields; ++k)
                  if (d.image.tiles[k] == ek::TileStairs)
                      MergeStep(step, PaintFields(d, {{k / ek::MapSize, k % ek::MapSize}}, ek::TileWallA));
              return step;
-         }, false},
+         },
+         false},
         {"no start for player 1", [](const LevelDocument& d) { return SetSlot(d, 0, ek::GameObject{}); }, false},
         {"no key", [](const LevelDocument& d) { return SetSlot(d, 2, ek::GameObject{}); }, false},
     };

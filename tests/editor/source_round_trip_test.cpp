@@ -32,7 +32,8 @@ TEST(SourceRoundTrip, ShippedLevelsSaveAndCompileUnchanged)
         const std::string text = test::ReadText(path);
         const LevelDocument d = OpenLevelSource(text, path.string());
         EXPECT_EQ(WriteLevelSource(d), text);
-        EXPECT_EQ(CompileDocument(d, path.string()), ek::EncodeLevelFile(levelc::CompileLevelSource(text, path.string())));
+        EXPECT_EQ(CompileDocument(d, path.string()),
+                  ek::EncodeLevelFile(levelc::CompileLevelSource(text, path.string())));
     }
 }
 
@@ -53,30 +54,43 @@ TEST(SourceRoundTrip, EditsRewriteOnlyTheirLines)
     const struct {
         const char* label;
         EditStep (*edit)(const LevelDocument&);
-        size_t changedLines;   // lines that differ, with the line count unchanged; 0: lines were added or left out
+        size_t changedLines; // lines that differ, with the line count unchanged; 0: lines were added or left out
     } cases[] = {
-        {"one field", [](const LevelDocument& d) { return PaintFields(d, {{50, 50}}, ek::TileWater); }, 1},
-        {"a tile the legend lacks", [](const LevelDocument& d) { return PaintFields(d, {{50, 50}}, 77); }, 0},
-        {"an orc's health", [](const LevelDocument& d) {
+        {"one field",
+         [](const LevelDocument& d) {
+             return PaintFields(d, {{50, 50}}, ek::TileWater);
+         },
+         1},
+        {"a tile the legend lacks",
+         [](const LevelDocument& d) {
+             return PaintFields(d, {{50, 50}}, 77);
+         },
+         0},
+        {"an orc's health",
+         [](const LevelDocument& d) {
              ek::GameObject o = d.image.objects[12];
              o.health += 5;
              return SetSlot(d, 12, o);
-         }, 1},
+         },
+         1},
         {"an object removed", [](const LevelDocument& d) { return SetSlot(d, 3, ek::GameObject{}); }, 1},
-        {"an object added", [](const LevelDocument& d) {
-             return PlaceObject(d, levelc::MakeItem(ek::TypeGold50, 78, 52));
-         }, 0},
+        {"an object added",
+         [](const LevelDocument& d) { return PlaceObject(d, levelc::MakeItem(ek::TypeGold50, 78, 52)); }, 0},
         {"player 2's start taken away", [](const LevelDocument& d) { return SetSlot(d, 1, ek::GameObject{}); }, 0},
-        {"the name", [](const LevelDocument& d) {
+        {"the name",
+         [](const LevelDocument& d) {
              ek::LevelInfo info = d.image.info;
              info.name.Set(ek::Utf8ToCp1252("Die Zelle \"Größe\""));
              return SetTexts(d, info);
-         }, 1},
-        {"the last briefing line", [](const LevelDocument& d) {
+         },
+         1},
+        {"the last briefing line",
+         [](const LevelDocument& d) {
              ek::LevelInfo info = d.image.info;
              info.briefing[4].Set("Noch eine Zeile");
              return SetTexts(d, info);
-         }, 1},
+         },
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -18,10 +18,7 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot Take(const LevelDocument& d)
-{
-    return {WriteLevelSource(d), ek::EncodeLevelFile(d.image)};
-}
+Snapshot Take(const LevelDocument& d) { return {WriteLevelSource(d), ek::EncodeLevelFile(d.image)}; }
 
 struct RandomEdits {
     std::mt19937 random{20261218};
@@ -51,8 +48,7 @@ struct RandomEdits {
             RevertStep(d, stroke);
             return stroke;
         }
-        case 1:
-            return PaintArea(d, SomeArea(), Tile());
+        case 1: return PaintArea(d, SomeArea(), Tile());
         case 2: {
             const ek::Field f = Field();
             return FillFrom(d, f.row, f.col, Tile());
@@ -62,8 +58,7 @@ struct RandomEdits {
             const ek::Field f = Field();
             return PasteClip(d, clip, f.row, f.col);
         }
-        case 4:
-            return CutArea(d, SomeArea());
+        case 4: return CutArea(d, SomeArea());
         case 5: {
             const ObjectEntry& e = ObjectPalette[size_t(Below(int32_t(std::size(ObjectPalette))))];
             const ek::Field f = Field();

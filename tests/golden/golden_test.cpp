@@ -56,13 +56,14 @@ protected:
         if (syncChecked)
             sync = std::make_unique<SyncCheck>(o);
         StartHeadlessGame(*h);
-        RunHeadlessScript(*h, script, int32_t(expected.size()), [&](int32_t) { afterTick(*h); }, sync.get());
+        RunHeadlessScript(
+            *h, script, int32_t(expected.size()), [&](int32_t) { afterTick(*h); }, sync.get());
         fs::current_path(testDir);
     }
 
     std::vector<uint64_t> expected;
     Script script;
-    std::unique_ptr<SyncCheck> sync;   // made by Play when asked for
+    std::unique_ptr<SyncCheck> sync; // made by Play when asked for
 };
 
 TEST_P(GoldenReplay, GivesTheRecordedDigestAfterEveryTick)
@@ -95,10 +96,26 @@ TEST_P(GoldenReplay, GivesTheRecordedSimulationWhateverTheMachinesSettings)
         std::function<void(Game&)> checks;
     };
     const Setting settings[] = {
-        {"window 1.5 times as large", [](HeadlessOptions& o) { o.width = o.width * 3 / 2; o.height = o.height * 3 / 2; }, {}},
-        {"zoom 2 in a window twice as large", [](HeadlessOptions& o) { o.width *= 2; o.height *= 2; o.zoom = 2; }, {}},
+        {"window 1.5 times as large",
+         [](HeadlessOptions& o) {
+             o.width = o.width * 3 / 2;
+             o.height = o.height * 3 / 2;
+         },
+         {}},
+        {"zoom 2 in a window twice as large",
+         [](HeadlessOptions& o) {
+             o.width *= 2;
+             o.height *= 2;
+             o.zoom = 2;
+         },
+         {}},
         {"zoom 2 in the same window", [](HeadlessOptions& o) { o.zoom = 2; }, {}},
-        {"few details", {}, [](Game& g) { g.checks.fewDetails = true; g.checks.manyDetails = false; }},
+        {"few details",
+         {},
+         [](Game& g) {
+             g.checks.fewDetails = true;
+             g.checks.manyDetails = false;
+         }},
         {"no sound", {}, [](Game& g) { g.checks.sound = false; }},
         {"no music", {}, [](Game& g) { g.checks.music = false; }},
     };
@@ -109,13 +126,14 @@ TEST_P(GoldenReplay, GivesTheRecordedSimulationWhateverTheMachinesSettings)
         SCOPED_TRACE(s.what);
         std::vector<uint64_t> got;
         got.reserve(expected.size());
-        Play(r, (std::string(r.name) + "-machine").c_str(),
-             [&](const HeadlessGame& h) { got.push_back(SimulationDigest(h.game.w)); }, false, s.window, s.checks);
+        Play(
+            r, (std::string(r.name) + "-machine").c_str(),
+            [&](const HeadlessGame& h) { got.push_back(SimulationDigest(h.game.w)); }, false, s.window, s.checks);
         size_t first = 0;
         while (first < got.size() && first < expected.size() && got[first] == expected[first])
             ++first;
-        EXPECT_EQ(first, expected.size()) << r.name << ", " << s.what
-                                          << ": the simulation differs first after timer event " << first;
+        EXPECT_EQ(first, expected.size())
+            << r.name << ", " << s.what << ": the simulation differs first after timer event " << first;
     }
 }
 
@@ -128,8 +146,9 @@ TEST_P(GoldenReplay, EveryPlayTickDependsOnTheWorldAlone)
     ASSERT_TRUE(Load(r));
     for (bool steering : {false, true}) {
         SCOPED_TRACE(steering ? "direct steering" : "as recorded");
-        Play(r, (std::string(r.name) + "-sync").c_str(), [](const HeadlessGame&) {}, true, {},
-             [&](Game& g) { g.checks.directSteering = steering; });
+        Play(
+            r, (std::string(r.name) + "-sync").c_str(), [](const HeadlessGame&) {}, true, {},
+            [&](Game& g) { g.checks.directSteering = steering; });
         ASSERT_TRUE(sync);
         EXPECT_EQ(sync->firstMismatch, -1) << r.name << ": the tick of timer event " << sync->firstMismatch
                                            << " read something besides the world: " << std::hex << sync->expected

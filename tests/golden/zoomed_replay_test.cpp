@@ -31,7 +31,7 @@ std::unique_ptr<HeadlessGame> StartAt(const Replay& r, int factor)
     o.screenHeight = 768 * factor;
     o.lenientMusic = true;
     o.zoom = uint8_t(factor);
-    o.text = MakeQtTextPainter;   // the pictures compared hold the texts too
+    o.text = MakeQtTextPainter; // the pictures compared hold the texts too
     auto h = std::make_unique<HeadlessGame>(o);
     StartHeadlessGame(*h);
     return h;
@@ -85,9 +85,11 @@ TEST_P(ZoomedReplay, ShowsTheSameFramesEnlargedTwice)
             RunHeadlessScript(*games[i], events, 1);
             fs::current_path(testDir);
         }
-        ASSERT_EQ(SimulationDigest(plain.game.w), digests[size_t(tick)]) << r.name << ": not the recorded run at tick " << tick;
+        ASSERT_EQ(SimulationDigest(plain.game.w), digests[size_t(tick)])
+            << r.name << ": not the recorded run at tick " << tick;
         ASSERT_EQ(zoomed.platform.ZoomFactor(), 2);
-        ASSERT_EQ(WorldDigest(zoomed.game.w), WorldDigest(plain.game.w)) << r.name << ": the game differs at tick " << tick;
+        ASSERT_EQ(WorldDigest(zoomed.game.w), WorldDigest(plain.game.w))
+            << r.name << ": the game differs at tick " << tick;
         const int64_t unlike = FirstUnlikePixel(plain.platform, zoomed.platform);
         const int32_t width = zoomed.platform.ClientWidth();
         ASSERT_EQ(unlike, -1) << r.name << ": the pictures differ at tick " << tick << ", device pixel ("

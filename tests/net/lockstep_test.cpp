@@ -29,8 +29,7 @@ PlayerInput Scripted(int p, uint32_t t)
 uint64_t Step(uint64_t state, const std::array<PlayerInput, 2>& both)
 {
     for (const PlayerInput& in : both) {
-        state = (state ^ in.keys ^ (uint64_t(in.typedCount) << 16) ^
-                 (uint64_t(in.typed[0]) << 24)) * 0x100000001B3ULL;
+        state = (state ^ in.keys ^ (uint64_t(in.typedCount) << 16) ^ (uint64_t(in.typed[0]) << 24)) * 0x100000001B3ULL;
     }
     return state;
 }
@@ -54,7 +53,7 @@ struct Machine {
     uint64_t state = 0xCBF29CE484222325ULL;
     uint32_t given = 0;
     std::vector<uint64_t> digests;
-    uint64_t plant = 0;          // a difference planted into the world at this tick (0: none)
+    uint64_t plant = 0; // a difference planted into the world at this tick (0: none)
 
     Machine(Link& link, int player, uint8_t delay) : session(link, player, delay) {}
 
@@ -80,7 +79,9 @@ struct Duel {
     SimulatedNetwork net;
     Machine host, guest;
     explicit Duel(const LineConditions& line, uint8_t delay = 2)
-        : net(line), host(net.End(0), 0, delay), guest(net.End(1), 1, delay) {}
+        : net(line), host(net.End(0), 0, delay), guest(net.End(1), 1, delay)
+    {
+    }
 
     // Runs both machines' 100 ms timers, serviced every 10 ms, for `ms` of virtual time.
     void Run(uint32_t ms)

@@ -75,14 +75,14 @@ TEST(Packets, DamagedBytesAreRefused)
         std::vector<uint8_t> bytes;
     };
     std::vector<uint8_t> tooMany = good;
-    tooMany[21] = MaxInputsPerPacket + 1;   // the input count after five 32-bit fields
+    tooMany[21] = MaxInputsPerPacket + 1; // the input count after five 32-bit fields
     std::vector<uint8_t> longer = good;
     longer.push_back(0);
     std::vector<uint8_t> hugeLevel = EncodePacket(StartPacket{});
-    hugeLevel[11] = 0xFF;   // the level's length, high byte
+    hugeLevel[11] = 0xFF; // the level's length, high byte
     hugeLevel[12] = 0xFF;
     std::vector<uint8_t> longName = EncodePacket(HelloPacket{ProtocolVersion, "1.0", 1, 1, "x", 1});
-    longName[1 + 2 + 1 + 3 + 4 + 8] = 200;   // the name's length byte
+    longName[1 + 2 + 1 + 3 + 4 + 8] = 200; // the name's length byte
     const Case cases[] = {
         {"empty", {}},
         {"unknown kind", {0x55, 0, 0}},

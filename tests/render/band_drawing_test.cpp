@@ -18,9 +18,9 @@ struct Scene {
     const char* name;
     const char* script;
     int32_t ticks;
-    int32_t width;          // paint box
+    int32_t width; // paint box
     int32_t height;
-    int32_t screenWidth;    // frame; 0 as the runner chooses
+    int32_t screenWidth; // frame; 0 as the runner chooses
     int32_t screenHeight;
     bool (*reached)(const Game& g);
 };
@@ -34,15 +34,15 @@ bool InCredits(const Game& g) { return g.w.GameState == StateCredits; }
 // Level 1 from its start: walk, turn, strike and cast, so that creatures, fireballs and their light come
 // into view.
 #define EK_ONE_PLAYER_START "1 newgame players=1 name1=Probe class1=krieger\n2 menu NewGame\n8 char space\n"
-#define EK_PLAY_A_WHILE                                                                                        \
-    "12 keydown up\n40 keyup up\n40 keydown left\n44 keyup left\n44 keydown up\n70 keyup up\n70 keydown ctrl\n" \
+#define EK_PLAY_A_WHILE                                                                                                \
+    "12 keydown up\n40 keyup up\n40 keydown left\n44 keyup left\n44 keydown up\n70 keyup up\n70 keydown ctrl\n"        \
     "76 keyup ctrl\n78 keydown alt\n80 keyup alt\n82 keydown right\n90 keyup right\n"
 
 const Scene Scenes[] = {
     {"play", EK_ONE_PLAYER_START EK_PLAY_A_WHILE, 100, 640, 400, 0, 0, Playing},
     {"fewDetails", "1 menu FewDetails\n" EK_ONE_PLAYER_START EK_PLAY_A_WHILE, 100, 640, 400, 0, 0, PlayingFew},
-    {"debugOverlay", EK_ONE_PLAYER_START EK_PLAY_A_WHILE "30 char q\n31 char v\n32 char i\n33 char s\n", 100, 640,
-     400, 0, 0, Debugging},
+    {"debugOverlay", EK_ONE_PLAYER_START EK_PLAY_A_WHILE "30 char q\n31 char v\n32 char i\n33 char s\n", 100, 640, 400,
+     0, 0, Debugging},
     {"twoHalves",
      "1 newgame players=coop name1=Ansgar class1=krieger name2=Brida class2=kriegerin\n2 menu NewGame\n8 char space\n"
      "12 keydown up\n12 keydown r\n30 keydown left\n30 keydown d\n33 keyup left\n33 keyup d\n45 keyup up\n"
@@ -56,10 +56,7 @@ const Scene Scenes[] = {
     {"tinyFrame", EK_ONE_PLAYER_START EK_PLAY_A_WHILE, 60, 37, 23, 37, 23, Playing},
 };
 
-void PrintTo(const Scene& s, std::ostream* os)
-{
-    *os << s.name;
-}
+void PrintTo(const Scene& s, std::ostream* os) { *os << s.name; }
 
 // How a game's frame draws: with how many threads, through the mask alone (the sheets' runs taken away,
 // so that every blit goes through mask and colour pixel by pixel, as the game drew before it had
@@ -98,8 +95,8 @@ uint64_t PictureDigest(const std::vector<uint32_t>& pixels)
 }
 
 struct SceneRun {
-    std::vector<uint64_t> pictures;   // the shown picture after every timer event
-    bool reached = false;             // the scene showed what it is about at least once
+    std::vector<uint64_t> pictures; // the shown picture after every timer event
+    bool reached = false;           // the scene showed what it is about at least once
 };
 
 SceneRun RunScene(const Scene& s, const Script& script, const Drawing& d)
@@ -129,9 +126,9 @@ TEST_P(BandDrawing, ShowsWhatOneThreadShows)
         size_t first = 0;
         while (first < one.pictures.size() && one.pictures[first] == bands.pictures[first])
             ++first;
-        EXPECT_EQ(first, one.pictures.size()) << s.name << " with " << d.threads << " threads"
-                                              << (d.sse2Only ? " and SSE2" : "")
-                                              << ": the pictures differ first after timer event " << first;
+        EXPECT_EQ(first, one.pictures.size())
+            << s.name << " with " << d.threads << " threads" << (d.sse2Only ? " and SSE2" : "")
+            << ": the pictures differ first after timer event " << first;
     }
 }
 

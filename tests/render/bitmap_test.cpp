@@ -34,16 +34,19 @@ void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v)
 
 // A picture of 7 x 5 pixels, each a different index 0..15 (a 16-colour table of distinct colours).
 int IndexAt(int x, int y) { return (x * 3 + y * 5) % 16; }
-uint32_t Colour(int index) { return 0xFF000000u | uint32_t(index * 16 + 3) << 16 | uint32_t(255 - index * 9) << 8 | uint32_t(index * 7); }
+uint32_t Colour(int index)
+{
+    return 0xFF000000u | uint32_t(index * 16 + 3) << 16 | uint32_t(255 - index * 9) << 8 | uint32_t(index * 7);
+}
 
 struct Kind {
     const char* name;
-    uint32_t headerSize;   // 12, 40, 108 or 124
+    uint32_t headerSize; // 12, 40, 108 or 124
     uint16_t bpp;
     uint32_t compression;
-    std::vector<uint32_t> masks;   // red, green, blue (and alpha) when the kind carries them
+    std::vector<uint32_t> masks; // red, green, blue (and alpha) when the kind carries them
     bool topDown = false;
-    uint32_t paletteEntries = 16;  // written; 0 in the header means "as many as the depth allows"
+    uint32_t paletteEntries = 16; // written; 0 in the header means "as many as the depth allows"
 };
 
 uint32_t PackMasked(uint32_t rgb, const std::vector<uint32_t>& masks)
@@ -73,7 +76,7 @@ std::vector<uint8_t> RunLengthData(bool four)
     for (int row = 0; row < H; ++row) {
         const int y = H - 1 - row;
         if (row == 1) {
-            d.insert(d.end(), {0, 2, 3, 1});   // jump three right and one up: row 2 starts at x 3
+            d.insert(d.end(), {0, 2, 3, 1}); // jump three right and one up: row 2 starts at x 3
             continue;
         }
         const int start = row == 2 ? 3 : 0;
@@ -134,10 +137,9 @@ std::vector<uint8_t> Encode(const Kind& k)
                     data[row + size_t(x) * 3 + 1] = uint8_t(rgb >> 8);
                     data[row + size_t(x) * 3 + 2] = uint8_t(rgb >> 16);
                 } else {
-                    const std::vector<uint32_t> masks =
-                        !k.masks.empty() ? k.masks
-                        : k.bpp == 16 ? std::vector<uint32_t>{0x7C00, 0x03E0, 0x001F}
-                                      : std::vector<uint32_t>{0xFF0000, 0xFF00, 0xFF};
+                    const std::vector<uint32_t> masks = !k.masks.empty() ? k.masks
+                                                        : k.bpp == 16    ? std::vector<uint32_t>{0x7C00, 0x03E0, 0x001F}
+                                                                      : std::vector<uint32_t>{0xFF0000, 0xFF00, 0xFF};
                     const uint32_t v = PackMasked(rgb, masks);
                     if (k.bpp == 16)
                         Put16(data, row + size_t(x) * 2, v);
@@ -167,9 +169,9 @@ std::vector<uint8_t> Encode(const Kind& k)
         Put32(b, 34, uint32_t(data.size()));
         Put32(b, 46, indexed ? k.paletteEntries : 0);
         for (size_t m = 0; m < k.masks.size(); ++m)
-            Put32(b, 54 + 4 * m, k.masks[m]);   // inside the longer headers, after the plain one
+            Put32(b, 54 + 4 * m, k.masks[m]); // inside the longer headers, after the plain one
         if (k.headerSize >= 108)
-            Put32(b, 70, 0x73524742);           // "sRGB"
+            Put32(b, 70, 0x73524742); // "sRGB"
     }
     for (uint32_t i = 0; indexed && i < k.paletteEntries; ++i) {
         const uint32_t c = Colour(int(i));
@@ -205,7 +207,7 @@ TEST(Bitmap, EveryKindReadsAsTheToolkitReadsIt)
         SCOPED_TRACE(k.name);
         Kind kind = k;
         if (kind.headerSize == 12 && kind.bpp == 8)
-            kind.paletteEntries = 256;   // the core header has no count: the table is always full
+            kind.paletteEntries = 256; // the core header has no count: the table is always full
         const std::vector<uint8_t> bytes = Encode(kind);
         QImage reference;
         ASSERT_TRUE(reference.loadFromData(bytes.data(), int(bytes.size()), "BMP")) << "the toolkit refuses it";
@@ -238,7 +240,7 @@ TEST(Bitmap, RefusalsBeforeAnythingIsAllocated)
     std::vector<uint8_t> header = Encode(big);
     Put32(header, 18, 16384);
     Put32(header, 22, 16384);
-    header.resize(62);   // the pixels are not even there
+    header.resize(62); // the pixels are not even there
     try {
         DecodeBitmap(header, "riesig.bmp", BitmapLimits{2049, 3861});
         ADD_FAILURE() << "read";
@@ -254,14 +256,14 @@ TEST(Bitmap, RefusalsBeforeAnythingIsAllocated)
     };
     const SheetCase sheetCases[] = {
         {16384, 16384, "(höchstens 2049 × 3861)"},
-        {2049, 3862, "unmögliche Bildgröße 2049 × 3862"},   // the height alone too high
+        {2049, 3862, "unmögliche Bildgröße 2049 × 3862"}, // the height alone too high
         {2050, 3861, "unmögliche Bildgröße 2050 × 3861"},
         {1, 1, "Bildgröße 1 × 1 kleiner als 683 × 1287"},
         {683, 1286, "kleiner als 683 × 1287"},
         {682, 1287, "kleiner als 683 × 1287"},
     };
     const std::string path = std::string(::testing::TempDir()) + "/riesig.bmp";
-    header.resize(66);   // one row of pixels: a 1 x 1 picture is whole
+    header.resize(66); // one row of pixels: a 1 x 1 picture is whole
     for (const SheetCase& c : sheetCases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         Put32(header, 18, uint32_t(c.width));
@@ -272,14 +274,15 @@ TEST(Bitmap, RefusalsBeforeAnythingIsAllocated)
             LoadSpriteSheets(sheets, path.c_str(), path.c_str());
             ADD_FAILURE() << "read";
         } catch (const IoError& e) {
-            EXPECT_NE(std::string(e.what()).find("Die Grafikdatei \"" + path + "\" ist unbrauchbar"), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("Die Grafikdatei \"" + path + "\" ist unbrauchbar"),
+                      std::string::npos);
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
     }
     std::remove(path.c_str());
 
     std::vector<uint8_t> rle = Encode(Kind{"rle", 40, 8, 1, {}});
-    rle.resize(rle.size() - 6);   // the last row's end and the end of the picture are cut off
+    rle.resize(rle.size() - 6); // the last row's end and the end of the picture are cut off
     EXPECT_THROW(DecodeBitmap(rle, "kurz.bmp"), IoError);
     std::vector<uint8_t> topDownRle = Encode(Kind{"rle", 40, 8, 1, {}});
     Put32(topDownRle, 22, uint32_t(-H));

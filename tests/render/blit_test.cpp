@@ -37,9 +37,12 @@ void FillFrame(OffscreenFrame& f, uint32_t px) { std::fill(f.pixels.begin(), f.p
 
 TEST(SheetGeometry, KnownPlaces)
 {
-    struct Case { int cell, x, y, w, h; };
-    const Case cells[] = {{0, 1, 456, 37, 63}, {75, 191, 776, 37, 63}, {168, 1, 1224, 37, 63},
-                          {169, 536, 457, 34, 36}, {182, 573, 568, 34, 36}, {211, 0, 0, 0, 0}, {-1, 0, 0, 0, 0}};
+    struct Case {
+        int cell, x, y, w, h;
+    };
+    const Case cells[] = {{0, 1, 456, 37, 63},     {75, 191, 776, 37, 63},  {168, 1, 1224, 37, 63},
+                          {169, 536, 457, 34, 36}, {182, 573, 568, 34, 36}, {211, 0, 0, 0, 0},
+                          {-1, 0, 0, 0, 0}};
     for (const Case& c : cells) {
         const SheetRect r = CellRect(c.cell);
         EXPECT_EQ(r.x, c.x) << c.cell;
@@ -58,7 +61,7 @@ TEST(Blit, MaskedCellKeepsTheFrameWhereTransparent)
 {
     SpriteSheets s = CodedSheets();
     const SheetRect cell = CellRect(30);
-    MakeOpaque(s, {cell.x, cell.y, 10, cell.h});   // only the left 10 columns are opaque
+    MakeOpaque(s, {cell.x, cell.y, 10, cell.h}); // only the left 10 columns are opaque
     OffscreenFrame f;
     CreateFrame(f, 200, 200);
     FillFrame(f, Opaque | 0x123456);
@@ -91,7 +94,7 @@ TEST(Blit, CellsAndTilesLandWhereTheyBelong)
     OffscreenFrame f;
     CreateFrame(f, 400, 400);
 
-    DrawCell(f, s, 100, 200, 169);   // small cells sit 30 pixels lower
+    DrawCell(f, s, 100, 200, 169); // small cells sit 30 pixels lower
     EXPECT_EQ(f.Row(230)[100], s.colour.At(536, 457));
     EXPECT_EQ(f.Row(229)[100], Opaque);
     ClearFrame(f);
@@ -99,13 +102,13 @@ TEST(Blit, CellsAndTilesLandWhereTheyBelong)
     EXPECT_EQ(f.Row(200)[100], s.colour.At(536, 457));
     ClearFrame(f);
 
-    DrawTile(f, s, 10, 30, 8, 1);    // 73 wide, right-aligned: starts one pixel further right
+    DrawTile(f, s, 10, 30, 8, 1); // 73 wide, right-aligned: starts one pixel further right
     EXPECT_EQ(f.Row(30 + 75 - 93)[10 + 2], s.colour.At(381, 2));
     EXPECT_EQ(f.Row(30 + 74)[10 + 74], s.colour.At(381 + 72, 2 + 92));
     EXPECT_EQ(f.Row(30 + 75 - 93)[10 + 1], Opaque);
     ClearFrame(f);
 
-    DrawTile(f, s, 0, 0, 0, 2);      // a floor tile covers y + 38 to y + 74 of its box
+    DrawTile(f, s, 0, 0, 0, 2); // a floor tile covers y + 38 to y + 74 of its box
     EXPECT_EQ(f.Row(38)[1], s.colour.At(1, 154));
     EXPECT_EQ(f.Row(74)[74], s.colour.At(74, 154 + 36));
     EXPECT_EQ(f.Row(37)[1], Opaque);
@@ -130,7 +133,7 @@ TEST(Blit, ClipsAtEveryEdgeAndIgnoresBadNumbers)
     }
     DrawCell(f, s, 0, 0, 250);
     DrawTile(f, s, 0, 0, 99, 1);
-    SpriteSheets empty;   // a sheet that failed to load draws nothing harmful
+    SpriteSheets empty; // a sheet that failed to load draws nothing harmful
     DrawCell(f, empty, 10, 10, 3);
     SUCCEED();
 }

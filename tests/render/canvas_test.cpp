@@ -49,7 +49,7 @@ TEST(Canvas, RectangleCornersAndColourOrder)
 {
     OffscreenFrame f;
     test::CreateTextFrame(f, 64, 64);
-    FillRect(f, 10, 9, 20, 112, 0x0000FF);   // red in 0xBBGGRR, clipped at the bottom
+    FillRect(f, 10, 9, 20, 112, 0x0000FF); // red in 0xBBGGRR, clipped at the bottom
     EXPECT_EQ(f.Row(9)[10], 0xFFFF0000u);
     EXPECT_EQ(f.Row(63)[19], 0xFFFF0000u);
     EXPECT_EQ(f.Row(8)[10], 0xFF000000u);
@@ -80,8 +80,9 @@ TEST(Canvas, GameFontHasThePixelSizesOfItsPoints)
 // those of Qt's own text layout of the same font, kerning included, or every centred line moves.
 TEST(Canvas, TextHasTheFontsOwnWidthAndPixels)
 {
-    const char* texts[] = {"Emberkeep", "TASTE ODER KLICK FÜR WEITER", "AVAWAY Tafel", "Schönen Tag noch!",
-                           "Score (Jörg):65535", "\"\"", "€ „Zitat“ – Ende"};
+    const char* texts[] = {"Emberkeep",         "TASTE ODER KLICK FÜR WEITER", "AVAWAY Tafel",
+                           "Schönen Tag noch!", "Score (Jörg):65535",          "\"\"",
+                           "€ „Zitat“ – Ende"};
     for (int32_t points : {8, 12, 14, 48})
         for (const char* text : texts) {
             SCOPED_TRACE(testing::Message() << points << " pt: " << text);
@@ -135,7 +136,7 @@ TEST(Canvas, OverlongTextIsCutAtAWholeCharacter)
 {
     OffscreenFrame f;
     test::CreateTextFrame(f, 64, 32);
-    std::string within = "a";   // then two-byte characters, so the limit falls inside one
+    std::string within = "a"; // then two-byte characters, so the limit falls inside one
     for (size_t k = 0; k < (QtTextPainter::MaxTextBytes - 1) / 2; ++k)
         within += "ü";
     const std::string beyond = within + "üüüüüü";

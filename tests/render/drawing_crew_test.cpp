@@ -16,10 +16,7 @@ struct Tally {
     std::array<std::atomic<int>, 64> runs{};
 };
 
-void CountBand(void* context, int band, int)
-{
-    static_cast<Tally*>(context)->runs[size_t(band)].fetch_add(1);
-}
+void CountBand(void* context, int band, int) { static_cast<Tally*>(context)->runs[size_t(band)].fetch_add(1); }
 
 TEST(DrawingCrew, RunsEveryBandOnceAndStopsCleanly)
 {

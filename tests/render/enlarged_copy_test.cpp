@@ -18,10 +18,10 @@ struct EnlargeCase {
 };
 
 constexpr EnlargeCase Cases[] = {
-    {2, 37, 23, 0, 0, 74, 46},    // exactly the frame
-    {3, 37, 23, 2, 1, 100, 61},   // leftover device pixels at the right and bottom
-    {4, 37, 23, -5, -3, 90, 60},  // the frame's left and top cut off, its right too
-    {2, 5, 3, 1, 1, 40, 40},      // fewer rows than the crew has threads
+    {2, 37, 23, 0, 0, 74, 46},   // exactly the frame
+    {3, 37, 23, 2, 1, 100, 61},  // leftover device pixels at the right and bottom
+    {4, 37, 23, -5, -3, 90, 60}, // the frame's left and top cut off, its right too
+    {2, 5, 3, 1, 1, 40, 40},     // fewer rows than the crew has threads
     {1, 37, 23, 3, 2, 41, 30},
 };
 

@@ -41,7 +41,7 @@ TEST(HeroOutline, DrawnExactlyOnTheHeroesEdgeWhereAWallInFrontCoversHim)
     m.Field(50, 50, FirstInvisibleFloor, 1);
     const std::vector<bool> hero = Painted(Draw(m, false));
     m.w.ObjectTable[0].active = 0;
-    m.Field(51, 50, TileWallA, 1);   // in front: drawn after the hero's field
+    m.Field(51, 50, TileWallA, 1); // in front: drawn after the hero's field
     const std::vector<bool> wallAlone = Painted(Draw(m, false));
     m.w.ObjectTable[0].active = 1;
 
@@ -55,8 +55,8 @@ TEST(HeroOutline, DrawnExactlyOnTheHeroesEdgeWhereAWallInFrontCoversHim)
             return px >= 0 && py >= 0 && px < width && py < m.f.height && hero[size_t(py) * size_t(width) + size_t(px)];
         };
         const bool covered = heroAt(x, y) && wallAlone[k];
-        const bool edge = heroAt(x, y) && (!heroAt(x - 1, y) || !heroAt(x + 1, y) || !heroAt(x, y - 1) ||
-                                           !heroAt(x, y + 1));
+        const bool edge =
+            heroAt(x, y) && (!heroAt(x - 1, y) || !heroAt(x + 1, y) || !heroAt(x, y - 1) || !heroAt(x, y + 1));
         if (outlined[k] != plain[k]) {
             ++outlinePixels;
             EXPECT_EQ(outlined[k], HeroOutlineColour) << x << "," << y;

@@ -34,7 +34,7 @@ TEST(LightMap, CarriedLightGivesThreeRingsAndNeverZero)
 
     AddLight(*w, 50, 50, CarriedLight);
     EXPECT_EQ(LightAt(*w, 50, 50), 1);
-    EXPECT_EQ(LightAt(*w, 50, 53), 2);   // the outer rings of both lights add up
+    EXPECT_EQ(LightAt(*w, 50, 53), 2); // the outer rings of both lights add up
 }
 
 TEST(LightMap, GlowAtTheCornerTouchesOnlyTheFieldsInside)
@@ -55,7 +55,7 @@ TEST(LightMap, UnknownKindAndFarAwayCentresChangeNothing)
     auto w = DarkFloorWorld();
     AddLight(*w, 50, 50, 4);
     AddLight(*w, INT32_MIN, INT32_MAX, CarriedLight);
-    AddLight(*w, -4, 50, CarriedLight);   // its outer ring just misses row 0
+    AddLight(*w, -4, 50, CarriedLight); // its outer ring just misses row 0
     for (int k = 0; k < MapFields; ++k)
         ASSERT_EQ(w->LightMap[k], Unlit);
 }
@@ -77,14 +77,14 @@ TEST(LightMap, TorchAndLavaKeepTheirOwnRandomValues)
     const int lavaB = RandomBelow(replay, 3) + 1;
 
     UpdateTileLights(*w);
-    AddLight(*w, 20, 21, CarriedLight);   // a player beside the torch
+    AddLight(*w, 20, 21, CarriedLight); // a player beside the torch
 
     EXPECT_EQ(LightAt(*w, 20, 20), torch);
     EXPECT_EQ(LightAt(*w, 30, 30), lavaA);
     EXPECT_EQ(LightAt(*w, 30, 31), lavaB);
-    EXPECT_EQ(LightAt(*w, 28, 28), 3);    // outer ring of the first lava field's glow only
-    EXPECT_EQ(LightAt(*w, 30, 33), 3);    // outer ring of the second only
-    EXPECT_EQ(LightAt(*w, 28, 29), 2);    // outer rings of both
+    EXPECT_EQ(LightAt(*w, 28, 28), 3); // outer ring of the first lava field's glow only
+    EXPECT_EQ(LightAt(*w, 30, 33), 3); // outer ring of the second only
+    EXPECT_EQ(LightAt(*w, 28, 29), 2); // outer rings of both
     EXPECT_EQ(w->Random.state, replay.state);
 }
 
@@ -95,19 +95,19 @@ TEST(LightMap, DoorsOpenByDistanceToEitherPlayerSlot)
         uint8_t state;
     };
     const Case cases[] = {
-        {1, 0, DoorOpen},      {-1, 1, DoorOpen},     {0, -1, DoorOpen},     {0, 2, DoorHalfOpen},
-        {1, -2, DoorHalfOpen}, {0, 3, DoorClosed},    {2, 0, DoorClosed},    {-2, 1, DoorClosed},
+        {1, 0, DoorOpen},      {-1, 1, DoorOpen},  {0, -1, DoorOpen},  {0, 2, DoorHalfOpen},
+        {1, -2, DoorHalfOpen}, {0, 3, DoorClosed}, {2, 0, DoorClosed}, {-2, 1, DoorClosed},
     };
     for (const Case& c : cases) {
         auto w = DarkFloorWorld();
         w->ObjectTable[0].row = 50;
         w->ObjectTable[0].col = 50;
-        w->ObjectTable[1].row = 90;      // an unused slot still opens doors around its field
+        w->ObjectTable[1].row = 90; // an unused slot still opens doors around its field
         w->ObjectTable[1].col = 90;
         SetTile(*w, 50 + c.dRow, 50 + c.dCol, TileDoor);
         SetTile(*w, 91, 89, TileDoor);
         SetTile(*w, 10, 10, TileDoor);
-        SetLight(*w, 50 + c.dRow, 50 + c.dCol, DoorOpen);   // last tick's state does not linger
+        SetLight(*w, 50 + c.dRow, 50 + c.dCol, DoorOpen); // last tick's state does not linger
         UpdateDoors(*w);
         EXPECT_EQ(LightAt(*w, 50 + c.dRow, 50 + c.dCol), c.state) << c.dRow << "," << c.dCol;
         EXPECT_EQ(LightAt(*w, 91, 89), DoorOpen);

@@ -21,7 +21,7 @@ TEST(MapRenderer, UnlitFieldHidesItsTileAndObjects)
     m.Put(5, 50, 50, 3);
     m.Put(6, 50, 50, 170);
     RenderMap(m.w, m.f, m.s, true);
-    EXPECT_EQ(m.Count(TilePixel(0, 1)), 74 * 37);   // the lit neighbour, nothing else
+    EXPECT_EQ(m.Count(TilePixel(0, 1)), 74 * 37); // the lit neighbour, nothing else
     EXPECT_EQ(m.Count(PixelFromBgr(Black)), 800 * 600 - 74 * 37);
 }
 
@@ -49,7 +49,7 @@ TEST(MapRenderer, ObjectsOnRaisedFloorStandFifteenPixelsHigher)
     for (const Case c : {Case{0, 40}, Case{13, 40}, Case{14, 55}, Case{15, 55}}) {
         MapScene m;
         m.Field(50, 50, c.tile, 1);
-        m.Put(7, 50, 50, 9);   // reference point (15, 1840) is drawn at (375, 300)
+        m.Put(7, 50, 50, 9); // reference point (15, 1840) is drawn at (375, 300)
         RenderMap(m.w, m.f, m.s, true);
         EXPECT_EQ(m.At(380, 300 - c.lift), CellPixel(9)) << int(c.tile);
         EXPECT_NE(m.At(380, 300 - c.lift - 1), CellPixel(9)) << int(c.tile);
@@ -89,8 +89,9 @@ TEST(MapRenderer, EveryFieldWhoseBoxMeetsTheViewIsDrawn)
     struct View {
         int32_t x, y, width, height;
     };
-    const View views[] = {{4500 - 360, 1800 - 260, 800, 600}, {4500 - 3800, -40, 800, 600}, {4500 + 3000, 3100, 400, 600},
-                          {4500 - 30, -70, 333, 257},         {4500 - 400, 3300, 800, 1},   {-90000, 70000, 800, 600}};
+    const View views[] = {{4500 - 360, 1800 - 260, 800, 600}, {4500 - 3800, -40, 800, 600},
+                          {4500 + 3000, 3100, 400, 600},      {4500 - 30, -70, 333, 257},
+                          {4500 - 400, 3300, 800, 1},         {-90000, 70000, 800, 600}};
     for (const View& v : views) {
         MapScene m;
         for (int k = 0; k < MapFields; ++k) {
@@ -150,11 +151,11 @@ TEST(MapRenderer, DebugOverlayShowsHealthAndTheCreaturesTargets)
     // right and down of it is drawn; around it and inside it there is no white.
     for (int y = 258; y < 268; ++y)
         for (int x = 372; x < 383; ++x) {
-            const bool outline = x >= 375 && x <= 379 && y >= 260 && y <= 264 &&
-                                 (x == 375 || x == 379 || y == 260 || y == 264);
+            const bool outline =
+                x >= 375 && x <= 379 && y >= 260 && y <= 264 && (x == 375 || x == 379 || y == 260 || y == 264);
             EXPECT_EQ(m.At(x, y) == PixelFromBgr(White), outline) << x << ", " << y;
         }
-    EXPECT_EQ(m.At(377, 262), PixelFromBgr(Black));   // filled with the brush the present left
+    EXPECT_EQ(m.At(377, 262), PixelFromBgr(Black)); // filled with the brush the present left
     EXPECT_FALSE(m.f.penClear);
 
     auto inkAboveSlot2 = [&] {
@@ -166,7 +167,7 @@ TEST(MapRenderer, DebugOverlayShowsHealthAndTheCreaturesTargets)
     };
     EXPECT_GT(inkAboveSlot2(), 0);
     ClearFrame(m.f);
-    RenderMap(m.w, m.f, m.s, false);   // few details: no numbers, lines still
+    RenderMap(m.w, m.f, m.s, false); // few details: no numbers, lines still
     EXPECT_EQ(inkAboveSlot2(), 0);
     EXPECT_GT(m.Count(PixelFromBgr(Grey)), 60);
 }

@@ -75,8 +75,8 @@ TEST(StatusPanel, BarsAndTheLowHealthBlink)
         uint32_t frame;
     };
     const Case cases[] = {
-        {15, 100, 1, Red}, {15, 100, 2, DarkRed}, {0, 0, 1, DarkRed}, {-20, 40, 3, DarkRed}, {20, 1, 5, DarkRed},
-        {19, 55, 7, Red},  {100, 0, 9, DarkRed},
+        {15, 100, 1, Red},   {15, 100, 2, DarkRed}, {0, 0, 1, DarkRed},   {-20, 40, 3, DarkRed},
+        {20, 1, 5, DarkRed}, {19, 55, 7, Red},      {100, 0, 9, DarkRed},
     };
     for (const Case& c : cases) {
         PanelScene p;

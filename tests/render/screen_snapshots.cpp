@@ -31,7 +31,8 @@ void Save(const ScriptedPlatform& p, const std::string& dir, const char* name)
 }
 
 struct Session {
-    std::unique_ptr<HeadlessGame> headless = MakeHeadlessGame(HeadlessOptions{12345, Width, Height, Width, Height, true, ZoomAuto, MakeQtTextPainter});
+    std::unique_ptr<HeadlessGame> headless =
+        MakeHeadlessGame(HeadlessOptions{12345, Width, Height, Width, Height, true, ZoomAuto, MakeQtTextPainter});
     Game* game = &headless->game;
     ScriptedPlatform& platform = headless->platform;
     Session()

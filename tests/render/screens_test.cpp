@@ -63,12 +63,10 @@ TEST(TitleScreen, TitleRisesThenStoryScrollsThenCreditsFollow)
         uint8_t state;
     };
     const Case cases[] = {
-        {6, 100, 4, 100, StateTitle},        // the title still rises, the story waits
-        {5, 100, 3, 99, StateTitle},         // the title arrives and the story starts on the same tick
-        {2, 100, 2, 99, StateTitle},
-        {2, 600, 2, 480, StateTitle},        // the story never hangs below the view
-        {2, -298, 2, -299, StateTitle},
-        {2, -299, 380, 0, StateCredits},
+        {6, 100, 4, 100, StateTitle}, // the title still rises, the story waits
+        {5, 100, 3, 99, StateTitle},  // the title arrives and the story starts on the same tick
+        {2, 100, 2, 99, StateTitle},    {2, 600, 2, 480, StateTitle}, // the story never hangs below the view
+        {2, -298, 2, -299, StateTitle}, {2, -299, 380, 0, StateCredits},
     };
     for (const Case& c : cases) {
         ScreenGame s;
@@ -95,7 +93,7 @@ TEST(TitleScreen, StoneHeaderAndThePictureThatChangesHalfway)
     const Case cases[] = {
         {200, 241, PicturePixel(Picture::Picture1)},
         {200, 240, PicturePixel(Picture::Picture2)},
-        {5, 242, PicturePixel(Picture::Picture1)},   // moves to 241 first
+        {5, 242, PicturePixel(Picture::Picture1)}, // moves to 241 first
         {5, 241, PicturePixel(Picture::Picture2)},
     };
     for (const Case& c : cases) {
@@ -128,8 +126,8 @@ TEST(CreditsScreen, NewDungeonEveryTwentyOneTicks)
         counterZeroAfter += s.w.FrameCounter == 0;
         EXPECT_EQ(s.w.ObjectTable[0].active, 0) << tick;
     }
-    EXPECT_EQ(s.platform.clockReads, 3);   // ticks 1, 22 and 43
-    EXPECT_EQ(counterZeroAfter, 2);        // after ticks 21 and 42
+    EXPECT_EQ(s.platform.clockReads, 3); // ticks 1, 22 and 43
+    EXPECT_EQ(counterZeroAfter, 2);      // after ticks 21 and 42
     EXPECT_EQ(s.platform.presents, 43);
     EXPECT_EQ(s.w.TextScrollY, 380 - 2 * 43);
     EXPECT_EQ(s.w.GameState, StateCredits);
@@ -208,11 +206,18 @@ TEST(CreditsScreen, FollowsACreatureOfAnotherKindThanTheOldSlotNowHolds)
         uint8_t followedAfter;
     };
     const Case cases[] = {
-        {"the kind in the old slot is passed over", 5,
-         {{5, 1, 50, TypeOrc}, {6, 1, 50, TypeOrc}, {9, 1, 50, TypeShaman}}, 9},
-        {"dead, inactive and non-creatures are passed over", 50,
-         {{3, 1, 0, TypeOrc}, {4, 2, 50, TypeOrc}, {5, 1, 50, 7}, {6, 1, 50, TypeKey}, {7, 1, 1, TypeShaman}}, 7},
-        {"the players' slots are not candidates", 50, {{0, 1, 50, TypeOrc}, {1, 1, 50, TypeOrc}, {100, 1, 9, TypeOrc}}, 100},
+        {"the kind in the old slot is passed over",
+         5,
+         {{5, 1, 50, TypeOrc}, {6, 1, 50, TypeOrc}, {9, 1, 50, TypeShaman}},
+         9},
+        {"dead, inactive and non-creatures are passed over",
+         50,
+         {{3, 1, 0, TypeOrc}, {4, 2, 50, TypeOrc}, {5, 1, 50, 7}, {6, 1, 50, TypeKey}, {7, 1, 1, TypeShaman}},
+         7},
+        {"the players' slots are not candidates",
+         50,
+         {{0, 1, 50, TypeOrc}, {1, 1, 50, TypeOrc}, {100, 1, 9, TypeOrc}},
+         100},
         {"nobody qualifies: the view keeps its slot", 12, {{12, 1, 50, TypeOrc}, {13, 1, 50, TypeOrc}}, 12},
         {"a stray old slot excludes no kind", 200, {{40, 1, 50, TypeHero}}, 40},
     };
@@ -234,7 +239,7 @@ TEST(CreditsScreen, FollowsACreatureOfAnotherKindThanTheOldSlotNowHolds)
 void StartBriefing(ScreenGame& s)
 {
     s.w.GameState = StateBriefing;
-    s.w.ViewWidth = 320;   // as the two-player tick leaves it
+    s.w.ViewWidth = 320; // as the two-player tick leaves it
     s.w.LevelNumber = 3;
     for (int r = 45; r <= 55; ++r)
         for (int c = 45; c <= 55; ++c)
@@ -327,7 +332,7 @@ TEST(EndingScreen, TextStartsAgainFromTheBottomAfterMinus980)
     EXPECT_EQ(s.platform.presents, 1);
     EXPECT_EQ(s.Shown(245, 165), PicturePixel(Picture::Picture1));
     EXPECT_EQ(s.Shown(394, 334), PicturePixel(Picture::Picture1));
-    EXPECT_GE(InkInRows(s, 0, 10).left, 0);   // the last line, "Schönen Tag noch!", at y = -10
+    EXPECT_GE(InkInRows(s, 0, 10).left, 0); // the last line, "Schönen Tag noch!", at y = -10
     EndingTick(s.g);
     EXPECT_EQ(s.w.TextScrollY, 468);
     EXPECT_EQ(s.w.FrameCounter, 9);

@@ -48,12 +48,20 @@ TEST(ReplayStream, ReadsHandBuiltInputsTickByTick)
     const auto w = SmallWorld();
     w->Hiscores[0].score = 999;
     std::vector<uint8_t> b = HeaderBytes(*w, DescribeReplayStart(*w, "1.0", 1766097000, 320, 200));
-    const uint8_t stream[] = {
-        TagKeys, 0x05, 0x00, TagTicks, 3,            // ticks 0-2: bits 0 and 2
-        TagKeyDown, 37, TagCharacter, 'h', 0, 0, 0,  // before tick 3
-        TagTicks, 1, TagAnswer, 1,                   // tick 3 asks and is answered yes
-        TagKeys, 0x00, 0x20, TagTicks, 96,           // ticks 4-99: bit 13
-        TagDigest, 1, 2, 3, 4, 5, 6, 7, 8, TagClick, TagTicks, 2, TagEnd};
+    const uint8_t stream[] = {TagKeys,    0x05,     0x00,
+                              TagTicks,   3, // ticks 0-2: bits 0 and 2
+                              TagKeyDown, 37,       TagCharacter,
+                              'h',        0,        0,
+                              0, // before tick 3
+                              TagTicks,   1,        TagAnswer,
+                              1, // tick 3 asks and is answered yes
+                              TagKeys,    0x00,     0x20,
+                              TagTicks,   96, // ticks 4-99: bit 13
+                              TagDigest,  1,        2,
+                              3,          4,        5,
+                              6,          7,        8,
+                              TagClick,   TagTicks, 2,
+                              TagEnd};
     b.insert(b.end(), std::begin(stream), std::end(stream));
 
     ReplayFile r;
@@ -132,7 +140,9 @@ TEST(ReplayStream, EndsEarlyAtACutOrDamagedRecordWithTheLastGoodTick)
         {{TagTicks, 5, TagTicks, 0}, ReplayEnding::Damaged, 5, "beschädigt"},
         {{TagTicks, 5, TagKeys, 0x00, 0x80, TagTicks, 1}, ReplayEnding::Damaged, 5, "beschädigt"},
         {{TagTicks, 5, TagAnswer, 2}, ReplayEnding::Damaged, 5, "beschädigt"},
-        {{TagTicks, 5, TagDigest, 0, 0, 0, 0, 0, 0, 0, 0, TagDigest, 0, 0, 0, 0, 0, 0, 0, 0}, ReplayEnding::Damaged, 5,
+        {{TagTicks, 5, TagDigest, 0, 0, 0, 0, 0, 0, 0, 0, TagDigest, 0, 0, 0, 0, 0, 0, 0, 0},
+         ReplayEnding::Damaged,
+         5,
          "beschädigt"},
         {{TagTicks, 5, TagCharacter, 0, 0, 0x20, 0}, ReplayEnding::Damaged, 5, "beschädigt"},
     };

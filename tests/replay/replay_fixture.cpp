@@ -78,9 +78,8 @@ PlayedBack PlayBack(const fs::path& folder, const fs::path& replay)
     const auto h = MakeHeadlessGame(o);
     StartHeadlessGame(*h);
     PlayedBack out;
-    out.outcome = PlayWholeReplay(*h, std::move(file), [&](int32_t, uint64_t) {
-        out.digests.push_back(SimulationDigest(h->game.w));
-    });
+    out.outcome = PlayWholeReplay(*h, std::move(file),
+                                  [&](int32_t, uint64_t) { out.digests.push_back(SimulationDigest(h->game.w)); });
     return out;
 }
 

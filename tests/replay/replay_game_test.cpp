@@ -26,8 +26,8 @@ void ExpectSameTicks(const std::vector<uint64_t>& recorded, const PlayedBack& pl
     size_t first = 0;
     while (first < recorded.size() && first < played.digests.size() && recorded[first] == played.digests[first])
         ++first;
-    EXPECT_EQ(first, recorded.size()) << what << ": the played world differs first after tick " << first + 1
-                                      << " of " << recorded.size() << " (played " << played.digests.size() << ")";
+    EXPECT_EQ(first, recorded.size()) << what << ": the played world differs first after tick " << first + 1 << " of "
+                                      << recorded.size() << " (played " << played.digests.size() << ")";
     EXPECT_EQ(played.digests.size(), recorded.size()) << what;
 }
 
@@ -38,7 +38,8 @@ TEST_P(GoldenAsReplay, PlaysBackWithTheWorldOfEveryRecordedTick)
     const Replay& r = GetParam();
     const fs::path golden = EK_GOLDEN_DIR;
     const fs::path folder = FreshRunFolder(std::string("golden-") + r.name);
-    const int32_t ticks = int32_t(std::count(std::istreambuf_iterator<char>(std::ifstream(golden / (std::string(r.name) + ".digests")).rdbuf()), {}, '\n'));
+    const int32_t ticks = int32_t(std::count(
+        std::istreambuf_iterator<char>(std::ifstream(golden / (std::string(r.name) + ".digests")).rdbuf()), {}, '\n'));
     const RecordedDigests recorded = RecordScript(folder, ReadText(golden / (std::string(r.name) + ".script")),
                                                   {r.seed, r.width, r.height}, ticks, folder / "run.ekrep");
     for (size_t i = 0; i < recorded.size(); ++i) {
@@ -59,7 +60,8 @@ struct Scenario {
 
 const Scenario Scenarios[] = {
     {"deathmatch", 400, 1,
-     "1 newgame players=deathmatch name1=Ansgar class1=krieger name2=Brida class2=kriegerin\n2 menu Neu1\n8 char space\n"
+     "1 newgame players=deathmatch name1=Ansgar class1=krieger name2=Brida class2=kriegerin\n2 menu Neu1\n8 char "
+     "space\n"
      "12 keydown up\n12 keydown r\n40 keyup up\n40 keydown left\n44 keyup left\n45 keydown up\n70 keyup up\n"
      "52 keyup r\n52 keydown g\n60 keyup g\n61 keydown r\n90 keyup r\n95 keydown ctrl\n95 keydown y\n130 keyup ctrl\n"
      "140 keyup y\n150 keydown a\n151 keyup a\n152 keydown alt\n153 keyup alt\n160 keydown q\n160 char q\n161 keyup q\n"
@@ -114,14 +116,13 @@ TEST(KilledRecording, PlaysUpToItsLastWrittenTickAndSaysSo)
     const fs::path kept = folder / "killed.ekrep";
     int32_t ticksThen = 0;
     // The file as it lies on disk while the game still plays is what a kill leaves.
-    const RecordedDigests recorded =
-        RecordScript(folder, Scenarios[0].script, {7, 320, 200}, 250, folder / "run.ekrep", false,
-                     [&](HeadlessGame& h, int32_t tick) {
-                         if (tick != 233)
-                             return;
-                         fs::copy_file(folder / "run.ekrep", kept);
-                         ticksThen = h.game.recording.writer.Ticks();
-                     });
+    const RecordedDigests recorded = RecordScript(folder, Scenarios[0].script, {7, 320, 200}, 250, folder / "run.ekrep",
+                                                  false, [&](HeadlessGame& h, int32_t tick) {
+                                                      if (tick != 233)
+                                                          return;
+                                                      fs::copy_file(folder / "run.ekrep", kept);
+                                                      ticksThen = h.game.recording.writer.Ticks();
+                                                  });
     const PlayedBack played = PlayBack(folder, kept);
     ASSERT_GE(recorded[0].size(), played.digests.size());
     EXPECT_EQ(played.digests.size(), size_t(ticksThen));
@@ -148,8 +149,14 @@ size_t KeysBeforeALongRun(const std::vector<uint8_t>& b, size_t inputsAt, int32_
             ticks += b[at + 1];
             at += 2;
             break;
-        case TagKeys: keysAt = at; keysTick = ticks; at += 3; break;
-        case TagKeyDown: case TagKeyUp: case TagAnswer: at += 2; break;
+        case TagKeys:
+            keysAt = at;
+            keysTick = ticks;
+            at += 3;
+            break;
+        case TagKeyDown:
+        case TagKeyUp:
+        case TagAnswer: at += 2; break;
         case TagCharacter: at += 5; break;
         case TagDigest: at += 9; break;
         default: at += 1; break;
@@ -167,7 +174,7 @@ TEST(FlippedByte, IsReportedAtTheNextStoredDigest)
     int32_t tick = 0;
     const size_t keysAt = KeysBeforeALongRun(b, good.inputsAt, tick);
     ASSERT_NE(keysAt, 0u);
-    b[keysAt + 1] ^= 0x04;   // player 1's forward key
+    b[keysAt + 1] ^= 0x04; // player 1's forward key
     WriteBytes(folder / "flipped.ekrep", b);
     const PlayedBack played = PlayBack(folder, folder / "flipped.ekrep");
     const int32_t next = (tick / ReplayDigestInterval + 1) * ReplayDigestInterval;
@@ -197,7 +204,8 @@ TEST(KeptRecordings, PlayOrAreRefusedByVersion)
         if (version != SimulationVersion) {
             EXPECT_FALSE(ReadReplay(b, file, error)) << e.path();
             EXPECT_NE(error.find("Simulationsversion " + std::to_string(version)), std::string::npos) << error;
-            EXPECT_NE(error.find("Simulationsversion " + std::to_string(SimulationVersion)), std::string::npos) << error;
+            EXPECT_NE(error.find("Simulationsversion " + std::to_string(SimulationVersion)), std::string::npos)
+                << error;
             continue;
         }
         const PlayedBack played = PlayBack(folder, replay);

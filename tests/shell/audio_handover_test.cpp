@@ -12,7 +12,11 @@ namespace {
 
 TEST(AudioHandover, StartMusicMovesToTheRealDevice)
 {
-    struct Case { bool music; bool stoppedBefore; bool expectPlaying; };
+    struct Case {
+        bool music;
+        bool stoppedBefore;
+        bool expectPlaying;
+    };
     const Case cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
     for (const Case& c : cases) {
         ScriptedPlatform platform(4711, FlowWidth, FlowHeight, FlowWidth, FlowHeight);

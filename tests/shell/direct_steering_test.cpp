@@ -37,8 +37,8 @@ TEST_F(DirectSteeringTest, PointedDirectionTurnsTheShorterWayThenWalks)
         const char* name;
         int player;
         int facing;
-        int keys[2];           // the player's movement keys held (0: none)
-        const char* ticks;     // the keys of each tick
+        int keys[2];       // the player's movement keys held (0: none)
+        const char* ticks; // the keys of each tick
     } cases[] = {
         {"already facing down", 0, 0, {40, 0}, "F F"},
         {"up-right from down", 0, 0, {38, 39}, "L L LF F"},
@@ -81,7 +81,7 @@ TEST_F(DirectSteeringTest, PadStickPointsAndTheSwitchHandsItBack)
     TakePadEvent(g, {PadEvent::Attach, 7, 0, 0});
     ToggleDirectSteering(g);
     ASSERT_TRUE(g.checks.directSteering);
-    TakePadEvent(g, {PadEvent::Axis, 7, uint8_t(PadAxis::LeftX), 32767});   // right: facing 2
+    TakePadEvent(g, {PadEvent::Axis, 7, uint8_t(PadAxis::LeftX), 32767}); // right: facing 2
     std::string seen;
     for (int tick = 0; tick < 3; ++tick) {
         OnTimer(g);
@@ -92,7 +92,7 @@ TEST_F(DirectSteeringTest, PadStickPointsAndTheSwitchHandsItBack)
 
     ToggleDirectSteering(g);
     EXPECT_FALSE(g.checks.directSteering);
-    EXPECT_EQ(HeldMoves(w, 0), "R");   // the stick, pushed right, is the turn key again
+    EXPECT_EQ(HeldMoves(w, 0), "R"); // the stick, pushed right, is the turn key again
     EXPECT_TRUE(platform.checks.directSteering == false && platform.checksShown > 0);
 }
 

@@ -38,10 +38,7 @@ FlowTest::FlowTest()
     g.files.hiscoreFile = hiscoreDir.File("hiscore.ek");
 }
 
-void FlowTest::PutPlayer(int player, int row, int col)
-{
-    PutOnField(w.ObjectTable[player], row, col);
-}
+void FlowTest::PutPlayer(int player, int row, int col) { PutOnField(w.ObjectTable[player], row, col); }
 
 void FlowTest::MakeLevel(bool twoPlayers)
 {

@@ -47,7 +47,7 @@ protected:
     ScriptedPlatform& platform;
     ScriptedAudio& audio;
     Game& g;
-    ScratchDir hiscoreDir;   // the table a lost game writes stays out of the game's folder
+    ScratchDir hiscoreDir; // the table a lost game writes stays out of the game's folder
     WorldState& w;
 };
 

@@ -37,7 +37,7 @@ TEST_F(GameMusicTest, BriefingIsLeftWhenItsDungeonPieceFails)
     struct Case {
         const char* name;
         bool soundFolder;
-        bool unplayable;   // the device refuses every piece, as without a soundfont
+        bool unplayable; // the device refuses every piece, as without a soundfont
     };
     const Case cases[] = {
         {"no dungeon.mid", true, false},
@@ -106,7 +106,8 @@ TEST_F(GameMusicTest, NoFailingPieceStopsAChangeOfScreen)
              platform.QueueAnswer(true);
              RunTicks(1);
          },
-         StateBriefing, [](const WorldState& w) { return w.LevelNumber == 4 && w.PendingSound.View() == "select.wav"; }},
+         StateBriefing,
+         [](const WorldState& w) { return w.LevelNumber == 4 && w.PendingSound.View() == "select.wav"; }},
         {"a new game",
          [this] {
              NewGameSettings s;
@@ -140,8 +141,8 @@ TEST_F(GameMusicTest, MusicSwitchedOnPlaysThePieceOfTheScreen)
 {
     struct Case {
         uint8_t state;
-        const char* openBefore;   // the piece playing when the music was switched off
-        const char* playing;      // the piece heard after switching it on again
+        const char* openBefore; // the piece playing when the music was switched off
+        const char* playing;    // the piece heard after switching it on again
         bool resumed;
     };
     const Case cases[] = {

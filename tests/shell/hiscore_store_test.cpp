@@ -22,9 +22,9 @@ TEST_F(HiscoreStoreTest, StartSaysWhatWasWrongWithTheFile)
     struct Case {
         const char* what;
         void (*make)(const std::string& path);
-        const char* message;   // empty: nothing to say
+        const char* message; // empty: nothing to say
         bool writable;
-        uint16_t first;        // the best score after the start
+        uint16_t first; // the best score after the start
     };
     const Case cases[] = {
         {"missing", [](const std::string&) {}, "", true, 1133},
@@ -32,7 +32,7 @@ TEST_F(HiscoreStoreTest, StartSaysWhatWasWrongWithTheFile)
         {"three entries and a half",
          [](const std::string& p) {
              std::string b(32 + 3 * 20 + 7, '\0');
-             b[32 + 16] = char(0x50);   // entry 0: 50000 points
+             b[32 + 16] = char(0x50); // entry 0: 50000 points
              b[32 + 17] = char(0xC3);
              std::ofstream(p, std::ios::binary) << b;
          },

@@ -84,7 +84,7 @@ TEST_F(InputTest, HeldSpellKeysAdvanceSpellOnEveryCharacter)
         OnKeyDown(g, KeyEnter);
         OnKeyDown(g, 'Q');
         Type("xyq");
-        EXPECT_EQ(w.Players[0].spell, 1);   // 3 -> 4 -> 0 -> 1
+        EXPECT_EQ(w.Players[0].spell, 1); // 3 -> 4 -> 0 -> 1
         EXPECT_EQ(w.Players[1].spell, two ? 2 : 4);
         OnKeyUp(g, KeyEnter);
         OnKeyUp(g, 'Q');
@@ -95,8 +95,8 @@ TEST_F(InputTest, CheatCodeCountsOnlyAsFirstCharactersAfterPause)
 {
     struct Case {
         const char* name;
-        std::string before;   // typed, then the buffer runs out
-        std::string typed;    // typed without a pause
+        std::string before; // typed, then the buffer runs out
+        std::string typed;  // typed without a pause
         bool triggers;
     };
     const Case cases[] = {
@@ -168,8 +168,8 @@ TEST_F(InputTest, LevelJump)
         bool answer;
         uint8_t state;
         uint8_t level;
-        const char* question;   // nullptr: none asked
-        const char* message;    // last message line afterwards
+        const char* question; // nullptr: none asked
+        const char* message;  // last message line afterwards
     };
     const Case cases[] = {
         {"hopz16", true, StateEnding, 16, "Hopz: Wirklich zur Ebene 16 hinaufsteigen?", ""},

@@ -24,8 +24,8 @@ struct Choice {
 struct MapCase {
     const char* name;
     std::vector<Choice> choices;
-    int32_t pressed;                 // the physical key held
-    std::vector<uint8_t> held;       // the game's codes the table then holds
+    int32_t pressed;           // the physical key held
+    std::vector<uint8_t> held; // the game's codes the table then holds
 };
 
 TEST_F(KeyMapTest, ChoicesPressTheGameKeysTheTickReads)
@@ -39,10 +39,7 @@ TEST_F(KeyMapTest, ChoicesPressTheGameKeysTheTickReads)
         {"player 2 strikes with bare Ctrl", {{1, PlayerAction::Sword, Ctrl, false}}, Ctrl, {Ctrl, 89}},
         {"swapped: Ctrl strikes for player 2 only", {{1, PlayerAction::Sword, Ctrl, true}}, Ctrl, {89}},
         {"swapped: Y strikes for player 1", {{1, PlayerAction::Sword, Ctrl, true}}, 'Y', {Ctrl}},
-        {"player 1 casts with bare Ctrl, strikes with Alt",
-         {{0, PlayerAction::Cast, Ctrl, true}},
-         Alt,
-         {Ctrl}},
+        {"player 1 casts with bare Ctrl, strikes with Alt", {{0, PlayerAction::Cast, Ctrl, true}}, Alt, {Ctrl}},
         {"player 1 casts with bare Ctrl", {{0, PlayerAction::Cast, Ctrl, true}}, Ctrl, {Alt}},
         {"player 1 walks with W", {{0, PlayerAction::Forward, 'W', false}}, 'W', {38}},
         {"player 1 chooses the spell with Shift", {{0, PlayerAction::Spell, 16, false}}, 16, {Enter}},
@@ -92,7 +89,7 @@ TEST_F(KeyMapTest, TakenKeysAreFoundAcrossPlayersAndDefaultsComeBack)
     ChooseButton(m, 0, PlayerAction::Sword, uint8_t(PadButton::B), true);
     EXPECT_EQ(m.padButtons[0][0], uint8_t(PadButton::B));
     EXPECT_EQ(m.padButtons[0][1], uint8_t(PadButton::A));
-    EXPECT_EQ(m.padButtons[1][0], uint8_t(PadButton::A));   // the second pad keeps its own
+    EXPECT_EQ(m.padButtons[1][0], uint8_t(PadButton::A)); // the second pad keeps its own
 }
 
 // A new choice lets go of what the old one held: no key stays pressed that the player cannot release.
@@ -117,7 +114,7 @@ TEST_F(KeyMapTest, BriefingAndSpellKeysWorkWithChosenKeys)
     ChooseKey(m, 1, PlayerAction::Spell, 16, false);
     SetKeyMap(g, m);
     w.GameState = StateBriefing;
-    OnPhysicalKeyDown(g, 17);   // Ctrl now plays nothing
+    OnPhysicalKeyDown(g, 17); // Ctrl now plays nothing
     EXPECT_EQ(w.GameState, StatePlayingTwo);
     EXPECT_EQ(w.KeyState[17], 0);
     OnPhysicalKeyDown(g, 16);

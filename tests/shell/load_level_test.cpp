@@ -80,9 +80,9 @@ struct CarryCase {
     const char* label;
     uint8_t number;
     bool userMap;
-    int32_t health;     // expected for player 1, who had 37
-    uint8_t mana;       // had 12
-    uint16_t score;     // had 900
+    int32_t health; // expected for player 1, who had 37
+    uint8_t mana;   // had 12
+    uint16_t score; // had 900
 };
 
 TEST_F(LoadLevelTest, HealthManaAndScoreCarryOverExceptForNewGames)
@@ -114,7 +114,7 @@ TEST_F(LoadLevelTest, HealthManaAndScoreCarryOverExceptForNewGames)
         EXPECT_EQ(w.Players[0].walk, 10);
         EXPECT_EQ(w.Players[0].spell, 0);
         EXPECT_EQ(w.GameOverTimer, 0);
-        EXPECT_EQ(w.ObjectTable[0].strength, 12);   // from the new file
+        EXPECT_EQ(w.ObjectTable[0].strength, 12); // from the new file
     }
 }
 
@@ -124,8 +124,8 @@ TEST_F(LoadLevelTest, ClassChoosesTypeAndShiftsFrame)
     image.objects[0].frame = 5;
     image.objects[1].frame = 5;
     const std::string path = Put("class.map", EncodeLevelFile(image));
-    game->w.Players[0].heroClass = 1;   // "Krieger"
-    game->w.Players[1].heroClass = 2;   // "Kriegerin"
+    game->w.Players[0].heroClass = 1; // "Krieger"
+    game->w.Players[1].heroClass = 2; // "Kriegerin"
     LoadLevel(*game, 15, path);
 
     EXPECT_EQ(game->w.ObjectTable[0].type, 0);
@@ -203,7 +203,7 @@ struct FailureCase {
     const char* label;
     uint8_t number;
     std::string path;
-    std::vector<uint8_t> bytes;   // written to path unless empty
+    std::vector<uint8_t> bytes; // written to path unless empty
     const char* inMessage;
 };
 

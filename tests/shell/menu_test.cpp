@@ -111,7 +111,7 @@ TEST_F(MenuTest, CancelledNewGameChangesNothing)
     const PlayerState players[2] = {w.Players[0], w.Players[1]};
     StartNewGame(g);
     ASSERT_EQ(platform.Shown(WindowKind::NewGame).size(), 1u);
-    EXPECT_EQ(platform.Shown(WindowKind::NewGame)[0], "Zwei: Jörg");   // the names offered for empty fields
+    EXPECT_EQ(platform.Shown(WindowKind::NewGame)[0], "Zwei: Jörg"); // the names offered for empty fields
     EXPECT_EQ(w.GameState, StateCredits);
     EXPECT_EQ(std::memcmp(objects, w.ObjectTable, sizeof objects), 0);
     EXPECT_EQ(std::memcmp(players, w.Players, sizeof players), 0);
@@ -250,7 +250,7 @@ TEST_F(MenuTest, NetworkGameHostsOrJoinsWhatTheDialogChose)
     struct Case {
         const char* name;
         bool cancel, withNetwork, host, ownLevel;
-        const char* error;   // the start of the IoError's text; nullptr: none
+        const char* error; // the start of the IoError's text; nullptr: none
     };
     const Case cases[] = {
         {"cancelled", true, true, true, false, nullptr},
@@ -294,7 +294,7 @@ TEST_F(MenuTest, NetworkGameHostsOrJoinsWhatTheDialogChose)
         LeaveNetworkGame(g);
         g.network = nullptr;
     }
-    EXPECT_EQ(w.GameState, StatePlaying);   // the game that ran goes on
+    EXPECT_EQ(w.GameState, StatePlaying); // the game that ran goes on
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
     OnePlayerTickTest()
     {
         MakeLevel(false);
-        SetTile(w, 49, 50, TileStairs);   // the stairs one row above the player
+        SetTile(w, 49, 50, TileStairs); // the stairs one row above the player
     }
 };
 
@@ -96,7 +96,7 @@ TEST_F(OnePlayerTickTest, DeathLeadsToHiscoresAfter31Ticks)
 TEST_F(OnePlayerTickTest, TransformationCheatEndsTheGameOver)
 {
     SetTile(w, 49, 50, TileFloor0);
-    w.ObjectTable[0].active = 0;   // the slot a killed player leaves to his corpse
+    w.ObjectTable[0].active = 0; // the slot a killed player leaves to his corpse
     w.ObjectTable[0].health = -2;
     RunTicks(10);
     ASSERT_EQ(w.GameOverTimer, 10);
@@ -146,16 +146,14 @@ TEST_F(FlowTest, PlayTickStepsRunInOneOrderForBothKindsOfGame)
     const PlayerKeys& keys = KeysOfPlayer[0];
     const auto start = [this](int player) {
         MakeLevel(true);
-        return w.ObjectTable[player];   // facing down; player 1 on field (50, 50), player 2 on (20, 80)
+        return w.ObjectTable[player]; // facing down; player 1 on field (50, 50), player 2 on (20, 80)
     };
     const GameObject one = start(0);
     const GameObject two = start(1);
     const Case cases[] = {
         {"the stairs come before the stairs delay: the wait a message starts is one tick shorter after it", false,
          [](WorldState& v, bool) { SetTile(v, 49, 50, TileStairs); },
-         [](const WorldState& v, bool) {
-             EXPECT_EQ(v.Players[0].stairsDelay, StairsWait - 1);
-         }},
+         [](const WorldState& v, bool) { EXPECT_EQ(v.Players[0].stairsDelay, StairsWait - 1); }},
         {"the walk comes before the pickups: an item reached by this tick's step is taken in it", false,
          [&](WorldState& v, bool) {
              v.KeyState[keys.forward] = 1;
@@ -163,7 +161,7 @@ TEST_F(FlowTest, PlayTickStepsRunInOneOrderForBothKindsOfGame)
              gold.active = 1;
              gold.type = gold.frame = TypeGold50;
              gold.x = one.x;
-             gold.y = one.y + 34;   // 29 px away after a step of 5
+             gold.y = one.y + 34; // 29 px away after a step of 5
          },
          [&](const WorldState& v, bool) {
              EXPECT_EQ(v.ObjectTable[2].active, 0);
@@ -172,8 +170,7 @@ TEST_F(FlowTest, PlayTickStepsRunInOneOrderForBothKindsOfGame)
         {"the controls come before the cooldown: a blow's 3 ticks are down to 2 after its own tick", false,
          [&](WorldState& v, bool) { v.KeyState[keys.sword] = 1; },
          [](const WorldState& v, bool) { EXPECT_EQ(v.ObjectTable[0].cooldown, 2); }},
-        {"the walk comes before the frame: the view is centred where the step of the last view's player ended",
-         false,
+        {"the walk comes before the frame: the view is centred where the step of the last view's player ended", false,
          [](WorldState& v, bool) {
              v.KeyState[KeysOfPlayer[0].forward] = 1;
              v.KeyState[KeysOfPlayer[1].forward] = 1;
@@ -267,7 +264,10 @@ TEST_F(OnePlayerTickTest, FrameCounterHasA16TickPeriod)
 // ends the game.
 TEST_F(OnePlayerTickTest, ClimbsLoadLevelsUpToFifteen)
 {
-    struct Case { uint8_t from; uint8_t state; };
+    struct Case {
+        uint8_t from;
+        uint8_t state;
+    };
     const Case cases[] = {{13, StateBriefing}, {14, StateBriefing}, {15, StateEnding}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.from));

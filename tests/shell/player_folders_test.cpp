@@ -40,12 +40,18 @@ TEST(UserFolders, FollowTheXdgRules)
         const char* data;
         const char* config;
     } cases[] = {
-        {"both set", {{"HOME", "/home/ute"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}},
-         "/d/emberkeep", "/c/emberkeep"},
-        {"unset: under HOME", {{"HOME", "/home/ute"}}, "/home/ute/.local/share/emberkeep", "/home/ute/.config/emberkeep"},
+        {"both set",
+         {{"HOME", "/home/ute"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}},
+         "/d/emberkeep",
+         "/c/emberkeep"},
+        {"unset: under HOME",
+         {{"HOME", "/home/ute"}},
+         "/home/ute/.local/share/emberkeep",
+         "/home/ute/.config/emberkeep"},
         {"relative and empty values are ignored",
          {{"HOME", "/home/ute"}, {"XDG_DATA_HOME", "rel/data"}, {"XDG_CONFIG_HOME", ""}},
-         "/home/ute/.local/share/emberkeep", "/home/ute/.config/emberkeep"},
+         "/home/ute/.local/share/emberkeep",
+         "/home/ute/.config/emberkeep"},
     };
     for (const auto& c : cases) {
         const UserFolders u = FindUserFolders([&](const char* name) -> const char* {
@@ -94,7 +100,7 @@ TEST(OldHiscores, AreTakenOverOnceAndLeftWhereTheyWere)
     ScratchDir dir;
     const std::string old = dir.File("game/hiscore.ek");
     const std::string moved = dir.File("xdg/emberkeep/hiscore.ek");
-    EXPECT_FALSE(AdoptOldHiscores(old, moved));   // nothing to take over
+    EXPECT_FALSE(AdoptOldHiscores(old, moved)); // nothing to take over
     WriteText(old, "old table");
     EXPECT_TRUE(AdoptOldHiscores(old, moved));
     EXPECT_EQ(ReadText(moved), "old table");
@@ -111,7 +117,7 @@ TEST_F(PlayerFilesTest, HiscoresAreReadFromAndWrittenToThePlayersFolder)
 {
     ScratchDir dir;
     g.files.hiscoreFile = dir.File("data/emberkeep/hiscore.ek");
-    OnWindowCreate(g);   // no table yet: the defaults
+    OnWindowCreate(g); // no table yet: the defaults
     EXPECT_FALSE(fs::exists(g.files.hiscoreFile));
     w.Players[0].name.Set("Ute");
     OnWindowClose(g);
@@ -177,7 +183,7 @@ TEST(GameOptions, CommandLines)
     } cases[] = {
         {{}, true, W::Maximised, "", false, false, false, ""},
         {{"--fullscreen"}, true, W::FullScreen, "", false, false, false, ""},
-        {{"--fullscreen", "--windowed"}, true, W::Windowed, "", false, false, false, ""},   // the last one counts
+        {{"--fullscreen", "--windowed"}, true, W::Windowed, "", false, false, false, ""}, // the last one counts
         {{"--data-dir", "/d", "--no-sound"}, true, W::Maximised, "/d", true, false, false, ""},
         {{"--data-dir=/e", "--no-music", "--help"}, true, W::Maximised, "/e", false, true, true, ""},
         {{"--data-dir"}, false, W::Maximised, "", false, false, false, ""},

@@ -39,7 +39,7 @@ protected:
             o.col = (s * 13) % MapSize;
             o.target = s % 3 == 0 ? NoTarget : uint8_t(s);
         }
-        for (PlayerState& p : w.Players) {   // what no game writes is mended on loading
+        for (PlayerState& p : w.Players) { // what no game writes is mended on loading
             p.spell %= SpellCount;
             p.hasKey &= 1;
             p.present &= 1;
@@ -89,7 +89,7 @@ TEST_F(SaveGameTest, LoadPicksPlayStateFromPlayerTwo)
     FillWorld(9);
     w.ObjectTable[1].health = 0;
     std::vector<uint8_t> bytes = EncodeSaveGame(w);
-    bytes.push_back(0xAB);   // a longer file loads; the extra byte is ignored
+    bytes.push_back(0xAB); // a longer file loads; the extra byte is ignored
     ScratchDir dir;
     WriteFileSafely(dir.File("b.sav"), bytes);
     MakeLevel(true);
@@ -128,8 +128,7 @@ TEST_F(SaveGameTest, BadFilesChangeNothing)
     const Case cases[] = {
         {"short", [](std::vector<uint8_t>& b) { b.resize(15507); }, "zu kurz"},
         {"empty", [](std::vector<uint8_t>& b) { b.clear(); }, "zu kurz"},
-        {"player 1 off the map",
-         [](std::vector<uint8_t>& b) { b[objects + 32] = 101; },
+        {"player 1 off the map", [](std::vector<uint8_t>& b) { b[objects + 32] = 101; },
          "Objekt 0 steht außerhalb der Karte"},
         {"player 1's free slot off the map (a cheat brings him back there)",
          [](std::vector<uint8_t>& b) {
@@ -137,13 +136,12 @@ TEST_F(SaveGameTest, BadFilesChangeNothing)
              b[objects + 36] = 200;
          },
          "Objekt 0 steht außerhalb der Karte"},
-        {"player 2's column negative",
-         [](std::vector<uint8_t>& b) { b[objects + 52 + 36 + 3] = 0x80; },
+        {"player 2's column negative", [](std::vector<uint8_t>& b) { b[objects + 52 + 36 + 3] = 0x80; },
          "außerhalb der Karte"},
         {"a fallen player off the map in a deathmatch",
          [](std::vector<uint8_t>& b) {
              b[0] = 1;
-             b[objects + 52 + 12] = 0;     // player 2 fallen: his slot is free until he comes back
+             b[objects + 52 + 12] = 0; // player 2 fallen: his slot is free until he comes back
              b[objects + 52 + 32] = 200;
          },
          "Objekt 1 steht außerhalb der Karte"},
@@ -156,7 +154,7 @@ TEST_F(SaveGameTest, BadFilesChangeNothing)
         FillWorld(1);
         std::vector<uint8_t> bytes = EncodeSaveGame(w);
         for (int s = 2; s < ObjectSlots; ++s)
-            bytes[objects + size_t(s) * 52 + 12] = 0;   // free slots may hold anything
+            bytes[objects + size_t(s) * 52 + 12] = 0; // free slots may hold anything
         c.spoil(bytes);
         ScratchDir dir;
         WriteFileSafely(dir.File("bad.sav"), bytes);
@@ -183,7 +181,7 @@ TEST_F(SaveGameTest, RepairableFilesLoadWithOneLineAboutIt)
     struct Case {
         const char* name;
         void (*spoil)(std::vector<uint8_t>&);
-        const char* message;   // empty: nothing to say
+        const char* message; // empty: nothing to say
     };
     constexpr size_t objects = 10256;
     const Case cases[] = {
@@ -208,7 +206,7 @@ TEST_F(SaveGameTest, RepairableFilesLoadWithOneLineAboutIt)
              b[objects + 5 * 52 + 32] = 101;
              b[objects + 0 * 52 + 51] = 150;
              b[objects + 8 * 52 + 12] = 1;
-             b[objects + 8 * 52 + 51] = 255;   // none is sound
+             b[objects + 8 * 52 + 51] = 255; // none is sound
          },
          "Spielstand ausgebessert: 1 Objekt außerhalb der Karte entfernt, 1 ungültiges Ziel vergessen."},
         {"player 1 out of play pursuing slot 105 (the cheat brings him back so)",
@@ -220,7 +218,7 @@ TEST_F(SaveGameTest, RepairableFilesLoadWithOneLineAboutIt)
         {"an object off the map that another pursues (struck down, it left its corpse there)",
          [](std::vector<uint8_t>& b) {
              b[objects + 100 * 52 + 12] = 1;
-             b[objects + 100 * 52 + 32] = 0x88;   // row 5000
+             b[objects + 100 * 52 + 32] = 0x88; // row 5000
              b[objects + 100 * 52 + 33] = 0x13;
              b[objects + 7 * 52 + 12] = 1;
              b[objects + 7 * 52 + 51] = 100;
@@ -328,13 +326,16 @@ TEST_F(SaveGameTest, LoadsThatCannotHappenSaySo)
     std::filesystem::create_symlink(dir.File("b.sav"), dir.File("a.sav"));
     std::filesystem::create_symlink(dir.File("a.sav"), dir.File("b.sav"));
     std::filesystem::create_symlink(dir.File("nirgends"), dir.File("tot.sav"));
-    struct Case { std::string path; const char* reason; };
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
     const Case cases[] = {
         {dir.File("ordner.sav"), "ist ein Ordner"},
         {dir.File("rohr.sav"), "keine gewöhnliche Datei"},
         {"/dev/null", "keine gewöhnliche Datei"},
         {dir.File("a.sav"), "im Kreis"},
-        {dir.File("tot.sav"), nullptr},   // a link to nothing is a missing file
+        {dir.File("tot.sav"), nullptr}, // a link to nothing is a missing file
     };
     MakeLevel(false);
     w.GameState = StateCredits;
@@ -383,7 +384,7 @@ TEST_F(SaveGameTest, NoFileChosenDoesNothing)
         EXPECT_EQ(w.GameState, StateCredits);
     }
     EXPECT_EQ(platform.Shown(WindowKind::OpenFile).size(), 2u);
-    EXPECT_EQ(platform.windows.size(), 2u);   // no message, no error
+    EXPECT_EQ(platform.windows.size(), 2u); // no message, no error
 }
 
 } // namespace

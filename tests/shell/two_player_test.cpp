@@ -30,8 +30,8 @@ TEST_F(TwoPlayerTest, BannersPerHalf)
     struct Case {
         int32_t health1, health2;
         uint8_t deathmatch;
-        const char* right;   // player 1's half
-        const char* left;    // player 2's half
+        const char* right; // player 1's half
+        const char* left;  // player 2's half
     };
     const Case cases[] = {
         {100, 100, 0, "", ""},
@@ -80,7 +80,7 @@ TEST_F(TwoPlayerTest, DeathmatchRespawnDropsKey)
     MakeLevel(true);
     w.Deathmatch = 1;
     GameObject& p1 = w.ObjectTable[0];
-    p1.active = 0;   // the slot a killed player leaves to his corpse
+    p1.active = 0; // the slot a killed player leaves to his corpse
     p1.health = -3;
     p1.frame = 24;
     w.Players[0].hasKey = 1;
@@ -142,13 +142,13 @@ protected:
     void StandBothAtTheStairs(uint8_t deathmatch)
     {
         MakeLevel(true);
-        std::memset(w.TileMap, 0, sizeof w.TileMap);   // plain floor again after a level was loaded
+        std::memset(w.TileMap, 0, sizeof w.TileMap); // plain floor again after a level was loaded
         w.Deathmatch = deathmatch;
         w.Players[0].stairsDelay = 0;
         w.Players[1].stairsDelay = 0;
         w.PendingPriority = 0;
-        SetTile(w, 49, 50, TileStairs);   // above player 1 at (50, 50)
-        SetTile(w, 19, 80, TileStairs);   // above player 2 at (20, 80)
+        SetTile(w, 49, 50, TileStairs); // above player 1 at (50, 50)
+        SetTile(w, 19, 80, TileStairs); // above player 2 at (20, 80)
         w.Players[0].hasKey = 1;
         w.Players[1].hasKey = 1;
         w.Players[0].score = 10;
@@ -204,7 +204,7 @@ TEST_F(TwoPlayerStairsTest, PlayerOneIsAskedFirst)
         if (c.level == 4) {
             EXPECT_EQ(w.Players[0].hasKey, 0);
             EXPECT_EQ(w.Players[1].hasKey, 0);
-            OnCharacter(g, U' ');   // the briefing is left
+            OnCharacter(g, U' '); // the briefing is left
             EXPECT_EQ(w.GameState, c.friendFell ? StatePlaying : StatePlayingTwo);
         }
     }
@@ -240,7 +240,7 @@ TEST_F(TwoPlayerStairsTest, EndingFollowsOneTimerEventLater)
     EXPECT_EQ(w.GameState, StateEnding);
     EXPECT_EQ(w.ViewWidth, FlowWidth);
     EXPECT_EQ(w.TextScrollY, FlowHeight - 200);
-    EXPECT_EQ(platform.presents, 2);   // the two halves, nothing of the ending yet
+    EXPECT_EQ(platform.presents, 2); // the two halves, nothing of the ending yet
     RunTicks(1);
     EXPECT_EQ(platform.presents, 3);
     EXPECT_NE(w.TextScrollY, FlowHeight - 200);

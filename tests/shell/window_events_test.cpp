@@ -26,7 +26,7 @@ TEST_F(WindowEventsTest, CreationSetsUpTheStartAndTheAboutWindowComesOnce)
     EXPECT_EQ(platform.presents, 1);
     EXPECT_EQ(w.ViewWidth, FlowWidth);
     EXPECT_EQ(w.ViewHeight, FlowHeight);
-    EXPECT_EQ(w.ViewX, 4000);   // twice the hidden scroll bars' positions
+    EXPECT_EQ(w.ViewX, 4000); // twice the hidden scroll bars' positions
     EXPECT_EQ(w.ViewY, 1900);
     EXPECT_EQ(w.TextScrollY, FlowHeight + 200);
     EXPECT_EQ(w.StoryScrollY, FlowHeight);
@@ -64,7 +64,7 @@ TEST_F(WindowEventsTest, TitleWaitingBelowTheViewFollowsTheResize)
     OnWindowResize(g);
     EXPECT_EQ(w.TextScrollY, 680);
     EXPECT_EQ(w.StoryScrollY, 480);
-    RunTicks(1);   // the start turns into the title, which has not moved yet
+    RunTicks(1); // the start turns into the title, which has not moved yet
     platform.Resize(320, 200);
     OnWindowResize(g);
     EXPECT_EQ(w.TextScrollY, 400);
@@ -150,7 +150,7 @@ TEST_F(WindowEventsTest, SheetsBegunEarlyAreTakenOverBeforeTheFirstDrawing)
         }
         EXPECT_FALSE(g.sheets.pending.valid()) << c.name;
         EXPECT_EQ(g.sheets.spans.prepared, !c.errorAtCreation && !c.errorAtFirstTimer) << c.name;
-        EXPECT_EQ(w.GameState, StateTitle) << c.name;   // the timer event went on with the start
+        EXPECT_EQ(w.GameState, StateTitle) << c.name; // the timer event went on with the start
     }
 }
 

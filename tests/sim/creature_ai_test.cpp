@@ -11,7 +11,11 @@ namespace {
 
 TEST(CreatureAi, VictimParityBetweenPlayers)
 {
-    struct Case { int slot; bool firstPlayerLit; int expect; };
+    struct Case {
+        int slot;
+        bool firstPlayerLit;
+        int expect;
+    };
     const Case cases[] = {{2, true, 0}, {3, true, 1}, {4, false, 1}, {9, true, 1}};
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -34,7 +38,7 @@ TEST(CreatureAi, VictimsByRaceAndLight)
     GameObject& hero = PlaceOnField(*w, 2, TypeHero, 20, 22);
     GameObject& orc = PlaceOnField(*w, 4, TypeOrc, 22, 20);
     UpdateCreatures(*w);
-    EXPECT_EQ(hero.target, 4);   // a hero spares a "Krieger" but not the orc beside him
+    EXPECT_EQ(hero.target, 4); // a hero spares a "Krieger" but not the orc beside him
     EXPECT_EQ(Pending(*w), "palad1.wav");
     EXPECT_EQ(w->PendingPriority, 4);
     EXPECT_EQ(orc.target, 0);
@@ -52,7 +56,11 @@ TEST(CreatureAi, VictimsByRaceAndLight)
 
 TEST(CreatureAi, WarCryByRace)
 {
-    struct Case { uint8_t type; const char* cry; int priority; };
+    struct Case {
+        uint8_t type;
+        const char* cry;
+        int priority;
+    };
     const Case cases[] = {
         {TypeHero, "palad1.wav", 4}, {TypeWarrioress, "amazon1.wav", 4}, {TypeFlyingDemon, "dwarf1.wav", 4},
         {TypeOrc, "orc1.wav", 3},    {TypeShaman, "goblin1.wav", 3},     {TypeLavaDemon, "fimir1.wav", 3},
@@ -72,12 +80,17 @@ TEST(CreatureAi, WarCryByRace)
 TEST(CreatureAi, CooldownTickDoesNothingElse)
 {
     // The victim stands in reach: only a creature free of its cooldown strikes.
-    struct Case { uint8_t cooldown; int32_t health; int frameAfter; uint8_t cooldownAfter; };
+    struct Case {
+        uint8_t cooldown;
+        int32_t health;
+        int frameAfter;
+        uint8_t cooldownAfter;
+    };
     const int strike = TypeOrc * 28 + 16 + 2;
     const Case cases[] = {
-        {1, 50, strike - 8, 0},   // the pose ends as the cooldown runs out
+        {1, 50, strike - 8, 0}, // the pose ends as the cooldown runs out
         {2, 50, strike, 1},
-        {1, 0, strike, 0},        // the dead keep their frame
+        {1, 0, strike, 0}, // the dead keep their frame
     };
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -100,7 +113,7 @@ TEST(CreatureAi, DeadVictimInReachIsDroppedWithoutABlow)
     // Killed by a projectile: still in its slot, with no fallen frame yet.
     auto w = MakeWorld();
     GameObject& victim = PlaceOnField(*w, 7, TypeShaman, 20, 20, 0, -5);
-    SetLight(*w, victim.row, victim.col, Unlit);   // keep it from falling and from being chosen again
+    SetLight(*w, victim.row, victim.col, Unlit); // keep it from falling and from being chosen again
     GameObject& orc = PlaceAt(*w, 2, TypeOrc, victim.x + 10, victim.y);
     orc.target = 7;
     UpdateCreatures(*w);
@@ -112,12 +125,16 @@ TEST(CreatureAi, DeadVictimInReachIsDroppedWithoutABlow)
 
 TEST(CreatureAi, SightAndReachBoxes)
 {
-    struct Case { uint8_t type; int dx, dy; bool sees, reaches; };
+    struct Case {
+        uint8_t type;
+        int dx, dy;
+        bool sees, reaches;
+    };
     const Case cases[] = {
-        {TypeOrc, 199, 0, true, false},   {TypeOrc, 200, 0, false, false}, {TypeOrc, 250, 0, false, false},
-        {TypeOrc, 0, 250, true, false},   {TypeOrc, 0, 299, true, false},  {TypeOrc, 0, -300, false, false},
-        {TypeOrc, 29, -29, true, true},   {TypeOrc, 30, 0, true, false},
-        {TypeShaman, 199, -199, true, true}, {TypeShaman, 0, 200, true, false},
+        {TypeOrc, 199, 0, true, false},    {TypeOrc, 200, 0, false, false}, {TypeOrc, 250, 0, false, false},
+        {TypeOrc, 0, 250, true, false},    {TypeOrc, 0, 299, true, false},  {TypeOrc, 0, -300, false, false},
+        {TypeOrc, 29, -29, true, true},    {TypeOrc, 30, 0, true, false},   {TypeShaman, 199, -199, true, true},
+        {TypeShaman, 0, 200, true, false},
     };
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -133,10 +150,13 @@ TEST(CreatureAi, SightAndReachBoxes)
 TEST(CreatureAi, TurnsTowardVictimAtFivePixels)
 {
     // (dx, dy) from the creature to its victim; -1 = the facing stays at the start facing 6.
-    struct Case { int dx, dy; int expect; };
+    struct Case {
+        int dx, dy;
+        int expect;
+    };
     const Case cases[] = {
-        {-5, -10, 4}, {2, 10, 0},  {5, -10, -1}, {3, 3, -1},  {5, 0, 2},   {-5, 0, 6},
-        {5, 5, 0},    {-5, -5, 4}, {6, 6, 1},    {6, -6, 3},  {-6, -6, 5}, {-6, 6, 7},
+        {-5, -10, 4}, {2, 10, 0},  {5, -10, -1}, {3, 3, -1}, {5, 0, 2},   {-5, 0, 6},
+        {5, 5, 0},    {-5, -5, 4}, {6, 6, 1},    {6, -6, 3}, {-6, -6, 5}, {-6, 6, 7},
     };
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -156,8 +176,15 @@ TEST(CreatureAi, StuckSweepTurnsAwayFromTheWall)
     // 4-px steps reach different fields by facing: 2 reaches (11, 7), 0 and 1 reach (11, 8), 3 and 4
     // reach (10, 7), the rest stay in (10, 8). All of those are walls except the one opened per case.
     // A hero up and to the left turns the orc to facing 5 first, one straight above to facing 4.
-    struct Case { const char* what; int32_t heroX; int openRow, openCol; int expectFacing; bool moves;
-                  uint8_t cooldown; int32_t steps; };
+    struct Case {
+        const char* what;
+        int32_t heroX;
+        int openRow, openCol;
+        int expectFacing;
+        bool moves;
+        uint8_t cooldown;
+        int32_t steps;
+    };
     const Case cases[] = {
         {"right side open: clockwise to 2", 7, 11, 7, 2, true, 0, 4},
         {"right side walled: counter-clockwise to 0", 7, 11, 8, 0, true, 0, 4},
@@ -206,7 +233,7 @@ TEST(CreatureAi, LavaDemonFallsWaitsAndRises)
     auto w = MakeWorld();
     GameObject& demon = PlaceOnField(*w, 2, TypeLavaDemon, 20, 20, 0, 0);
     const int base = TypeLavaDemon * 28;
-    demon.frame = uint8_t(base + 3);   // killed by a projectile: no fallen frame yet
+    demon.frame = uint8_t(base + 3); // killed by a projectile: no fallen frame yet
     auto tick = [&] {
         w->PendingPriority = 0;
         UpdateCreatures(*w);
@@ -243,7 +270,7 @@ TEST(CreatureAi, LavaDemonFallsWaitsAndRises)
         framesShown += demon.frame != before;
     }
     EXPECT_EQ(cries, 1);
-    EXPECT_EQ(framesShown, 5);   // 26, 25, 24, 23, then standing
+    EXPECT_EQ(framesShown, 5); // 26, 25, 24, 23, then standing
     EXPECT_EQ(demon.health, 30);
     EXPECT_EQ(demon.strength, 5);
     EXPECT_EQ(demon.frame, base + 1);
@@ -262,7 +289,7 @@ TEST(CreatureAi, FallRunsOnOddTicksOnly)
         UpdateCreatures(*w);
         EXPECT_EQ(orc.frame, base + expect[i]) << "tick " << i;
     }
-    EXPECT_EQ(orc.cooldown, 0);   // only the lava demon waits to rise
+    EXPECT_EQ(orc.cooldown, 0); // only the lava demon waits to rise
     EXPECT_EQ(orc.target, NoTarget);
 }
 

@@ -12,7 +12,10 @@ namespace {
 
 TEST(Melee, SwordBoxIsFortyPixels)
 {
-    struct Case { int dx, dy; bool hit; };
+    struct Case {
+        int dx, dy;
+        bool hit;
+    };
     const Case cases[] = {{39, -39, true}, {-39, 39, true}, {40, 0, false}, {0, -40, false}, {0, 0, true}};
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -58,7 +61,7 @@ TEST(Melee, SlotHundredIsSearchedLikeAnyOther)
         EXPECT_EQ(p2.health, 100);
         EXPECT_EQ(p1.target, 100);
     }
-    for (const int hunter : {2, 3}) {   // both parities reach the even slot 100
+    for (const int hunter : {2, 3}) { // both parities reach the even slot 100
         auto w = MakeWorld();
         GameObject& demon = PlaceOnField(*w, 100, TypeLavaDemon, 20, 20);
         GameObject& orc = PlaceAt(*w, hunter, TypeOrc, demon.x + 150, demon.y);
@@ -69,13 +72,19 @@ TEST(Melee, SlotHundredIsSearchedLikeAnyOther)
 
 TEST(Melee, PointsForSwordKills)
 {
-    struct Case { uint8_t type; uint8_t deathmatch; uint16_t score0; uint16_t expect; const char* cry; };
+    struct Case {
+        uint8_t type;
+        uint8_t deathmatch;
+        uint16_t score0;
+        uint16_t expect;
+        const char* cry;
+    };
     const Case cases[] = {
         {TypeHero, 0, 0, 1000, "palad2.wav"},      {TypeWarrioress, 0, 0, 1000, "amazon2.wav"},
         {TypeFlyingDemon, 0, 0, 10, "dwarf2.wav"}, {TypeOrc, 0, 0, 100, "orc2.wav"},
         {TypeShaman, 0, 0, 30, "goblin2.wav"},     {TypeLavaDemon, 0, 0, 20, "fimir2.wav"},
-        {TypeHero, 1, 7, 7, "palad2.wav"},         // no points in a deathmatch
-        {TypeHero, 0, 65000, 464, "palad2.wav"},   // the score wraps at 16 bits
+        {TypeHero, 1, 7, 7, "palad2.wav"},       // no points in a deathmatch
+        {TypeHero, 0, 65000, 464, "palad2.wav"}, // the score wraps at 16 bits
     };
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -123,7 +132,10 @@ TEST(Melee, CreatureBlowDamagesPlayersLessOrEqual)
 
 TEST(Melee, ShamanThrowsFromAfarAndStrikesClose)
 {
-    struct Case { int dx; bool throws; };
+    struct Case {
+        int dx;
+        bool throws;
+    };
     const Case cases[] = {{100, true}, {31, true}, {30, false}};
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -157,7 +169,7 @@ TEST(Melee, CorpseMovesToHighestFreeSlotAbove)
             w->ObjectTable[50].active = 0;
             w->ObjectTable[90].active = 0;
         }
-        w->ObjectTable[3].active = 0;   // below the victim: never used for its corpse
+        w->ObjectTable[3].active = 0; // below the victim: never used for its corpse
         GameObject& victim = PlaceOnField(*w, 7, TypeShaman, 20, 20, 3, 0);
         GameObject& hunter = PlaceOnField(*w, 60, TypeOrc, 21, 21);
         hunter.target = 7;

@@ -11,14 +11,17 @@ namespace {
 
 TEST(Movement, PlayerTurnKeys)
 {
-    struct Case { int startFrame; bool left, right; int expectFrame; };
+    struct Case {
+        int startFrame;
+        bool left, right;
+        int expectFrame;
+    };
     const Case cases[] = {
-        {0, true, false, 1},   // facing down, turn left: down-right
-        {0, false, true, 7},   // facing down, turn right: down-left
-        {7, true, false, 0},
-        {3, true, true, 3},    // both keys cancel
-        {8 + 5, false, false, 5},   // a step frame settles to the standing frame
-        {16 + 2, false, true, 9},   // a strike frame comes down one row, turning along with it
+        {0, true, false, 1},                               // facing down, turn left: down-right
+        {0, false, true, 7},                               // facing down, turn right: down-left
+        {7, true, false, 0},           {3, true, true, 3}, // both keys cancel
+        {8 + 5, false, false, 5},                          // a step frame settles to the standing frame
+        {16 + 2, false, true, 9},                          // a strike frame comes down one row, turning along with it
         {24 + 3, true, false, 16 + 4},
     };
     for (const Case& c : cases) {
@@ -41,7 +44,7 @@ TEST(Movement, RespawnedFallenPlayerGetsUpRowByRow)
     p.frame = uint8_t(base + 24 + 1);
     const int expect[] = {16 + 1, 8 + 2, 2, 2};
     for (int tick = 0; tick < 4; ++tick) {
-        w->KeyState[KeysOfPlayer[1].turnLeft] = tick == 1;   // once on the way up
+        w->KeyState[KeysOfPlayer[1].turnLeft] = tick == 1; // once on the way up
         PlayerControls(*w);
         EXPECT_EQ(p.frame, base + expect[tick]) << "tick " << tick;
     }
@@ -49,7 +52,10 @@ TEST(Movement, RespawnedFallenPlayerGetsUpRowByRow)
 
 TEST(Movement, WalkKeysArmTheImpulse)
 {
-    struct Case { bool forward, back; int walk; };
+    struct Case {
+        bool forward, back;
+        int walk;
+    };
     const Case cases[] = {{true, false, 15}, {false, true, 5}, {true, true, 5}, {false, false, 10}};
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -64,10 +70,14 @@ TEST(Movement, WalkKeysArmTheImpulse)
 TEST(Movement, TapWalksFiveStepsForwardOrBack)
 {
     // Forward 5 px per step for players, backward 4; a / 2 rounds down on the diagonals.
-    struct Case { int k; int fx, fy; int bx, by; };
+    struct Case {
+        int k;
+        int fx, fy;
+        int bx, by;
+    };
     const Case cases[] = {
-        {0, 0, 25, 0, -20},   {1, 25, 10, -20, -10}, {2, 25, 0, -20, 0},  {3, 25, -10, -20, 10},
-        {4, 0, -25, 0, 20},   {5, -25, -10, 20, 10}, {6, -25, 0, 20, 0},  {7, -25, 10, 20, -10},
+        {0, 0, 25, 0, -20}, {1, 25, 10, -20, -10}, {2, 25, 0, -20, 0}, {3, 25, -10, -20, 10},
+        {4, 0, -25, 0, 20}, {5, -25, -10, 20, 10}, {6, -25, 0, 20, 0}, {7, -25, 10, 20, -10},
     };
     for (const Case& c : cases) {
         for (const bool forward : {true, false}) {
@@ -90,10 +100,14 @@ TEST(Movement, TapWalksFiveStepsForwardOrBack)
 
 TEST(Movement, StepLengthBySlotAndType)
 {
-    struct Case { int slot; uint8_t type; int forward; };
+    struct Case {
+        int slot;
+        uint8_t type;
+        int forward;
+    };
     const Case cases[] = {
-        {0, TypeHero, 5}, {1, TypeFlyingDemon, 5},   // players step 5 whatever they are
-        {3, TypeFlyingDemon, 7}, {3, TypeOrc, 4}, {3, TypeHero, 4}, {3, TypeLavaDemon, 4},
+        {0, TypeHero, 5},        {1, TypeFlyingDemon, 5}, // players step 5 whatever they are
+        {3, TypeFlyingDemon, 7}, {3, TypeOrc, 4},         {3, TypeHero, 4}, {3, TypeLavaDemon, 4},
     };
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -108,11 +122,15 @@ TEST(Movement, StepLengthBySlotAndType)
 
 TEST(Movement, StepFieldUsesDivisorAndTruncatesTowardZero)
 {
-    struct Case { int32_t x, y; int k; int row, col; };
+    struct Case {
+        int32_t x, y;
+        int k;
+        int row, col;
+    };
     const Case cases[] = {
-        {31, 18, 2, 0, 0},   // ends at (36, 18): (72 + 72) / 145 = 0
-        {32, 18, 2, 1, 0},   // ends at (37, 18): (74 + 72) / 145 = 1
-        {45, 0, 6, 0, 0},    // ends at (40, 0): column -80 / 145 is 0, so the step is allowed
+        {31, 18, 2, 0, 0}, // ends at (36, 18): (72 + 72) / 145 = 0
+        {32, 18, 2, 1, 0}, // ends at (37, 18): (74 + 72) / 145 = 1
+        {45, 0, 6, 0, 0},  // ends at (40, 0): column -80 / 145 is 0, so the step is allowed
     };
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -127,8 +145,16 @@ TEST(Movement, StepFieldUsesDivisorAndTruncatesTowardZero)
 TEST(Movement, CreaturesBlockBySlotOrder)
 {
     // The mover faces right; the blocker stands at the step's end point plus (bx, by).
-    struct Case { const char* what; int mover; uint8_t moverType; int blocker; uint8_t blockerType;
-                  int32_t blockerHealth; int bx, by; bool moves; };
+    struct Case {
+        const char* what;
+        int mover;
+        uint8_t moverType;
+        int blocker;
+        uint8_t blockerType;
+        int32_t blockerHealth;
+        int bx, by;
+        bool moves;
+    };
     const Case cases[] = {
         {"player 1 stops at a creature", 0, TypeHero, 5, TypeOrc, 50, 9, 14, false},
         {"player 1 box is 10 wide", 0, TypeHero, 5, TypeOrc, 50, 10, 0, true},
@@ -164,7 +190,13 @@ TEST(Movement, CreaturesBlockBySlotOrder)
 // blocker's offset (bx, by) is from the player's position before the step; the player faces k.
 TEST(Movement, PlayerOneStepsAwayFromACreatureOnHim)
 {
-    struct Case { const char* what; int k; int bx, by; int slot; bool moves; };
+    struct Case {
+        const char* what;
+        int k;
+        int bx, by;
+        int slot;
+        bool moves;
+    };
     const Case cases[] = {
         {"right from one exactly on him", 2, 0, 0, 5, true},
         {"down from one exactly on him", 0, 0, 0, 5, true},
@@ -189,14 +221,28 @@ TEST(Movement, PlayerOneStepsAwayFromACreatureOnHim)
 
 TEST(Movement, DoorsWaterAndLava)
 {
-    struct Case { uint8_t tile, light; int slot; uint8_t type; bool moves; };
+    struct Case {
+        uint8_t tile, light;
+        int slot;
+        uint8_t type;
+        bool moves;
+    };
     const Case cases[] = {
-        {11, 1, 0, TypeHero, false},  {11, 2, 0, TypeHero, false},   {11, 3, 0, TypeHero, true},
-        {11, 3, 5, TypeOrc, true},    {11, 2, 5, TypeFlyingDemon, false},
-        {4, 1, 0, TypeHero, false},   {4, 1, 5, TypeFlyingDemon, true}, {5, 1, 5, TypeFlyingDemon, true},
-        {5, 1, 5, TypeOrc, false},    {4, 1, 0, TypeFlyingDemon, true},  // a player turned into a flyer
-        {NoField, 1, 5, TypeFlyingDemon, false}, {6, 1, 5, TypeFlyingDemon, false},
-        {13, 1, 0, TypeHero, false},  {18, 1, 0, TypeHero, true},  {100, 1, 5, TypeOrc, true},
+        {11, 1, 0, TypeHero, false},
+        {11, 2, 0, TypeHero, false},
+        {11, 3, 0, TypeHero, true},
+        {11, 3, 5, TypeOrc, true},
+        {11, 2, 5, TypeFlyingDemon, false},
+        {4, 1, 0, TypeHero, false},
+        {4, 1, 5, TypeFlyingDemon, true},
+        {5, 1, 5, TypeFlyingDemon, true},
+        {5, 1, 5, TypeOrc, false},
+        {4, 1, 0, TypeFlyingDemon, true}, // a player turned into a flyer
+        {NoField, 1, 5, TypeFlyingDemon, false},
+        {6, 1, 5, TypeFlyingDemon, false},
+        {13, 1, 0, TypeHero, false},
+        {18, 1, 0, TypeHero, true},
+        {100, 1, 5, TypeOrc, true},
     };
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -205,8 +251,8 @@ TEST(Movement, DoorsWaterAndLava)
         const Field end = WorldToField(m.x + step, m.y);
         SetTile(*w, end.row, end.col, c.tile);
         SetLight(*w, end.row, end.col, c.light);
-        EXPECT_EQ(StepForward(*w, c.slot), c.moves) << "tile " << int(c.tile) << " light " << int(c.light)
-                                                     << " type " << int(c.type);
+        EXPECT_EQ(StepForward(*w, c.slot), c.moves)
+            << "tile " << int(c.tile) << " light " << int(c.light) << " type " << int(c.type);
     }
 }
 
@@ -214,7 +260,7 @@ TEST(Movement, BlockedStepStillCountsSteps)
 {
     auto w = MakeWorld();
     GameObject& o = PlaceOnField(*w, 5, TypeOrc, 20, 20, 2);
-    o.frame = uint8_t(TypeOrc * 28 + 8 + 2);   // mid-stride
+    o.frame = uint8_t(TypeOrc * 28 + 8 + 2); // mid-stride
     const Field end = WorldToField(o.x + 4, o.y);
     SetTile(*w, end.row, end.col, TileWallA);
     const GameObject before = o;
@@ -222,7 +268,7 @@ TEST(Movement, BlockedStepStillCountsSteps)
     EXPECT_FALSE(StepForward(*w, 5));
     EXPECT_FALSE(StepForward(*w, 5));
     EXPECT_EQ(o.stepCount, 3);
-    EXPECT_EQ(o.walkPhase, 2);    // grows whenever the count turns odd
+    EXPECT_EQ(o.walkPhase, 2); // grows whenever the count turns odd
     EXPECT_EQ(o.x, before.x);
     EXPECT_EQ(o.row, before.row);
     EXPECT_EQ(o.frame, TypeOrc * 28 + 2);
@@ -244,11 +290,11 @@ TEST(Movement, PlayerTwoKeepsPushingAndWaitsOutCooldown)
     SetTile(*w, end.row, end.col, TileWallA);
     w->Players[1].walk = 15;
     PlayerWalk(*w, 1);
-    EXPECT_EQ(w->Players[1].walk, 14);   // not cancelled like player 1's
+    EXPECT_EQ(w->Players[1].walk, 14); // not cancelled like player 1's
 
     p2.cooldown = 2;
     PlayerWalk(*w, 1);
-    EXPECT_EQ(w->Players[1].walk, 14);   // waits, not lost
+    EXPECT_EQ(w->Players[1].walk, 14); // waits, not lost
     EXPECT_EQ(p2.stepCount, 1);
 }
 

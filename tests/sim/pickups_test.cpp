@@ -10,25 +10,34 @@ namespace {
 
 TEST(Pickups, ItemEffects)
 {
-    struct Case { uint8_t type; int32_t health; uint8_t mana; uint8_t deathmatch;
-                  int32_t expectHealth; uint8_t expectMana; uint16_t expectScore; uint8_t expectKey;
-                  bool taken; const char* message; };
+    struct Case {
+        uint8_t type;
+        int32_t health;
+        uint8_t mana;
+        uint8_t deathmatch;
+        int32_t expectHealth;
+        uint8_t expectMana;
+        uint16_t expectScore;
+        uint8_t expectKey;
+        bool taken;
+        const char* message;
+    };
     const Case cases[] = {
         {169, 40, 0, 0, 100, 0, 0, 0, true, "Vollständige Heilung!"},
         {170, 100, 0, 0, 100, 0, 500, 0, true, "500 Goldstücke!"},
         {171, 100, 0, 0, 100, 0, 50, 0, true, "50 Goldstücke!"},
         {172, 100, 0, 0, 100, 0, 100, 0, true, "100 Goldstücke!"},
-        {170, 100, 0, 1, 100, 0, 0, 0, true, "500 Goldstücke!"},          // deathmatch: no gold
+        {170, 100, 0, 1, 100, 0, 0, 0, true, "500 Goldstücke!"}, // deathmatch: no gold
         {173, 95, 0, 0, 100, 0, 0, 0, true, "Heilung: 10 Pt."},
         {174, 90, 0, 0, 100, 0, 0, 0, true, "Heilung: 20 Pt."},
         {175, 100, 50, 0, 100, 70, 0, 0, true, "Mana: 20 Pt."},
         {176, 100, 80, 0, 100, 100, 0, 0, true, "Mana: 40 Pt."},
-        {176, 100, 250, 0, 100, 100, 0, 0, true, "Mana: 40 Pt."},         // no byte wrap
+        {176, 100, 250, 0, 100, 100, 0, 0, true, "Mana: 40 Pt."}, // no byte wrap
         {189, 100, 0, 0, 100, 0, 0, 1, true, "Schlüssel gefunden!"},
-        {172, 150, 0, 0, 100, 0, 100, 0, true, "100 Goldstücke!"},        // any item brings 150 down
+        {172, 150, 0, 0, 100, 0, 100, 0, true, "100 Goldstücke!"}, // any item brings 150 down
         {189, 150, 0, 0, 100, 0, 0, 1, true, "Schlüssel gefunden!"},
         {200, 150, 0, 0, 100, 0, 0, 0, true, ""},
-        {178, 150, 0, 0, 150, 0, 0, 0, false, ""},                         // a fireball is no item
+        {178, 150, 0, 0, 150, 0, 0, 0, false, ""}, // a fireball is no item
         {188, 100, 0, 0, 100, 0, 0, 0, false, ""},
         {168, 100, 0, 0, 100, 0, 0, 0, false, ""},
     };
@@ -72,8 +81,8 @@ TEST(Pickups, PlayerOneFirstAndPlayerTwoOnlyWhenPresent)
         auto w = MakeWorld();
         GameObject& p1 = PlaceOnField(*w, 0, TypeHero, 20, 20);
         PlaceAt(*w, 1, TypeWarrioress, p1.x, p1.y + 25).active = present;
-        PlaceAt(*w, 3, TypeGold100, p1.x, p1.y + 12);   // under both players
-        PlaceAt(*w, 4, TypeKey, p1.x, p1.y + 50);       // under player 2 only
+        PlaceAt(*w, 3, TypeGold100, p1.x, p1.y + 12); // under both players
+        PlaceAt(*w, 4, TypeKey, p1.x, p1.y + 50);     // under player 2 only
         CollectItems(*w);
         EXPECT_EQ(w->Players[0].score, 100);
         EXPECT_EQ(w->Players[1].score, 0);
@@ -85,7 +94,13 @@ TEST(Pickups, PlayerOneFirstAndPlayerTwoOnlyWhenPresent)
 // 100 in a slot left to his corpse. Player 2 likewise.
 TEST(Pickups, OnlyAnActiveLivingPlayerTakes)
 {
-    struct Case { const char* what; int player; uint8_t active; int32_t health; bool taken; };
+    struct Case {
+        const char* what;
+        int player;
+        uint8_t active;
+        int32_t health;
+        bool taken;
+    };
     const Case cases[] = {
         {"player 1 alive", 0, 1, 1, true},
         {"player 1 fell, slot left to the corpse", 0, 0, -5, false},

@@ -39,25 +39,54 @@ TEST(PlayerNumbers, ANumberThatNamesNoPlayerChangesNothing)
 {
     const struct {
         const char* rule;
-        std::function<bool(WorldState&, int)> call;   // true: the rule answered as for a player
+        std::function<bool(WorldState&, int)> call; // true: the rule answered as for a player
     } rules[] = {
         {"StandsBelowStairs", [](WorldState& w, int p) { return StandsBelowStairs(w, p); }},
         {"StairsQuestionDue", [](WorldState& w, int p) { return StairsQuestionDue(w, p); }},
-        {"LowerStairsDelay", [](WorldState& w, int p) { LowerStairsDelay(w, p); return false; }},
+        {"LowerStairsDelay",
+         [](WorldState& w, int p) {
+             LowerStairsDelay(w, p);
+             return false;
+         }},
         {"HasFallen", [](WorldState& w, int p) { return HasFallen(w, p); }},
         {"HalfBanner", [](WorldState& w, int p) { return HalfBanner(w, p) != nullptr; }},
-        {"AddTreasurePoints", [](WorldState& w, int p) { AddTreasurePoints(w, p, 100); return false; }},
-        {"ScoreClimb", [](WorldState& w, int p) { ScoreClimb(w, p); return false; }},
-        {"RespawnFallenPlayer", [](WorldState& w, int p) { RespawnFallenPlayer(w, p); return false; }},
-        {"CountDownCooldown", [](WorldState& w, int p) { CountDownCooldown(w, p); return false; }},
-        {"PlayerWalk", [](WorldState& w, int p) { PlayerWalk(w, p); return false; }},
-        {"SwordBlow", [](WorldState& w, int p) { SwordBlow(w, p); return false; }},
+        {"AddTreasurePoints",
+         [](WorldState& w, int p) {
+             AddTreasurePoints(w, p, 100);
+             return false;
+         }},
+        {"ScoreClimb",
+         [](WorldState& w, int p) {
+             ScoreClimb(w, p);
+             return false;
+         }},
+        {"RespawnFallenPlayer",
+         [](WorldState& w, int p) {
+             RespawnFallenPlayer(w, p);
+             return false;
+         }},
+        {"CountDownCooldown",
+         [](WorldState& w, int p) {
+             CountDownCooldown(w, p);
+             return false;
+         }},
+        {"PlayerWalk",
+         [](WorldState& w, int p) {
+             PlayerWalk(w, p);
+             return false;
+         }},
+        {"SwordBlow",
+         [](WorldState& w, int p) {
+             SwordBlow(w, p);
+             return false;
+         }},
         {"CastSpell", [](WorldState& w, int p) { return CastSpell(w, p); }},
     };
     for (const bool deathmatch : {false, true})
         for (const auto& r : rules)
             for (const int nobody : {2, 3, -1}) {
-                SCOPED_TRACE(testing::Message() << r.rule << " for " << nobody << (deathmatch ? " in a deathmatch" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << r.rule << " for " << nobody << (deathmatch ? " in a deathmatch" : ""));
                 auto w = BusyPlayers(deathmatch);
                 auto before = std::make_unique<WorldState>();
                 std::memcpy(before.get(), w.get(), sizeof(WorldState));

@@ -33,15 +33,18 @@ TEST(Robustness, FacingOfAnyFrameAndType)
 
 TEST(Robustness, HostileObjectsThroughManyTicks)
 {
-    struct Hostile { uint8_t type, frame, target, strength, cooldown; int32_t x, y, row, col, health; };
+    struct Hostile {
+        uint8_t type, frame, target, strength, cooldown;
+        int32_t x, y, row, col, health;
+    };
     const Hostile table[] = {
         {0, 255, 250, 255, 0, 0, 0, -5, -5, 100},
         {200, 255, 250, 8, 0, 100, 100, 5000, 5000, 100},
-        {5, 3, 254, 254, 0, 50, 60, 10, 10, 0},              // a lava demon "waiting" with a low frame
-        {9, 255, 101, 200, 1, 200, 300, 3, 4, INT32_MIN},   // type 9 counts as a creature
+        {5, 3, 254, 254, 0, 50, 60, 10, 10, 0},           // a lava demon "waiting" with a low frame
+        {9, 255, 101, 200, 1, 200, 300, 3, 4, INT32_MIN}, // type 9 counts as a creature
         {4, 0, 0, 255, 0, INT32_MAX, INT32_MAX, 5, 5, INT32_MAX},
         {2, 70, 100, 7, 0, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MAX, 20},
-        {TypeFireball, 178, 255, 200, 0, 300, 300, -5, 5000, 0},   // flight direction beyond 0..7
+        {TypeFireball, 178, 255, 200, 0, 300, 300, -5, 5000, 0}, // flight direction beyond 0..7
         {TypeMeteor, 0, 255, 3, 0, INT32_MAX - 3, 100, 8, 8, 0},
         {TypeSmoke, 255, 255, 0, 0, INT32_MIN + 1, 0, 5000, -5, 0},
         {TypeSparkle, 0, 255, 0, 0, 0, INT32_MIN + 5, 1, 1, 0},

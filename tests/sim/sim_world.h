@@ -30,8 +30,7 @@ inline std::unique_ptr<WorldState> MakeWorld(int floorSize = 40)
 }
 
 // A standing object facing k at exact world pixels; its field is where those pixels lie.
-inline GameObject& PlaceAt(WorldState& w, int slot, uint8_t type, int32_t x, int32_t y, int k = 0,
-                           int32_t health = 100)
+inline GameObject& PlaceAt(WorldState& w, int slot, uint8_t type, int32_t x, int32_t y, int k = 0, int32_t health = 100)
 {
     GameObject& o = w.ObjectTable[slot];
     o = GameObject{};

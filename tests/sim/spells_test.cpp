@@ -51,13 +51,17 @@ TEST(Spells, FireRingNeedsFifteenMana)
 
 TEST(Spells, HealCapsAtHundredAndSparklesHigh)
 {
-    struct Case { int32_t health; bool room; int32_t expect; };
+    struct Case {
+        int32_t health;
+        bool room;
+        int32_t expect;
+    };
     const Case cases[] = {{95, true, 100}, {100, true, 100}, {50, true, 60}, {130, true, 100}, {95, false, 100}};
     for (const Case& c : cases) {
         auto w = MakeWorld();
         if (!c.room) {
             FillSlots(*w);
-            w->ObjectTable[2].active = 0;   // the sparkle takes only slots above 2
+            w->ObjectTable[2].active = 0; // the sparkle takes only slots above 2
         }
         GameObject& p = PlaceOnField(*w, 0, TypeHero, 20, 20, 0, c.health);
         w->Players[0].mana = 100;
@@ -90,7 +94,7 @@ TEST(Spells, MeteorLeavesSmokeWhereItWas)
         const GameObject& meteor = w->ObjectTable[2];
         EXPECT_EQ(meteor.x, x0 + 12 * tick);
         EXPECT_EQ(meteor.y, y0);
-        const GameObject& puff = w->ObjectTable[2 + tick];   // the newest puff, not drifted yet
+        const GameObject& puff = w->ObjectTable[2 + tick]; // the newest puff, not drifted yet
         EXPECT_EQ(puff.type, TypeSmoke);
         EXPECT_EQ(puff.frame, 180);
         EXPECT_EQ(puff.x, x0 + 12 * (tick - 1));
@@ -140,8 +144,8 @@ TEST(Spells, ShotOffTheEdgeLeavesNothingOffTheMap)
     for (int r = 0; r < MapSize; ++r)
         for (int c = 0; c < MapSize; ++c)
             SetTile(*w, r, c, TileFloor0);
-    PlaceOnField(*w, 0, TypeHero, 97, 50, 1);   // facing 1: along the row, toward row 100
-    w->ObjectTable[2].target = 155;                              // left in a free slot by a level file
+    PlaceOnField(*w, 0, TypeHero, 97, 50, 1); // facing 1: along the row, toward row 100
+    w->ObjectTable[2].target = 155;           // left in a free slot by a level file
     w->Players[0].mana = 5;
     ASSERT_TRUE(CastSpell(*w, 0));
     EXPECT_EQ(w->ObjectTable[2].target, NoTarget);
@@ -157,15 +161,19 @@ TEST(Spells, ShotOffTheEdgeLeavesNothingOffTheMap)
 
 TEST(Spells, ProjectileHitsEveryOverlappedObject)
 {
-    struct Case { uint8_t kind; int32_t damage; int32_t secondPlayerHealth; };
+    struct Case {
+        uint8_t kind;
+        int32_t damage;
+        int32_t secondPlayerHealth;
+    };
     const Case cases[] = {{TypeFireball, 10, 100}, {TypeMeteor, 20, 100}, {TypeFireball, 10, 3}};
     for (const Case& c : cases) {
         auto w = MakeWorld();
         GameObject& p1 = PlaceOnField(*w, 0, TypeHero, 20, 20, 2);
         LaunchProjectile(*w, 0, c.kind, 2);
-        const int32_t hx = p1.x + 12, hy = p1.y - 30;   // where it will be after its step
+        const int32_t hx = p1.x + 12, hy = p1.y - 30; // where it will be after its step
         p1.x = hx;
-        p1.y = hy;   // the owner in the way is never hit
+        p1.y = hy; // the owner in the way is never hit
         GameObject& p2 = PlaceAt(*w, 1, TypeWarrioress, hx, hy + 5, 0, c.secondPlayerHealth);
         GameObject& a = PlaceAt(*w, 5, TypeOrc, hx, hy);
         GameObject& b = PlaceAt(*w, 6, TypeShaman, hx + 19, hy + 29);
@@ -196,7 +204,10 @@ TEST(Spells, ProjectileHitsEveryOverlappedObject)
 
 TEST(Spells, CastWithoutFreeSlotStillCosts)
 {
-    struct Case { uint8_t spell; uint8_t manaLeft; };
+    struct Case {
+        uint8_t spell;
+        uint8_t manaLeft;
+    };
     const Case cases[] = {{0, 95}, {1, 95}, {3, 85}, {4, 85}};
     for (const Case& c : cases) {
         auto w = MakeWorld();
@@ -213,7 +224,11 @@ TEST(Spells, CastWithoutFreeSlotStillCosts)
 
 TEST(Spells, FireballFlickersBySlotAndTick)
 {
-    struct Case { int slot; uint8_t frameCounter; uint8_t frame; };
+    struct Case {
+        int slot;
+        uint8_t frameCounter;
+        uint8_t frame;
+    };
     const Case cases[] = {{2, 0, 178}, {2, 1, 177}, {3, 1, 178}, {3, 14, 177}};
     for (const Case& c : cases) {
         auto w = MakeWorld();

@@ -15,7 +15,8 @@ LevelImage SmallLevel()
     LevelImage image;
     for (int row = 0; row < MapSize; ++row)
         for (int col = 0; col < MapSize; ++col)
-            image.tiles[FieldIndex(row, col)] = (row >= 2 && row <= 30 && col >= 2 && col <= 30) ? TileFloor0 : TileNoField;
+            image.tiles[FieldIndex(row, col)] =
+                (row >= 2 && row <= 30 && col >= 2 && col <= 30) ? TileFloor0 : TileNoField;
     image.tiles[FieldIndex(5, 20)] = TileStairs;
     PlaceNewObject(image.objects[0], TypeHero, 3, 10, 10);
     PlaceNewObject(image.objects[1], TypeHero, 3, 10, 11);

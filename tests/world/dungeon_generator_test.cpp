@@ -61,7 +61,8 @@ TEST(GenerateDungeon, SizeFourGivesTwelveConnectedCellsJoinedByCorridors)
             for (const auto& s : steps) {
                 const int nr = r + s[0];
                 const int nc = c + s[1];
-                if (nr < 0 || nr >= DungeonGridCells || nc < 0 || nc >= DungeonGridCells || seen[nr][nc] || !Marked(p, nr, nc))
+                if (nr < 0 || nr >= DungeonGridCells || nc < 0 || nc >= DungeonGridCells || seen[nr][nc] ||
+                    !Marked(p, nr, nc))
                     continue;
                 seen[nr][nc] = true;
                 open.push_back({nr, nc});
@@ -173,8 +174,9 @@ TEST(GenerateDungeon, CreaturesStandOnFreeFieldsAndFitTheSize)
 {
     const struct {
         uint8_t size;
-        uint32_t allowedTypes;   // bit per type
-    } cases[] = {{1, 1u << TypeShaman}, {2, (1u << TypeShaman) | (1u << TypeOrc) | (1u << TypeFlyingDemon)}, {5, 0x3Fu}};
+        uint32_t allowedTypes; // bit per type
+    } cases[] = {
+        {1, 1u << TypeShaman}, {2, (1u << TypeShaman) | (1u << TypeOrc) | (1u << TypeFlyingDemon)}, {5, 0x3Fu}};
     for (const auto& c : cases) {
         int creatures = 0;
         for (const uint64_t seed : Seeds) {
@@ -233,13 +235,16 @@ TEST(GenerateDungeon, NoCreatureStandsOnOrBesideLavaOverManyDungeons)
 // object records as a level file holds them.
 TEST(GenerateDungeon, PinnedDungeons)
 {
-    struct Case { uint8_t size, torches; uint64_t seed; uint64_t digest; };
+    struct Case {
+        uint8_t size, torches;
+        uint64_t seed;
+        uint64_t digest;
+    };
     const Case cases[] = {
-        {0, 0, 5u, 0xf99e6d1e5829f812u},   {1, 1, 3u, 0x041d491aba87199eu},
-        {2, 0, 77u, 0xbf5a7f345faf3dbdu},  {3, 1, 42u, 0xdef752b2b1411438u},
-        {4, 0, 1u, 0x47ade674c64f6243u},   {4, 1, 2u, 0x9b1a69a1b07d4520u},
-        {4, 0, 0xDEADBEEFu, 0xbe971046245c01d0u}, {5, 1, 1234u, 0x390a08a058b5f4b4u},
-        {12, 0, 9u, 0x271d9c063bdd3395u},  {58, 1, 7u, 0x2aa8da45ccfc8011u},
+        {0, 0, 5u, 0xf99e6d1e5829f812u},          {1, 1, 3u, 0x041d491aba87199eu},    {2, 0, 77u, 0xbf5a7f345faf3dbdu},
+        {3, 1, 42u, 0xdef752b2b1411438u},         {4, 0, 1u, 0x47ade674c64f6243u},    {4, 1, 2u, 0x9b1a69a1b07d4520u},
+        {4, 0, 0xDEADBEEFu, 0xbe971046245c01d0u}, {5, 1, 1234u, 0x390a08a058b5f4b4u}, {12, 0, 9u, 0x271d9c063bdd3395u},
+        {58, 1, 7u, 0x2aa8da45ccfc8011u},
     };
     for (const Case& c : cases) {
         auto w = std::make_unique<WorldState>();

@@ -53,7 +53,7 @@ struct ScratchFolder {
 TEST(FileLayout, LevelFile)
 {
     std::vector<uint8_t> b(LevelFileBytes, 0);
-    b[5 * 101 + 20] = 13;                           // stairs at (5, 20)
+    b[5 * 101 + 20] = 13; // stairs at (5, 20)
     const size_t slot3 = 10201 + 3 * 52;
     b[slot3 + 12] = 1;
     Put32(b, slot3 + 4, -1234);
@@ -89,14 +89,14 @@ TEST(FileLayout, LevelFile)
 TEST(FileLayout, SaveFile)
 {
     std::vector<uint8_t> b(SaveFileBytes, 0);
-    b[0] = 1;                                       // Deathmatch
-    b[1] = 9;                                       // LevelNumber
-    b[2] = 55;                                      // player 1's mana
-    b[28 + 3] = 4;                                  // player 2's spell
-    Put16(b, 28 + 4, 54321);                        // player 2's score
+    b[0] = 1;                // Deathmatch
+    b[1] = 9;                // LevelNumber
+    b[2] = 55;               // player 1's mana
+    b[28 + 3] = 4;           // player 2's spell
+    Put16(b, 28 + 4, 54321); // player 2's score
     PutText(b, 28 + 9, "Zweite");
-    b[54] = 13;                                     // FrameCounter
-    b[55 + 100 * 101 + 100] = 11;                   // the last field
+    b[54] = 13;                   // FrameCounter
+    b[55 + 100 * 101 + 100] = 11; // the last field
     const size_t slot1 = 10256 + 52;
     b[slot1 + 12] = 1;
     Put32(b, slot1 + 24, 42);
@@ -126,7 +126,7 @@ TEST(FileLayout, HiscoreFile)
         PutText(b, e, "Platz " + std::to_string(i));
         Put16(b, e + 16, uint16_t(60000 - 1000 * i));
         b[e + 18] = uint8_t(i + 1);
-        b[e + 19] = 0xA0;                           // the padding byte is kept as it is
+        b[e + 19] = 0xA0; // the padding byte is kept as it is
     }
     ScratchFolder dir;
     WriteFileSafely(dir.File("hiscore.ek"), b);

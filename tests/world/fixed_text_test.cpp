@@ -21,7 +21,7 @@ TEST(FixedText, AFullBufferLeavesOffWholeCharacters)
     struct Case {
         const char* label;
         const char* utf8;
-        const char* cp1252;   // appended after utf8
+        const char* cp1252; // appended after utf8
         const char* expected;
     };
     const Case cases[] = {

@@ -53,7 +53,10 @@ TEST(Hiscores, DefaultTable)
 
 TEST(Hiscores, Insertion)
 {
-    struct Case { uint16_t score; int at; };   // at -1: not entered
+    struct Case {
+        uint16_t score;
+        int at;
+    }; // at -1: not entered
     const Case cases[] = {{206, -1}, {207, 9}, {2000, 0}, {0, -1}, {1133, 1}};
     for (const Case& c : cases) {
         WorldState w = WorldWithDefaults();
@@ -90,7 +93,7 @@ TEST(Hiscores, FileRoundTripsNamesAndTable)
 {
     TempDir dir;
     WorldState w = WorldWithDefaults();
-    w.Players[0].name.Set("F\xFCnfzehnZeichen");   // 15 characters, one of them an umlaut
+    w.Players[0].name.Set("F\xFCnfzehnZeichen"); // 15 characters, one of them an umlaut
     w.Players[1].name.Set("");
     WriteHiscores(w, dir.File("hiscore.ek"));
     EXPECT_EQ(fs::file_size(dir.File("hiscore.ek")), 252u);
@@ -120,7 +123,10 @@ TEST(Hiscores, MissingFileStartsWithTheDefaults)
 // names are taken only from a whole file.
 TEST(Hiscores, ShortFileKeepsItsWholeEntries)
 {
-    struct Case { size_t bytes; int whole; };
+    struct Case {
+        size_t bytes;
+        int whole;
+    };
     const Case cases[] = {{0, 0}, {31, 0}, {32, 0}, {51, 0}, {52, 1}, {111, 3}, {251, 10}};
     std::vector<uint8_t> full(HiscoreFileBytes, 0);
     full[0] = 3;
@@ -164,9 +170,9 @@ TEST(Hiscores, DamagedEntriesComeFromTheDefaults)
 {
     std::vector<uint8_t> b(HiscoreFileBytes, 0);
     for (int i = 0; i < HiscoreEntries; ++i)
-        b[32 + i * 20 + 16] = uint8_t(100 - i);   // 100 points down to 90
-    b[32 + 2 * 20] = 16;                            // entry 2: a name of 16 characters
-    b[32 + 5 * 20 + 17] = 1;                        // entry 5: 351 points below 98
+        b[32 + i * 20 + 16] = uint8_t(100 - i); // 100 points down to 90
+    b[32 + 2 * 20] = 16;                        // entry 2: a name of 16 characters
+    b[32 + 5 * 20 + 17] = 1;                    // entry 5: 351 points below 98
     WorldState w;
     const HiscoreRead read = DecodeHiscores(w, b);
     EXPECT_EQ(read.damagedEntries, 2);
@@ -184,7 +190,7 @@ TEST(Hiscores, DamagedEntriesComeFromTheDefaults)
 TEST(Hiscores, ShortFileTableStaysBestFirst)
 {
     std::vector<uint8_t> b(32 + 2 * 20, 0);
-    b[32 + 16] = 200;   // entry 0: 200 points, entry 1: 0 points
+    b[32 + 16] = 200; // entry 0: 200 points, entry 1: 0 points
     WorldState w;
     DecodeHiscores(w, b);
     const int scores[HiscoreEntries] = {927, 824, 721, 618, 515, 412, 309, 206, 200, 103, 0};

@@ -58,7 +58,7 @@ TEST(PlaceAtRandomFloor, FindsTheOnlyOpenField)
 {
     auto w = RockWorld();
     FloorCross(*w, 77, 33, 3);
-    SetTile(*w, 20, 20, TileFloor0);   // floor, but walled in
+    SetTile(*w, 20, 20, TileFloor0); // floor, but walled in
     SeedRandom(w->Random, 5);
     ASSERT_TRUE(PlaceAtRandomFloor(*w, 1));
     const GameObject& o = w->ObjectTable[1];
@@ -78,7 +78,7 @@ TEST(PlaceAtRandomFloor, GivesUpWhereNoFieldQualifies)
         SCOPED_TRACE(c.label);
         auto w = RockWorld();
         FloorCross(*w, c.row, c.col, 0);
-        SetTile(*w, 60, 60, TileWater);   // water is no floor
+        SetTile(*w, 60, 60, TileWater); // water is no floor
         FloorCross(*w, 60, 60, 4);
         w->ObjectTable[0].row = 9;
         w->ObjectTable[0].x = 1234;

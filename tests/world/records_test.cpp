@@ -34,12 +34,14 @@ TEST(Records, EveryByteSurvivesReadAndWrite)
 TEST(Records, FieldsSitAtTheirFileOffsets)
 {
     std::vector<uint8_t> bytes(GameObjectBytes, 0);
-    bytes[4] = 0x10;                     // x = 0x10, little-endian
-    bytes[24] = 0xFF; bytes[25] = 0xFF;  // health = -1
-    bytes[26] = 0xFF; bytes[27] = 0xFF;
-    bytes[36] = 100;                     // col
-    bytes[49] = 189;                     // type
-    bytes[51] = 255;                     // target
+    bytes[4] = 0x10; // x = 0x10, little-endian
+    bytes[24] = 0xFF;
+    bytes[25] = 0xFF; // health = -1
+    bytes[26] = 0xFF;
+    bytes[27] = 0xFF;
+    bytes[36] = 100; // col
+    bytes[49] = 189; // type
+    bytes[51] = 255; // target
     GameObject o;
     ReadRecord(bytes.data(), o);
     EXPECT_EQ(o.x, 0x10);
@@ -49,8 +51,13 @@ TEST(Records, FieldsSitAtTheirFileOffsets)
     EXPECT_EQ(o.target, NoTarget);
 
     std::vector<uint8_t> ps(PlayerStateBytes, 0);
-    ps[4] = 0xE2; ps[5] = 0x04;          // score 1250
-    ps[9] = 4; ps[10] = 'H'; ps[11] = 'e'; ps[12] = 'l'; ps[13] = 'd';
+    ps[4] = 0xE2;
+    ps[5] = 0x04; // score 1250
+    ps[9] = 4;
+    ps[10] = 'H';
+    ps[11] = 'e';
+    ps[12] = 'l';
+    ps[13] = 'd';
     PlayerState p;
     ReadRecord(ps.data(), p);
     EXPECT_EQ(p.score, 1250);
@@ -60,7 +67,7 @@ TEST(Records, FieldsSitAtTheirFileOffsets)
 TEST(CountedStrings, LengthBeyondTheSlotIsNeverRead)
 {
     Name16 n;
-    n.bytes[0] = 200;   // a hostile length byte
+    n.bytes[0] = 200; // a hostile length byte
     EXPECT_EQ(n.Length(), 15);
     n.Set("a name far longer than fifteen");
     EXPECT_EQ(n.View(), "a name far long");

@@ -27,7 +27,10 @@ struct Folder {
     }
     ~Folder() { fs::remove_all(path); }
     std::string File(const std::string& name) const { return (path / name).string(); }
-    void Put(const std::string& name, const std::string& text) const { std::ofstream(File(name), std::ios::binary) << text; }
+    void Put(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(File(name), std::ios::binary) << text;
+    }
     std::string Get(const std::string& name) const
     {
         std::ifstream in(File(name), std::ios::binary);
@@ -66,9 +69,9 @@ TEST(SafeFile, PlantedFilesAndLinksStayAsTheyWere)
     fs::create_symlink(d.File("opfer"), d.File("keep.sav.tmp2"));
     fs::create_symlink(d.File("opfer"), d.File(".emberkeep-00000000.tmp"));
     d.Put("echt.sav", "alt");
-    fs::create_symlink("echt.sav", d.File("link.sav"));   // relative, as a player makes it
+    fs::create_symlink("echt.sav", d.File("link.sav")); // relative, as a player makes it
     fs::create_symlink("link.sav", d.File("kette.sav"));
-    fs::create_symlink("neu.sav", d.File("vorbestellt.sav"));   // a link to a file not made yet
+    fs::create_symlink("neu.sav", d.File("vorbestellt.sav")); // a link to a file not made yet
 
     WriteFileSafely(d.File("keep.sav"), NewBytes);
     WriteFileSafely(d.File("kette.sav"), NewBytes);
@@ -81,8 +84,15 @@ TEST(SafeFile, PlantedFilesAndLinksStayAsTheyWere)
     EXPECT_TRUE(fs::is_symlink(d.File("kette.sav")));
     EXPECT_EQ(d.Get("neu.sav"), "neu");
     EXPECT_TRUE(fs::is_symlink(d.File("vorbestellt.sav")));
-    const std::vector<std::string> expected = {".emberkeep-00000000.tmp", "echt.sav", "keep.sav", "keep.sav.tmp",
-                                               "keep.sav.tmp2", "kette.sav", "link.sav", "neu.sav", "opfer",
+    const std::vector<std::string> expected = {".emberkeep-00000000.tmp",
+                                               "echt.sav",
+                                               "keep.sav",
+                                               "keep.sav.tmp",
+                                               "keep.sav.tmp2",
+                                               "kette.sav",
+                                               "link.sav",
+                                               "neu.sav",
+                                               "opfer",
                                                "vorbestellt.sav"};
     EXPECT_EQ(d.Names(), expected);
 }
@@ -172,7 +182,7 @@ TEST(SafeFile, FailedWriteLeavesNothingBehind)
     d.Put("spiel.sav", "alt");
     // The file size limit makes the write itself fail (and the signal it raises is ignored).
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old {};
+    rlimit old{};
     ::getrlimit(RLIMIT_FSIZE, &old);
     rlimit tiny = old;
     tiny.rlim_cur = 2;
@@ -215,7 +225,10 @@ TEST(SafeFile, ErrorsNameTheRightFile)
     ASSERT_EQ(::mkfifo(d.File("rohr.sav").c_str(), 0600), 0);
     fs::create_symlink("kreis2.sav", d.File("kreis1.sav"));
     fs::create_symlink("kreis1.sav", d.File("kreis2.sav"));
-    struct Case { std::string path; std::string expect; };
+    struct Case {
+        std::string path;
+        std::string expect;
+    };
     const Case cases[] = {
         {d.File("ordner.sav"), "\"" + d.File("ordner.sav") + "\" kann nicht geschrieben werden: Das ist ein Ordner"},
         {d.File("rohr.sav"), "\"" + d.File("rohr.sav") + "\" kann nicht geschrieben werden: Das ist keine gewöhnliche"},
@@ -233,8 +246,8 @@ TEST(SafeFile, ErrorsNameTheRightFile)
 // The system's error texts reach the player in German, the rare ones as a number.
 TEST(SafeFile, SystemErrorsInGerman)
 {
-    for (const int err : {ENOENT, EACCES, EPERM, EISDIR, ENOTDIR, ENAMETOOLONG, ENOSPC, EDQUOT, EFBIG, EROFS, EIO,
-                          ENXIO, ENODEV, ELOOP, EEXIST, EBUSY, ETXTBSY, EMFILE, ENFILE, ENOMEM, EXDEV, EINVAL})
+    for (const int err : {ENOENT, EACCES, EPERM, EISDIR, ENOTDIR, ENAMETOOLONG, ENOSPC, EDQUOT, EFBIG,  EROFS, EIO,
+                          ENXIO,  ENODEV, ELOOP, EEXIST, EBUSY,   ETXTBSY,      EMFILE, ENFILE, ENOMEM, EXDEV, EINVAL})
         EXPECT_EQ(SystemErrorText(err).find("Systemfehler"), std::string::npos) << err;
     EXPECT_EQ(SystemErrorText(EDOM), "Systemfehler Nummer " + std::to_string(EDOM) + ".");
 }

@@ -13,7 +13,7 @@ TEST(Cp1252, GermanTextRoundTrips)
     const std::string utf8 = "Schlüssel gefunden! Größe: 5 € – „Ähre“";
     const std::string bytes = Utf8ToCp1252(utf8);
     EXPECT_EQ(bytes.size(), 39u);
-    EXPECT_EQ(uint8_t(bytes[4]), 0xFC);   // ü
+    EXPECT_EQ(uint8_t(bytes[4]), 0xFC); // ü
     EXPECT_EQ(Cp1252ToUtf8(bytes), utf8);
 }
 
@@ -24,7 +24,7 @@ TEST(Cp1252, EveryByteSurvivesAndStrangersBecomeQuestionMarks)
         all += char(b);
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
     EXPECT_EQ(Utf8ToCp1252("日本"), "??");
-    EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");   // a cut sequence
+    EXPECT_EQ(Utf8ToCp1252("\xC3"), "?"); // a cut sequence
 }
 
 // Malformed UTF-8 from a typed name or a level source gives U+FFFD and moves one byte on, so the next
@@ -42,8 +42,14 @@ TEST(Cp1252, DecodingUtf8StepsOverMalformedBytes)
         {"three bytes", "\xE2\x82\xAC", U'€', 3},
         {"four bytes", "\xF0\x9F\x94\xA5", char32_t(0x1F525), 4},
         {"cut sequence", "\xE2\x82", 0xFFFD, 1},
-        {"stray continuation", "\x80" "A", 0xFFFD, 1},
-        {"bad continuation", "\xC3" "A", 0xFFFD, 1},
+        {"stray continuation",
+         "\x80"
+         "A",
+         0xFFFD, 1},
+        {"bad continuation",
+         "\xC3"
+         "A",
+         0xFFFD, 1},
         {"no such lead byte", "\xF8\x88\x80\x80\x80", 0xFFFD, 1},
         {"lead byte 0xFF", "\xFF", 0xFFFD, 1},
     };
@@ -59,9 +65,9 @@ TEST(Cp1252, CodePointsWithAndWithoutAByte)
 {
     const struct {
         char32_t cp;
-        int byte;   // -1: none
-    } cases[] = {{U'a', 'a'}, {U'ß', 0xDF}, {U'€', 0x80}, {U'„', 0x84}, {0x0081, 0x81},
-                 {0x0080, -1}, {U'→', -1}, {0x1F525, -1}};
+        int byte; // -1: none
+    } cases[] = {{U'a', 'a'},    {U'ß', 0xDF}, {U'€', 0x80}, {U'„', 0x84},
+                 {0x0081, 0x81}, {0x0080, -1}, {U'→', -1},   {0x1F525, -1}};
     for (const auto& c : cases) {
         char byte = 0;
         const bool has = CodePointToCp1252(c.cp, byte);
@@ -111,7 +117,7 @@ TEST(CountedString, AppendStopsAtTheSlotsEnd)
 {
     CheckAppendStopsAtTheSlotsEnd<2>();
     CheckAppendStopsAtTheSlotsEnd<17>();
-    CheckAppendStopsAtTheSlotsEnd<64>();   // the cheat buffer's slot
+    CheckAppendStopsAtTheSlotsEnd<64>(); // the cheat buffer's slot
 }
 
 } // namespace

@@ -41,8 +41,8 @@ bool ParseWhole(std::string_view s, T& v)
 bool ParseSize(std::string_view s, int32_t& w, int32_t& h)
 {
     const size_t x = s.find('x');
-    return x != std::string_view::npos && ParseWhole(s.substr(0, x), w) && ParseWhole(s.substr(x + 1), h) &&
-           w > 0 && h > 0 && w <= 8192 && h <= 8192;
+    return x != std::string_view::npos && ParseWhole(s.substr(0, x), w) && ParseWhole(s.substr(x + 1), h) && w > 0 &&
+           h > 0 && w <= 8192 && h <= 8192;
 }
 
 bool ParseZoom(std::string_view s, uint8_t& zoom)
@@ -59,10 +59,7 @@ bool ParseZoom(std::string_view s, uint8_t& zoom)
 }
 
 // Output and script paths are meant from where the command was given, not from the game folder.
-std::string FromHere(const std::string& path)
-{
-    return path.empty() ? path : fs::absolute(path).string();
-}
+std::string FromHere(const std::string& path) { return path.empty() ? path : fs::absolute(path).string(); }
 
 bool ReadScript(const std::string& path, Script& script)
 {
@@ -98,8 +95,8 @@ void ReportWindows(const ScriptedPlatform& p)
         if (s.kind == WindowKind::Error)
             std::cerr << "Timer-Ereignis " << s.tick << ": Fehlerfenster: " << s.text << "\n";
         else if (!s.answered)
-            std::cerr << "Timer-Ereignis " << s.tick << ": " << WindowKindName(s.kind) << " ohne vorbereitete Antwort: " << s.text
-                      << "\n";
+            std::cerr << "Timer-Ereignis " << s.tick << ": " << WindowKindName(s.kind)
+                      << " ohne vorbereitete Antwort: " << s.text << "\n";
     }
 }
 
@@ -205,11 +202,10 @@ std::string HeadlessHelpText()
 
 bool ParseHeadlessArguments(int argc, const char* const* argv, HeadlessCommand& out, std::string& error)
 {
-    static constexpr std::string_view ValueOptions[] = {"--game-dir", "--data-dir", "--replay-dir", "--seed",
-                                                         "--size", "--screen", "--zoom", "--script",
-                                                         "--ticks", "--png", "--dump", "--digests",
-                                                         "--host", "--join", "--lost-after",
-                                                         "--record", "--play-replay"};
+    static constexpr std::string_view ValueOptions[] = {
+        "--game-dir", "--data-dir", "--replay-dir", "--seed",   "--size",       "--screen",
+        "--zoom",     "--script",   "--ticks",      "--png",    "--dump",       "--digests",
+        "--host",     "--join",     "--lost-after", "--record", "--play-replay"};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--lenient-music") {
@@ -348,7 +344,8 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     std::error_code ec;
     fs::current_path(runDir, ec);
     if (ec) {
-        std::cerr << "emberkeep-headless: der Ordner " << runDir << " kann nicht betreten werden: " << SystemErrorText(ec.value()) << "\n";
+        std::cerr << "emberkeep-headless: der Ordner " << runDir
+                  << " kann nicht betreten werden: " << SystemErrorText(ec.value()) << "\n";
         return ExitBadInput;
     }
 
@@ -359,7 +356,7 @@ int RunHeadlessCommand(const HeadlessCommand& command)
     if (c.replayDir.empty())
         UsePlayerFolders(h->game.files, h->game.recording);
     else
-        h->game.files.hiscoreFile = HiscoreFileName;   // the replay folder's own
+        h->game.files.hiscoreFile = HiscoreFileName; // the replay folder's own
     if (!c.recordPath.empty()) {
         h->game.recording.folder.clear();
         h->game.recording.path = c.recordPath;

@@ -11,8 +11,8 @@ namespace ek {
 struct HeadlessCommand {
     bool help = false;
     bool version = false;
-    std::string gameDir;        // empty: found as the game finds its data (see shell/data_folder.h)
-    std::string replayDir;      // run in a fresh folder linked to gameDir instead of gameDir itself
+    std::string gameDir;   // empty: found as the game finds its data (see shell/data_folder.h)
+    std::string replayDir; // run in a fresh folder linked to gameDir instead of gameDir itself
     std::string scriptPath;
     int32_t ticks = 0;
     std::string pngPath;
@@ -23,9 +23,9 @@ struct HeadlessCommand {
     uint16_t hostPort = 0;
     std::string joinAddress;
     uint32_t lostAfterSeconds = 30;
-    bool printDigests = false;   // --digests without a file: the replay's digests on stdout
-    std::string recordPath;      // --record: the run's replay goes there
-    std::string playReplayPath;  // --play-replay: play this replay instead of a script
+    bool printDigests = false;  // --digests without a file: the replay's digests on stdout
+    std::string recordPath;     // --record: the run's replay goes there
+    std::string playReplayPath; // --play-replay: play this replay instead of a script
     HeadlessOptions options;
 };
 

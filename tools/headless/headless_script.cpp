@@ -18,8 +18,19 @@ struct KeyName {
 
 // The keys the game listens to, under the names a script writer thinks of.
 constexpr std::array<KeyName, 13> KeyNames = {{
-    {"backspace", 8}, {"tab", 9}, {"enter", 13}, {"shift", 16}, {"ctrl", 17}, {"alt", 18},
-    {"escape", 27}, {"space", 32}, {"left", 37}, {"up", 38}, {"right", 39}, {"down", 40}, {"delete", 46},
+    {"backspace", 8},
+    {"tab", 9},
+    {"enter", 13},
+    {"shift", 16},
+    {"ctrl", 17},
+    {"alt", 18},
+    {"escape", 27},
+    {"space", 32},
+    {"left", 37},
+    {"up", 38},
+    {"right", 39},
+    {"down", 40},
+    {"delete", 46},
 }};
 
 struct ParseError {

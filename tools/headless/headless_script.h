@@ -14,20 +14,20 @@
 namespace ek {
 
 enum class ScriptEventKind : uint8_t {
-    KeyDown,      // key: virtual-key code
-    KeyUp,        // key
-    Char,         // character: a Unicode code point
+    KeyDown, // key: virtual-key code
+    KeyUp,   // key
+    Char,    // character: a Unicode code point
     Click,
-    Menu,         // text: the menu item's name (NewGame, LoadGame, ..., or its old name Neu1, Laden1, ...)
-    Resize,       // width, height
-    Close,        // the window's close box
-    Answer,       // yes: the answer to the next question
-    File,         // text: the path for the next file dialog, empty = cancel
-    NewGame,      // ok, settings: the next new-game dialog
-    Zoom,         // zoom: ZoomAuto or 1 to 4, as the menu "Vergrößerung" chooses it
-    Pad,          // pad: a gamepad came, went, pressed, let go or moved an axis
-    KeyMap,       // player, action, key: the player's own key for an action, as the controls dialog sets it
-    Volume,       // channel, percent: the loudness of the effects or the music
+    Menu,    // text: the menu item's name (NewGame, LoadGame, ..., or its old name Neu1, Laden1, ...)
+    Resize,  // width, height
+    Close,   // the window's close box
+    Answer,  // yes: the answer to the next question
+    File,    // text: the path for the next file dialog, empty = cancel
+    NewGame, // ok, settings: the next new-game dialog
+    Zoom,    // zoom: ZoomAuto or 1 to 4, as the menu "Vergrößerung" chooses it
+    Pad,     // pad: a gamepad came, went, pressed, let go or moved an axis
+    KeyMap,  // player, action, key: the player's own key for an action, as the controls dialog sets it
+    Volume,  // channel, percent: the loudness of the effects or the music
 };
 
 struct ScriptEvent {
@@ -44,14 +44,14 @@ struct ScriptEvent {
     NewGameSettings settings;
     uint8_t zoom = 0;
     PadEvent pad;
-    int player = 0;   // 0 or 1
+    int player = 0; // 0 or 1
     PlayerAction action = PlayerAction::Forward;
     VolumeChannel channel = VolumeChannel::Effects;
     uint8_t percent = FullVolume;
 };
 
 struct Script {
-    std::vector<ScriptEvent> events;   // ordered by tick, lines of one tick in their order
+    std::vector<ScriptEvent> events; // ordered by tick, lines of one tick in their order
 };
 
 // On failure the script is left empty and `error` names the line ("line 7: ...").

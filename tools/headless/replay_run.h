@@ -11,9 +11,9 @@
 namespace ek {
 
 struct ReplayOutcome {
-    int32_t ticks = 0;        // ticks played
-    bool diverged = false;    // a stored digest differed
-    std::string text;         // German: why it stopped where it did; empty when it played to its end
+    int32_t ticks = 0;     // ticks played
+    bool diverged = false; // a stored digest differed
+    std::string text;      // German: why it stopped where it did; empty when it played to its end
 };
 
 // afterTick sees the number of ticks played and, after every ReplayDigestInterval of them, the replay

@@ -113,8 +113,9 @@ std::vector<LevelProblem> FindLevelProblems(const ek::LevelImage& image)
     for (int p = 0; p < 2; ++p) {
         const ek::GameObject& o = w->ObjectTable[p];
         if (!ek::IsPassable(*w, o.row, o.col, 0))
-            out.push_back({"Spieler " + std::to_string(p + 1) + " beginnt auf einem versperrten Feld " + Where(o.row, o.col),
-                           o.row, o.col});
+            out.push_back(
+                {"Spieler " + std::to_string(p + 1) + " beginnt auf einem versperrten Feld " + Where(o.row, o.col),
+                 o.row, o.col});
     }
     CheckStands(*w, out);
     const std::vector<bool> reach = ReachableFields(*w, w->ObjectTable[0].row, w->ObjectTable[0].col);

@@ -69,8 +69,8 @@ int64_t ParseNumber(const Compilation& c, std::string_view word, int64_t low, in
     if (err != std::errc() || end != word.data() + word.size())
         Fail(c, what + " muss eine ganze Zahl sein, nicht \"" + std::string(word) + "\"");
     if (value < low || value > high)
-        Fail(c, what + " " + std::to_string(value) + " liegt nicht in " + std::to_string(low) + ".." + std::to_string(high) +
-                    (what == "row" || what == "col" ? " (außerhalb der Karte)" : ""));
+        Fail(c, what + " " + std::to_string(value) + " liegt nicht in " + std::to_string(low) + ".." +
+                    std::to_string(high) + (what == "row" || what == "col" ? " (außerhalb der Karte)" : ""));
     return value;
 }
 
@@ -192,7 +192,8 @@ ek::GameObject ReadRaw(const Compilation& c, const std::vector<std::string_view>
     // The game refuses files whose objects in use stand off the map or chase no slot; so do we.
     if (slot < ek::FirstFreeSlot || o.active != 0) {
         if (!ek::InMap(o.row, o.col))
-            Fail(c, "der raw-Eintrag steht außerhalb der Karte (Zeile " + std::to_string(o.row) + ", Spalte " + std::to_string(o.col) + ")");
+            Fail(c, "der raw-Eintrag steht außerhalb der Karte (Zeile " + std::to_string(o.row) + ", Spalte " +
+                        std::to_string(o.col) + ")");
         if (o.target != ek::NoTarget && !ek::IsSlot(o.target))
             Fail(c, "das Ziel " + std::to_string(o.target) + " des raw-Eintrags ist kein Platz");
     }
@@ -290,10 +291,12 @@ void ResolveMap(Compilation& c)
         while (i < r.text.size()) {
             const char32_t ch = ek::NextCodePoint(r.text, i);
             if (col == ek::MapSize)
-                Fail(c, "die Kartenzeile " + std::to_string(row) + " ist länger als " + std::to_string(ek::MapSize) + " Zeichen");
+                Fail(c, "die Kartenzeile " + std::to_string(row) + " ist länger als " + std::to_string(ek::MapSize) +
+                            " Zeichen");
             const auto it = c.legend.find(ch);
             if (it == c.legend.end())
-                Fail(c, "das Kartenzeichen " + ShowCodePoint(ch) + " in Spalte " + std::to_string(col) + " steht nicht in der Legende");
+                Fail(c, "das Kartenzeichen " + ShowCodePoint(ch) + " in Spalte " + std::to_string(col) +
+                            " steht nicht in der Legende");
             c.image.tiles[ek::FieldIndex(row, col)] = it->second;
             ++col;
         }

@@ -18,7 +18,6 @@ bool NeedsEscape(uint8_t b)
     return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 
-
 void WriteTexts(std::string& out, const ek::LevelInfo& info)
 {
     out += "name " + QuoteText(info.name.View()) + "\n";
@@ -87,8 +86,6 @@ std::string Position(const ek::GameObject& o)
 {
     return "row " + std::to_string(o.row) + " col " + std::to_string(o.col);
 }
-
-
 
 void WriteObjects(std::string& out, const ek::LevelImage& image)
 {

@@ -59,11 +59,10 @@ int Check(const std::string& path)
     return 1;
 }
 
-constexpr const char* UsageLines =
-    "Aufruf: emberkeep-levelc QUELLE.lvl AUSGABE.map\n"
-    "       emberkeep-levelc --decompile EINGABE.map AUSGABE.lvl\n"
-    "       emberkeep-levelc --check LEVEL.map|LEVEL.lvl\n"
-    "       emberkeep-levelc --help | --version\n";
+constexpr const char* UsageLines = "Aufruf: emberkeep-levelc QUELLE.lvl AUSGABE.map\n"
+                                   "       emberkeep-levelc --decompile EINGABE.map AUSGABE.lvl\n"
+                                   "       emberkeep-levelc --check LEVEL.map|LEVEL.lvl\n"
+                                   "       emberkeep-levelc --help | --version\n";
 
 int Usage(const std::string& problem)
 {

@@ -61,9 +61,6 @@ ek::GameObject MakeItem(uint8_t type, int32_t row, int32_t col)
     return Placed(type, uint8_t(ek::KindOf(type).firstFrame), row, col);
 }
 
-bool SameRecord(const ek::GameObject& a, const ek::GameObject& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool SameRecord(const ek::GameObject& a, const ek::GameObject& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 } // namespace levelc

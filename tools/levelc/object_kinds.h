@@ -49,8 +49,8 @@ constexpr int FacingCount = 8;
 // A creature is a named creature row, an item a named pickup row.
 std::optional<uint8_t> CreatureType(std::string_view name);
 std::optional<uint8_t> ItemType(std::string_view name);
-std::string_view CreatureName(uint8_t type);   // empty for no named creature
-std::string_view ItemName(uint8_t type);       // empty for no named item
+std::string_view CreatureName(uint8_t type); // empty for no named creature
+std::string_view ItemName(uint8_t type);     // empty for no named item
 
 // The records the compiler makes; the decompiler recognises a record by rebuilding it.
 ek::GameObject MakePlayerStart(int32_t row, int32_t col, int facing, int strength);

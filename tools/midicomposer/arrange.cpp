@@ -98,11 +98,20 @@ int BassPitch(const Chord& c, char degree, int lowest)
     int offset = 0;
     switch (degree) {
     case 'R': break;
-    case 'F': pc = c.root; offset = 7; break;
-    case 'T': pc = c.root; offset = c.intervals.size() > 1 ? c.intervals[1] : 4; break;
+    case 'F':
+        pc = c.root;
+        offset = 7;
+        break;
+    case 'T':
+        pc = c.root;
+        offset = c.intervals.size() > 1 ? c.intervals[1] : 4;
+        break;
     case 'O': offset = 12; break;
     case 'N': offset = 1; break;
-    case 'L': pc = c.root; offset = -5; break;
+    case 'L':
+        pc = c.root;
+        offset = -5;
+        break;
     default: throw std::runtime_error(std::string("unknown bass degree ") + degree);
     }
     int base = lowest + ((pc - lowest % 12) + 12) % 12;
@@ -113,7 +122,7 @@ int BassPitch(const Chord& c, char degree, int lowest)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 void AddHeldChords(Score& s, int track, const std::vector<ChordSpan>& chords, int low, int high, int voices,
                    int velocity)
@@ -122,8 +131,8 @@ void AddHeldChords(Score& s, int track, const std::vector<ChordSpan>& chords, in
     for (const ChordSpan& span : chords) {
         std::vector<int> v = ChooseVoicing(span.chord, low, high, voices, previous);
         for (int p : v) {
-            s.tracks[track].notes.push_back({span.start, span.length - 10, static_cast<uint8_t>(p),
-                                             static_cast<uint8_t>(velocity)});
+            s.tracks[track].notes.push_back(
+                {span.start, span.length - 10, static_cast<uint8_t>(p), static_cast<uint8_t>(velocity)});
         }
         previous = v;
     }
@@ -170,7 +179,8 @@ void AddBassLine(Score& s, int track, const std::vector<ChordSpan>& chords, int 
             if (degree != 'r') {
                 int vel = std::clamp(velocity + (at == span.start ? 6 : 0), 1, 127);
                 uint32_t sounding = static_cast<uint32_t>(len * legato);
-                s.tracks[track].notes.push_back({at, sounding, static_cast<uint8_t>(BassPitch(span.chord, degree, lowest)),
+                s.tracks[track].notes.push_back({at, sounding,
+                                                 static_cast<uint8_t>(BassPitch(span.chord, degree, lowest)),
                                                  static_cast<uint8_t>(vel)});
             }
             at += len;
@@ -198,8 +208,8 @@ void AddArpeggio(Score& s, int track, const std::vector<ChordSpan>& chords, int 
         for (size_t i = 0; at < span.start + span.length; ++i, at += step) {
             int idx = std::clamp(order[i % order.size()], 0, static_cast<int>(ladder.size()) - 1);
             int vel = std::clamp(velocity + (i % order.size() == 0 ? 6 : 0), 1, 127);
-            s.tracks[track].notes.push_back({at, static_cast<uint32_t>(step * ring),
-                                             static_cast<uint8_t>(ladder[idx]), static_cast<uint8_t>(vel)});
+            s.tracks[track].notes.push_back(
+                {at, static_cast<uint32_t>(step * ring), static_cast<uint8_t>(ladder[idx]), static_cast<uint8_t>(vel)});
         }
     }
 }
@@ -210,12 +220,13 @@ void AddRoll(Score& s, int track, uint32_t start, uint32_t length, int pitch, in
     for (uint32_t at = start; at < start + length; at += stroke) {
         double k = static_cast<double>(at - start) / length;
         int v = static_cast<int>(fromVelocity + (toVelocity - fromVelocity) * k);
-        s.tracks[track].notes.push_back({at, stroke, static_cast<uint8_t>(pitch), static_cast<uint8_t>(std::clamp(v, 1, 127))});
+        s.tracks[track].notes.push_back(
+            {at, stroke, static_cast<uint8_t>(pitch), static_cast<uint8_t>(std::clamp(v, 1, 127))});
     }
 }
 
 int TimpaniPitch(const Chord& c, bool fifth)
 {
     int pc = (c.root + (fifth ? 7 : 0)) % 12;
-    return 38 + ((pc - 2) + 12) % 12;   // from D2 upward
+    return 38 + ((pc - 2) + 12) % 12; // from D2 upward
 }

@@ -17,8 +17,8 @@ void AddChordRhythm(Score& s, int track, const std::vector<ChordSpan>& chords, i
                     const std::string& rhythm, int velocity);
 // Bass figure per chord, repeated through its span: "R:h F:q O:q" with R root (or slash bass),
 // F fifth, T third, O octave, N the semitone above the root, L the fifth below, r rest.
-void AddBassLine(Score& s, int track, const std::vector<ChordSpan>& chords, int lowest,
-                 const std::string& figure, int velocity, double legato = 0.9);
+void AddBassLine(Score& s, int track, const std::vector<ChordSpan>& chords, int lowest, const std::string& figure,
+                 int velocity, double legato = 0.9);
 // Broken chords: `steps` index a ladder of chord tones rising from `low` ("0 1 2 3 2 1"), one per `step`.
 void AddArpeggio(Score& s, int track, const std::vector<ChordSpan>& chords, int low, const std::string& steps,
                  uint32_t step, int velocity, double ring = 1.6);

@@ -6,12 +6,12 @@ namespace {
 
 // A horn asks the question, the flute answers an octave up; the suspended dominant holds the breath.
 const char* const kChords = "Am F Dm E Am F G Esus4:h E:h Am";
-const char* const kHorn =
-    "r:w | A4:h. C5:q | D5:q. E5:e F5:h | E5:q D5:e C5:e B4:h | C5:q. B4:e A4:q E5:q |"
-    "F5:q. E5:e F5:q A5:q | G5:q. F5:e D5:q B4:q | A4:h G#4:h | A4:w |";
-const char* const kFlute = "r:w | r:w | r:w | r:w | C5:q. B4:e A4:q E5:q | F5:q. E5:e F5:q A5:q | G5:q. F5:e D5:q B4:q |";
+const char* const kHorn = "r:w | A4:h. C5:q | D5:q. E5:e F5:h | E5:q D5:e C5:e B4:h | C5:q. B4:e A4:q E5:q |"
+                          "F5:q. E5:e F5:q A5:q | G5:q. F5:e D5:q B4:q | A4:h G#4:h | A4:w |";
+const char* const kFlute =
+    "r:w | r:w | r:w | r:w | C5:q. B4:e A4:q E5:q | F5:q. E5:e F5:q A5:q | G5:q. F5:e D5:q B4:q |";
 
-}  // namespace
+} // namespace
 
 Score ComposeBriefing()
 {

@@ -20,7 +20,7 @@ const char* const kViolins =
     "F5:h D5:q |";
 const char* const kOutro = "C4:h. | Eb4:h. | D4:h B3:q | C4:h. |";
 
-}  // namespace
+} // namespace
 
 Score ComposeDungeon2()
 {

@@ -9,16 +9,15 @@ namespace {
 const char* const kFirstChords = "Em Em C C Am Am B B";
 const char* const kSecondChords = "Em F Em F Am C B7 B";
 const char* const kThirdChords = "C Am Em Em F Em B7 Em";
-const char* const kMusicBox =
-    "r:h B5:q G5:q | E5:h. r:q | r:h C6:q G5:q | E5:h. r:q | r:h A5:q E5:q | C5:h B4:q A4:q |"
-    "D#5:h. F#5:q | B4:w |";
+const char* const kMusicBox = "r:h B5:q G5:q | E5:h. r:q | r:h C6:q G5:q | E5:h. r:q | r:h A5:q E5:q | C5:h B4:q A4:q |"
+                              "D#5:h. F#5:q | B4:w |";
 const char* const kClarinet =
     "E4:h G4:q. F#4:e | F4:h. A4:q | G4:q. F#4:e E4:q B4:q | C5:h. A4:q | A4:q. B4:e C5:q E5:q |"
     "E5:q. D5:e C5:q G4:q | F#4:h. A4:q | D#4:w |";
 const char* const kChoir = "G4:h E4:h | A4:h. C5:q | B4:h G4:q. F#4:e | E4:w | F4:h A4:h | G4:h. B4:q |"
                            "A4:q. G4:e F#4:h | E4:w |";
 
-}  // namespace
+} // namespace
 
 Score ComposeDungeon()
 {

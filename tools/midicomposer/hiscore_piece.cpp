@@ -10,7 +10,7 @@ const char* const kTrumpet =
     "A4:q. D5:e F#5:q. E5:e | D5:h B4:q. D5:e | F#5:q. E5:e D5:q F#5:q | E5:w | D5:q. B4:e G5:q. F#5:e |"
     "F#5:q E5:q D5:q A4:q | G5:q. E5:e C#5:q E5:q | D5:h Bb4:h | A4:q. D5:e F#5:q A5:q | D5:w |";
 
-}  // namespace
+} // namespace
 
 Score ComposeHiscore()
 {

@@ -12,9 +12,8 @@ const char* const kThemeHead =
 const char* const kThemeOpenEnd = "D5:q Bb4:e C5:e D5:q G5:q | E5:q. D5:e C#5:h |";
 const char* const kThemeCloseEnd = "G5:q. F5:e E5:q C#5:q | D5:w |";
 // The singing middle part turns to the relative major before the last statement.
-const char* const kBridge =
-    "C5:q F5:q A5:q. G5:e | G5:q. E5:e C5:h | D5:q F5:q A5:q. G5:e | F5:h D5:q. C5:e |"
-    "Bb4:q D5:q G5:q. F5:e | E5:q. F5:e G5:h | A5:q. G5:e F5:q C5:q | C#5:h E5:h |";
+const char* const kBridge = "C5:q F5:q A5:q. G5:e | G5:q. E5:e C5:h | D5:q F5:q A5:q. G5:e | F5:h D5:q. C5:e |"
+                            "Bb4:q D5:q G5:q. F5:e | E5:q. F5:e G5:h | A5:q. G5:e F5:q C5:q | C#5:h E5:h |";
 const char* const kCoda = "F5:q. D5:e Bb4:q D5:q | E5:q. D5:e C#5:q E5:q | D5:w | r:w |";
 
 const char* const kIntroChords = "Dm Dm Bb A";
@@ -26,7 +25,7 @@ const char* const kCodaChords = "Bb A Dm:w+w";
 std::string ThemeOpen() { return std::string(kThemeHead) + kThemeOpenEnd; }
 std::string ThemeClose() { return std::string(kThemeHead) + kThemeCloseEnd; }
 
-}  // namespace
+} // namespace
 
 Score ComposeIntro()
 {

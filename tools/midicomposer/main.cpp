@@ -15,14 +15,11 @@ struct PieceEntry {
 };
 
 const PieceEntry kPieces[] = {
-    {"intro.mid", ComposeIntro},
-    {"brief.mid", ComposeBriefing},
-    {"dungeon.mid", ComposeDungeon},
-    {"dungeon2.mid", ComposeDungeon2},
-    {"hiscore.mid", ComposeHiscore},
+    {"intro.mid", ComposeIntro},       {"brief.mid", ComposeBriefing},  {"dungeon.mid", ComposeDungeon},
+    {"dungeon2.mid", ComposeDungeon2}, {"hiscore.mid", ComposeHiscore},
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

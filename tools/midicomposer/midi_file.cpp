@@ -8,7 +8,7 @@ namespace {
 
 struct RawEvent {
     uint32_t tick;
-    int order;   // at the same tick: set-up first, then note-offs, then note-ons
+    int order; // at the same tick: set-up first, then note-offs, then note-ons
     std::vector<uint8_t> bytes;
 };
 
@@ -98,7 +98,7 @@ std::vector<RawEvent> InstrumentEvents(const Track& t, double volumeScale)
     return events;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<uint8_t> EncodeMidiFile(const Score& s)
 {

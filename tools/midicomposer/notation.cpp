@@ -84,7 +84,7 @@ std::vector<int> ParseNoteList(const std::string& text)
     return pitches;
 }
 
-}  // namespace
+} // namespace
 
 uint32_t ParseDuration(const std::string& text)
 {

@@ -10,9 +10,9 @@
 #include "score.h"
 
 struct Chord {
-    int root = 0;                 // pitch class, C = 0
-    int bass = 0;                 // pitch class of the lowest note (differs for "D/F#")
-    std::vector<int> intervals;   // above the root, the root (0) first
+    int root = 0;               // pitch class, C = 0
+    int bass = 0;               // pitch class of the lowest note (differs for "D/F#")
+    std::vector<int> intervals; // above the root, the root (0) first
 };
 
 struct ChordSpan {
@@ -30,5 +30,5 @@ uint32_t ParseDuration(const std::string& text);
 // One chord per bar unless a duration follows: "Dm Bb F:h C:h". Starts at bar `firstBar`.
 std::vector<ChordSpan> ParseProgression(const Score& s, int firstBar, const std::string& text);
 // Adds the melody to a track from bar `firstBar`; returns the tick after its last note.
-uint32_t AddMelody(Score& s, int track, int firstBar, const std::string& text, int velocity,
-                   double legato = 0.92, int transpose = 0);
+uint32_t AddMelody(Score& s, int track, int firstBar, const std::string& text, int velocity, double legato = 0.92,
+                   int transpose = 0);

@@ -4,8 +4,8 @@
 
 #include "score.h"
 
-Score ComposeIntro();      // heroic title theme in D minor, made to start over when it ends
-Score ComposeBriefing();   // short call to adventure before each level, A minor
-Score ComposeDungeon();    // slow, dark E minor with a Phrygian shadow
-Score ComposeDungeon2();   // restless C minor in three, pizzicato and tolling bells
-Score ComposeHiscore();    // noble brass chorale in D major for the hall of fame
+Score ComposeIntro();    // heroic title theme in D minor, made to start over when it ends
+Score ComposeBriefing(); // short call to adventure before each level, A minor
+Score ComposeDungeon();  // slow, dark E minor with a Phrygian shadow
+Score ComposeDungeon2(); // restless C minor in three, pizzicato and tolling bells
+Score ComposeHiscore();  // noble brass chorale in D major for the hall of fame

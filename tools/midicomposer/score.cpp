@@ -17,23 +17,13 @@ int AddTrack(Score& s, const std::string& name, uint8_t channel, uint8_t program
     return static_cast<int>(s.tracks.size()) - 1;
 }
 
-uint32_t TicksPerBar(const Score& s)
-{
-    return kTicksPerQuarter * static_cast<uint32_t>(s.beatsPerBar);
-}
+uint32_t TicksPerBar(const Score& s) { return kTicksPerQuarter * static_cast<uint32_t>(s.beatsPerBar); }
 
-uint32_t BarTick(const Score& s, int bar)
-{
-    return TicksPerBar(s) * static_cast<uint32_t>(bar);
-}
+uint32_t BarTick(const Score& s, int bar) { return TicksPerBar(s) * static_cast<uint32_t>(bar); }
 
-void SetTempo(Score& s, uint32_t tick, double bpm)
-{
-    s.tempo.push_back({tick, bpm});
-}
+void SetTempo(Score& s, uint32_t tick, double bpm) { s.tempo.push_back({tick, bpm}); }
 
-void AddControlRamp(Score& s, int track, uint8_t controller, uint32_t from, uint32_t to, int fromValue,
-                    int toValue)
+void AddControlRamp(Score& s, int track, uint8_t controller, uint32_t from, uint32_t to, int fromValue, int toValue)
 {
     const uint32_t step = kTicksPerQuarter / 4;
     Track& t = s.tracks[track];

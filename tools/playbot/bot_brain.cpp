@@ -15,20 +15,20 @@ using ek::GameObject;
 using ek::WorldState;
 
 constexpr int Player = 0;
-constexpr int32_t SwordReach = 40;            // the blow reaches this far in x and in y
-constexpr int32_t NoticeBox = 120;            // a creature this close is fought whether it attacks or not
-constexpr int32_t ChaseBox = 300;             // a creature after the bot is met when this close
-constexpr int32_t ShotLeast = 45;             // nearer than this the sword does it
-constexpr int ManaReserve = 15;               // kept back for healing
+constexpr int32_t SwordReach = 40; // the blow reaches this far in x and in y
+constexpr int32_t NoticeBox = 120; // a creature this close is fought whether it attacks or not
+constexpr int32_t ChaseBox = 300;  // a creature after the bot is met when this close
+constexpr int32_t ShotLeast = 45;  // nearer than this the sword does it
+constexpr int ManaReserve = 15;    // kept back for healing
 constexpr int HealBelow = 45;
 constexpr int HealUpTo = 80;
-constexpr int GiveUpTicks = 60;               // closing in this long without a hit: the creature is out of reach
+constexpr int GiveUpTicks = 60; // closing in this long without a hit: the creature is out of reach
 constexpr int IgnoreTicks = 150;
 constexpr int StuckTicks = 4;
 constexpr int WiggleTicks = 6;
-constexpr int32_t NearInCost = 6;             // path cost within which an item or creature is walked at directly
-constexpr int32_t ChaseCost = 40;             // a creature farther than this by the path is behind lava or walls
-constexpr int32_t KeepBox = 360;              // a creature being fought is followed this far
+constexpr int32_t NearInCost = 6; // path cost within which an item or creature is walked at directly
+constexpr int32_t ChaseCost = 40; // a creature farther than this by the path is behind lava or walls
+constexpr int32_t KeepBox = 360;  // a creature being fought is followed this far
 
 int32_t Dx(const GameObject& a, const GameObject& b) { return std::abs(a.x - b.x); }
 int32_t Dy(const GameObject& a, const GameObject& b) { return std::abs(a.y - b.y); }
@@ -43,7 +43,10 @@ bool IsHostile(const WorldState& w, int slot)
 
 bool IsLit(const WorldState& w, const GameObject& o) { return ek::LightAt(w, o.row, o.col) < 4; }
 
-bool IsHealing(uint8_t type) { return type == ek::TypeFullHealing || type == ek::TypeHealing10 || type == ek::TypeHealing20; }
+bool IsHealing(uint8_t type)
+{
+    return type == ek::TypeFullHealing || type == ek::TypeHealing10 || type == ek::TypeHealing20;
+}
 bool IsMana(uint8_t type) { return type == ek::TypeMana20 || type == ek::TypeMana40; }
 bool IsGold(uint8_t type) { return type >= ek::TypeGold500 && type <= ek::TypeGold100; }
 
@@ -376,7 +379,9 @@ BotVerdict DecideKeys(const WorldState& w, BotMind& mind, BotKeys& keys)
     } else if (!hasKey) {
         const GameObject& k = w.ObjectTable[key];
         const ek::Field f = FieldOf(k);
-        const int32_t cost = CostAt(mind.goalPaths, p) == 0 ? 0 : ek::InMap(f.row, f.col) ? mind.sidePaths.distance[ek::FieldIndex(f.row, f.col)] : Unreachable;
+        const int32_t cost = CostAt(mind.goalPaths, p) == 0 ? 0
+                             : ek::InMap(f.row, f.col)      ? mind.sidePaths.distance[ek::FieldIndex(f.row, f.col)]
+                                                            : Unreachable;
         WalkTowards(w, mind.goalPaths, cost, k.x, k.y, keys);
     } else if (CostAt(mind.goalPaths, p) > 0) {
         WalkTowards(w, mind.goalPaths, Unreachable, 0, 0, keys);

@@ -15,8 +15,8 @@ struct BotKeys {
     bool forward = false;
     bool sword = false;
     bool cast = false;
-    bool nextSpell = false;   // one press of Enter
-    bool answerYes = false;   // the stairs question is near: have a yes ready
+    bool nextSpell = false; // one press of Enter
+    bool answerYes = false; // the stairs question is near: have a yes ready
 };
 
 enum class BotVerdict : uint8_t { Playing, NoWayToKey, NoWayToStairs };
@@ -30,24 +30,24 @@ constexpr int NoviceDelayTicks = 4;
 // The bot's memory between ticks; everything is fixed-size.
 struct BotMind {
     BotProfile profile = BotProfile::Expert;
-    int noticedSlot = -1;     // the novice: the creature he has seen coming at him, since noticedTick
+    int noticedSlot = -1; // the novice: the creature he has seen coming at him, since noticedTick
     int noticedTick = 0;
     int32_t lastX = 0;
     int32_t lastY = 0;
-    int stillTicks = 0;       // ticks without moving while it wanted to walk
-    int wiggleTicks = 0;      // ticks left of walking aside to get free
+    int stillTicks = 0;  // ticks without moving while it wanted to walk
+    int wiggleTicks = 0; // ticks left of walking aside to get free
     int wiggleFacing = 0;
     uint32_t wiggleSeed = 12345;
     bool healing = false;
-    int engagedSlot = -1;     // the creature it is closing in on
+    int engagedSlot = -1; // the creature it is closing in on
     int engagedTicks = 0;
     int32_t engagedHealth = 0;
-    int32_t ignoreUntil[ek::ObjectSlots] = {};   // creatures it cannot get at, by slot, until this tick
+    int32_t ignoreUntil[ek::ObjectSlots] = {}; // creatures it cannot get at, by slot, until this tick
     int tick = 0;
-    uint8_t goal[ek::MapFields] = {};   // scratch: the goal fields of the filling under way
+    uint8_t goal[ek::MapFields] = {}; // scratch: the goal fields of the filling under way
     PathQueue queue;
     FieldPaths goalPaths;
-    FieldPaths sidePaths;     // toward potions and gold
+    FieldPaths sidePaths; // toward potions and gold
     FieldPaths chasePaths;
 };
 

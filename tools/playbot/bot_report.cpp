@@ -17,8 +17,8 @@ void PrintTable(FILE* out, const std::vector<ReportRow>& rows)
     for (const ReportRow& r : rows) {
         const BotResult& b = r.result;
         std::fprintf(out, "%-*s %5llu %-8s %6d %6d %5d %8d %5d %6d  %s\n", width, r.level.c_str(),
-                     (unsigned long long)r.seed, b.won ? "gewonnen" : "verloren", b.ticks, b.healthLost, b.kills, b.potions,
-                     b.manaSpent, b.score, b.reason.c_str());
+                     (unsigned long long)r.seed, b.won ? "gewonnen" : "verloren", b.ticks, b.healthLost, b.kills,
+                     b.potions, b.manaSpent, b.score, b.reason.c_str());
     }
 }
 

@@ -10,8 +10,8 @@
 namespace playbot {
 
 struct ReportRow {
-    std::string level;     // "7" for a shipped level, else the map's path as given
-    bool shipped = false;  // the level is a number, and JSON writes it as one
+    std::string level;    // "7" for a shipped level, else the map's path as given
+    bool shipped = false; // the level is a number, and JSON writes it as one
     uint64_t seed = 0;
     BotResult result;
 };

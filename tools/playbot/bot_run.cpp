@@ -18,7 +18,7 @@ namespace {
 
 using ek::Game;
 
-constexpr int32_t PaintWidth = 320;    // drawing is not what the bot is about
+constexpr int32_t PaintWidth = 320; // drawing is not what the bot is about
 constexpr int32_t PaintHeight = 240;
 // The bot plays player 1 with the very keys the keyboard gives him.
 constexpr ek::PlayerKeys Keys = ek::KeysOfPlayer[0];
@@ -92,7 +92,7 @@ void PressKeys(BotGame& bg, const BotKeys& k)
     Hold(g, Keys.cast, k.cast);
     if (k.nextSpell) {
         ek::OnKeyDown(g, Keys.nextSpell);
-        ek::OnCharacter(g, char32_t(13));   // Enter types a carriage return
+        ek::OnCharacter(g, char32_t(13)); // Enter types a carriage return
         ek::OnKeyUp(g, Keys.nextSpell);
     }
     if (k.answerYes && bg.platform.UnusedAnswers() == 0)

@@ -10,19 +10,19 @@
 namespace playbot {
 
 struct BotLevel {
-    int number = 1;        // 1..15, when mapPath is empty
-    std::string mapPath;   // a level file, played as the player's own map
+    int number = 1;      // 1..15, when mapPath is empty
+    std::string mapPath; // a level file, played as the player's own map
 };
 
 struct BotResult {
     bool won = false;
-    int32_t ticks = 0;     // ticks of play, from leaving the briefing
+    int32_t ticks = 0; // ticks of play, from leaving the briefing
     int32_t healthLost = 0;
     int32_t kills = 0;
     int32_t potions = 0;
     int32_t manaSpent = 0;
     int32_t score = 0;
-    std::string reason;    // why it was lost; empty for a win
+    std::string reason; // why it was lost; empty for a win
 };
 
 // The game's files are read from the working directory, as the game reads them.

@@ -9,7 +9,7 @@ namespace {
 using ek::MapSize;
 
 constexpr int32_t StraightCost = 2;
-constexpr int32_t DiagonalCost = 3;   // a diagonal crosses two fields' widths
+constexpr int32_t DiagonalCost = 3; // a diagonal crosses two fields' widths
 
 struct Neighbour {
     int32_t dr, dc, cost;
@@ -34,10 +34,7 @@ bool CanStep(const ek::WorldState& w, int32_t row, int32_t col, const Neighbour&
 
 } // namespace
 
-bool WalkableTile(uint8_t v)
-{
-    return ek::IsWalkableGround(v) || v == ek::TileDoor;
-}
+bool WalkableTile(uint8_t v) { return ek::IsWalkableGround(v) || v == ek::TileDoor; }
 
 // Dijkstra with a bucket queue: costs are 2 or 3, so a ring of buckets one wider than the largest cost
 // holds every open distance.

@@ -10,12 +10,12 @@ namespace playbot {
 constexpr int32_t Unreachable = INT32_MAX;
 
 struct FieldPaths {
-    int32_t distance[ek::MapFields];   // steps to the nearest goal field, Unreachable where none leads
+    int32_t distance[ek::MapFields]; // steps to the nearest goal field, Unreachable where none leads
 };
 
 // The open fields of one filling, by distance modulo the ring's size; kept by the caller between fillings.
 struct PathQueue {
-    static constexpr int Rings = 4;    // one more than the largest step cost
+    static constexpr int Rings = 4; // one more than the largest step cost
     uint16_t field[Rings][ek::MapFields * 8];
     int size[Rings];
 };

@@ -31,9 +31,9 @@ struct Options {
     std::vector<std::string> levels;
 };
 
-constexpr const char* UsageLines =
-    "Aufruf: ek-playbot [--game-dir ORDNER] [--seeds N] [--first-seed S] [--ticks MAX] [--novice] [--json DATEI] LEVEL...\n"
-    "       ek-playbot --help | --version\n";
+constexpr const char* UsageLines = "Aufruf: ek-playbot [--game-dir ORDNER] [--seeds N] [--first-seed S] [--ticks MAX] "
+                                   "[--novice] [--json DATEI] LEVEL...\n"
+                                   "       ek-playbot --help | --version\n";
 
 void PrintHelp()
 {
@@ -212,7 +212,8 @@ int main(int argc, char** argv)
     for (const PlannedLevel& p : planned) {
         bool won = false;
         for (int64_t seed = o.firstSeed; seed < int64_t(o.firstSeed) + o.seeds; ++seed) {
-            playbot::ReportRow row{p.label, p.level.number != 0, uint64_t(seed), playbot::RunBot(p.level, uint64_t(seed), o.ticks, o.profile)};
+            playbot::ReportRow row{p.label, p.level.number != 0, uint64_t(seed),
+                                   playbot::RunBot(p.level, uint64_t(seed), o.ticks, o.profile)};
             won = won || row.result.won;
             rows.push_back(row);
         }

@@ -9,7 +9,7 @@ namespace {
 using ek::GameObject;
 
 constexpr int32_t SwordReach = 40;
-constexpr int32_t ShotReachX = 20 + 12;   // a projectile's hit box plus one flight step
+constexpr int32_t ShotReachX = 20 + 12; // a projectile's hit box plus one flight step
 constexpr int32_t ShotReachY = 30 + 12;
 
 bool Alive(const GameObject& o) { return o.active == 1 && o.health > 0 && ek::IsCreatureType(o.type); }

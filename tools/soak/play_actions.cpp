@@ -11,7 +11,7 @@ namespace {
 
 // Each player's turns, walks, cast and sword; the spell keys are pressed apart.
 constexpr int32_t PlayKeys[PlayKeyCount] = {
-    KeysOfPlayer[0].turnLeft, KeysOfPlayer[0].turnRight, KeysOfPlayer[0].forward, KeysOfPlayer[0].backward,
+    KeysOfPlayer[0].turnLeft, KeysOfPlayer[0].turnRight, KeysOfPlayer[0].forward,  KeysOfPlayer[0].backward,
     KeysOfPlayer[0].cast,     KeysOfPlayer[0].sword,     KeysOfPlayer[1].turnLeft, KeysOfPlayer[1].turnRight,
     KeysOfPlayer[1].forward,  KeysOfPlayer[1].backward,  KeysOfPlayer[1].cast,     KeysOfPlayer[1].sword,
 };
@@ -53,10 +53,7 @@ void PressSpellKey(Game& g, int32_t key, char32_t character)
 
 } // namespace
 
-int32_t PlayKeyCode(int index)
-{
-    return PlayKeys[((index % PlayKeyCount) + PlayKeyCount) % PlayKeyCount];
-}
+int32_t PlayKeyCode(int index) { return PlayKeys[((index % PlayKeyCount) + PlayKeyCount) % PlayKeyCount]; }
 
 // Byte layout: 0..95 key down or up (even/odd halves of 12 keys, repeated), 96..239 nothing (the
 // player keeps what is held), 240..243 next spell, 244..251 cheat (+2 bytes for a jump), 252..255 answer.
@@ -116,20 +113,11 @@ PlayAction RandomPlayAction(RandomState& r)
 void ApplyPlayAction(Game& g, ScriptedPlatform& platform, const PlayAction& a)
 {
     switch (a.kind) {
-    case PlayActionKind::None:
-        break;
-    case PlayActionKind::KeyDown:
-        OnKeyDown(g, PlayKeyCode(a.key));
-        break;
-    case PlayActionKind::KeyUp:
-        OnKeyUp(g, PlayKeyCode(a.key));
-        break;
-    case PlayActionKind::NextSpell1:
-        PressSpellKey(g, KeyEnter, 13);
-        break;
-    case PlayActionKind::NextSpell2:
-        PressSpellKey(g, KeysOfPlayer[1].nextSpell, U'q');
-        break;
+    case PlayActionKind::None: break;
+    case PlayActionKind::KeyDown: OnKeyDown(g, PlayKeyCode(a.key)); break;
+    case PlayActionKind::KeyUp: OnKeyUp(g, PlayKeyCode(a.key)); break;
+    case PlayActionKind::NextSpell1: PressSpellKey(g, KeyEnter, 13); break;
+    case PlayActionKind::NextSpell2: PressSpellKey(g, KeysOfPlayer[1].nextSpell, U'q'); break;
     case PlayActionKind::Cheat: {
         std::string text = CheatLetters(a.cheat);
         if (a.cheat == CheatCode::LevelJump) {
@@ -147,9 +135,6 @@ void ApplyPlayAction(Game& g, ScriptedPlatform& platform, const PlayAction& a)
     }
 }
 
-void LeaveBriefingByKey(Game& g)
-{
-    OnCharacter(g, U' ');
-}
+void LeaveBriefingByKey(Game& g) { OnCharacter(g, U' '); }
 
 } // namespace ek

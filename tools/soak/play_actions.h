@@ -21,10 +21,10 @@ constexpr int CheatCodeCount = 5;
 
 struct PlayAction {
     PlayActionKind kind = PlayActionKind::None;
-    uint8_t key = 0;          // index into the play keys
+    uint8_t key = 0; // index into the play keys
     CheatCode cheat = CheatCode::Megacheat;
     char jump[2] = {'0', '1'};
-    bool yes = false;         // Answer: the reply queued for the next question
+    bool yes = false; // Answer: the reply queued for the next question
 };
 
 // Decodes one action from up to three bytes; returns how many it used (at least one).

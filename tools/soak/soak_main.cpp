@@ -27,10 +27,14 @@ bool ParseOptions(int argc, char** argv, SoakOptions& o)
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (a == "--ticks" && v) o.ticks = std::atoll(v);
-        else if (a == "--dungeons" && v) o.dungeons = std::atoi(v);
-        else if (a == "--jobs" && v) o.jobs = std::atoi(v);
-        else if (a == "--game-dir" && v) o.gameDir = v;
+        if (a == "--ticks" && v)
+            o.ticks = std::atoll(v);
+        else if (a == "--dungeons" && v)
+            o.dungeons = std::atoi(v);
+        else if (a == "--jobs" && v)
+            o.jobs = std::atoi(v);
+        else if (a == "--game-dir" && v)
+            o.gameDir = v;
         else {
             std::fprintf(stderr, "usage: ek-soak [--ticks N] [--dungeons N] [--jobs N] [--game-dir DIR]\n");
             return false;
@@ -68,8 +72,9 @@ void ReportScenario(FILE* out, const ek::SoakScenario& s, const ek::SoakResult& 
     std::fprintf(out, "\n");
     for (int k = 1; k < ek::WorldFaultKinds; ++k)
         if (r.faultTicks[k] > 0)
-            std::fprintf(out, "F %s: %s at tick %lld, slot %d: %s\n", label.c_str(), ek::WorldFaultName(ek::WorldFault(k)),
-                         (long long)r.firstTick[k], r.first[k].slot, r.first[k].detail.c_str());
+            std::fprintf(out, "F %s: %s at tick %lld, slot %d: %s\n", label.c_str(),
+                         ek::WorldFaultName(ek::WorldFault(k)), (long long)r.firstTick[k], r.first[k].slot,
+                         r.first[k].detail.c_str());
     if (r.firstSyncMismatch >= 0)
         std::fprintf(out, "S %s: the sync check's twin parted from the game at tick %d\n", label.c_str(),
                      r.firstSyncMismatch);

@@ -17,9 +17,9 @@
 namespace ek {
 namespace {
 
-constexpr int32_t PaintWidth = 320;   // small: the soak is about rules, the benchmark about drawing
+constexpr int32_t PaintWidth = 320; // small: the soak is about rules, the benchmark about drawing
 constexpr int32_t PaintHeight = 240;
-constexpr int OutsidePlayTicks = 30;   // the hiscore screen or ending is watched this long, then a new game
+constexpr int OutsidePlayTicks = 30; // the hiscore screen or ending is watched this long, then a new game
 constexpr int BriefingTicks = 2;
 
 // The window's parts without a window; heap-made, the frame owns its font machinery.
@@ -97,7 +97,7 @@ const char* SoakModeName(SoakMode m)
 
 std::string ScenarioLabel(const SoakScenario& s)
 {
-    std::string what = s.dungeonSeed != 0 ? "dungeon" + std::to_string(s.dungeonSeed)
+    std::string what = s.dungeonSeed != 0  ? "dungeon" + std::to_string(s.dungeonSeed)
                        : !s.ownMap.empty() ? s.ownMap
                                            : "level" + std::to_string(s.level);
     return what + "/" + SoakModeName(s.mode);

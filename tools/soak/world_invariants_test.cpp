@@ -38,10 +38,15 @@ TEST(WorldInvariants, SeesEachPlantedFaultAndNothingElse)
         {"creature off the map", [](WorldState& w) { w.ObjectTable[7].row = 101; }, WorldFault::OffMap, true},
         {"smoke left of the map", [](WorldState& w) { w.ObjectTable[7].col = -1; }, WorldFault::OffMap, true},
         {"target beyond the slots", [](WorldState& w) { w.ObjectTable[7].target = 101; }, WorldFault::BadTarget, true},
-        {"frame past the sheets", [](WorldState& w) { w.ObjectTable[7].frame = LastSmallCell + 1; }, WorldFault::BadFrame, false},
+        {"frame past the sheets", [](WorldState& w) { w.ObjectTable[7].frame = LastSmallCell + 1; },
+         WorldFault::BadFrame, false},
         {"mana above full", [](WorldState& w) { w.Players[1].mana = 101; }, WorldFault::BadMana, false},
         // Slot 0 counts even while free (a cheat brings player 1 back there), slot 1 in a deathmatch.
-        {"fallen player 1 off the map", [](WorldState& w) { w.ObjectTable[0].active = 0; w.ObjectTable[0].row = -5; },
+        {"fallen player 1 off the map",
+         [](WorldState& w) {
+             w.ObjectTable[0].active = 0;
+             w.ObjectTable[0].row = -5;
+         },
          WorldFault::UnloadableSave, true},
         {"fallen deathmatch player 2 off the map",
          [](WorldState& w) {
@@ -57,7 +62,8 @@ TEST(WorldInvariants, SeesEachPlantedFaultAndNothingElse)
             c.plant(*w);
             const WorldCheck check = CheckWorld(*w, fromFile);
             const bool expectSeen = !fromFile || c.seenInFileMode;
-            EXPECT_EQ(check.first[int(c.expected)].fault != WorldFault::None, expectSeen) << c.name << " file " << fromFile;
+            EXPECT_EQ(check.first[int(c.expected)].fault != WorldFault::None, expectSeen)
+                << c.name << " file " << fromFile;
         }
     }
 }
@@ -69,7 +75,7 @@ TEST(WorldInvariants, FreeSlotsMayHoldAnything)
     free.row = -100000;
     free.target = 200;
     free.frame = 255;
-    w->ObjectTable[1].row = -5;   // an idle player 2 outside a deathmatch is never read either
+    w->ObjectTable[1].row = -5; // an idle player 2 outside a deathmatch is never read either
     EXPECT_EQ(CheckWorld(*w).found, 0);
 }
 

@@ -46,19 +46,17 @@ void AddWingBeat(Wave& w, float start, float seconds, uint32_t seed)
 void AddLavaBoil(Wave& w, float seconds, float level, uint32_t seed)
 {
     AddRumble(w, 0.0f, seconds, {{0.0f, 160.0f}, {seconds, 120.0f}},
-              {{0.0f, 0.0f}, {0.15f, 1.6f * level}, {seconds * 0.7f, 1.4f * level}, {seconds, 0.0f}},
-              0.6f, seed);
+              {{0.0f, 0.0f}, {0.15f, 1.6f * level}, {seconds * 0.7f, 1.4f * level}, {seconds, 0.0f}}, 0.6f, seed);
     Prng rng = SeedPrng(seed + 1);
     for (int i = 0; i < 9; ++i) {
         float at = 0.05f + (seconds - 0.2f) * NextUnit(rng);
         float from = 120.0f + 150.0f * NextUnit(rng);
         AddChirp(w, at, 0.03f + 0.03f * NextUnit(rng), from, from * 2.6f, 0.35f * level);
     }
-    AddCrackle(w, 0.0f, seconds, {{0.0f, 30.0f}}, {{0.0f, 0.5f * level}, {seconds, 0.2f * level}}, 2000.0f,
-               seed + 2);
+    AddCrackle(w, 0.0f, seconds, {{0.0f, 30.0f}}, {{0.0f, 0.5f * level}, {seconds, 0.2f * level}}, 2000.0f, seed + 2);
 }
 
-}  // namespace
+} // namespace
 
 Wave MakePaladinWarCry()
 {
@@ -333,8 +331,8 @@ Wave MakeLavaDemonDeathCry()
     // The roar sinks into the ground, steam hisses out and the lava boils on.
     Wave w = MakeWave(1.65f);
     AddLavaBoil(w, 1.65f, 0.8f, 201);
-    AddSweptNoise(w, 0.1f, 1.5f, {{0.0f, 4500.0f}, {1.5f, 3000.0f}}, 0.8f,
-                  {{0.0f, 0.0f}, {0.2f, 0.12f}, {1.5f, 0.0f}}, 202);
+    AddSweptNoise(w, 0.1f, 1.5f, {{0.0f, 4500.0f}, {1.5f, 3000.0f}}, 0.8f, {{0.0f, 0.0f}, {0.2f, 0.12f}, {1.5f, 0.0f}},
+                  202);
     VoiceShape v;
     v.seconds = 1.5f;
     v.pitch = {{0.0f, 78.0f}, {0.2f, 85.0f}, {1.5f, 30.0f}};

@@ -20,8 +20,7 @@ Wave MakeHealChime()
 {
     // A rising major arpeggio of bell tones with a glitter of high sparkles over it.
     Wave w = MakeWave(1.5f);
-    const Partial bell[] = {{1.0f, 1.0f, 0.55f}, {2.0f, 0.35f, 0.3f}, {3.01f, 0.18f, 0.18f},
-                            {4.17f, 0.08f, 0.1f}};
+    const Partial bell[] = {{1.0f, 1.0f, 0.55f}, {2.0f, 0.35f, 0.3f}, {3.01f, 0.18f, 0.18f}, {4.17f, 0.08f, 0.1f}};
     const float notes[] = {1046.5f, 1318.5f, 1568.0f, 2093.0f};
     for (int i = 0; i < 4; ++i) {
         AddRinging(w, 0.07f * i, notes[i], bell, 4, 0.003f, 0.55f + 0.1f * i);
@@ -44,8 +43,7 @@ Wave MakeFireball()
                   {{0.0f, 0.0f}, {0.05f, 0.9f}, {0.2f, 0.7f}, {0.7f, 0.5f}, {1.05f, 0.0f}}, 21);
     AddRumble(w, 0.0f, 1.05f, {{0.0f, 900.0f}, {0.3f, 450.0f}, {1.05f, 250.0f}},
               {{0.0f, 0.0f}, {0.08f, 1.4f}, {0.5f, 1.0f}, {1.05f, 0.0f}}, 0.5f, 22);
-    AddCrackle(w, 0.0f, 1.0f, {{0.0f, 80.0f}, {0.5f, 40.0f}, {1.0f, 5.0f}},
-               {{0.0f, 0.7f}, {1.0f, 0.2f}}, 2500.0f, 23);
+    AddCrackle(w, 0.0f, 1.0f, {{0.0f, 80.0f}, {0.5f, 40.0f}, {1.0f, 5.0f}}, {{0.0f, 0.7f}, {1.0f, 0.2f}}, 2500.0f, 23);
     return w;
 }
 
@@ -64,8 +62,8 @@ Wave MakeFireballImpact()
     }
     AddRumble(w, 0.0f, 1.2f, {{0.0f, 6000.0f}, {0.1f, 2200.0f}, {0.4f, 700.0f}, {1.2f, 250.0f}},
               {{0.0f, 1.3f}, {0.08f, 1.0f}, {0.35f, 0.45f}, {1.2f, 0.0f}}, 0.35f, 31);
-    AddCrackle(w, 0.05f, 1.1f, {{0.0f, 120.0f}, {0.6f, 30.0f}, {1.1f, 4.0f}},
-               {{0.0f, 0.8f}, {1.1f, 0.1f}}, 1800.0f, 32);
+    AddCrackle(w, 0.05f, 1.1f, {{0.0f, 120.0f}, {0.6f, 30.0f}, {1.1f, 4.0f}}, {{0.0f, 0.8f}, {1.1f, 0.1f}}, 1800.0f,
+               32);
     return w;
 }
 
@@ -74,14 +72,13 @@ Wave MakeSwordHit(int variant)
     // Blade on armour: a sharp scrape of noise and inharmonic ringing partials of the steel.
     Wave w = MakeWave(0.8f);
     if (variant == 1) {
-        const Partial steel[] = {{1.0f, 1.0f, 0.32f}, {2.32f, 0.7f, 0.24f}, {3.87f, 0.5f, 0.16f},
+        const Partial steel[] = {{1.0f, 1.0f, 0.32f},   {2.32f, 0.7f, 0.24f},  {3.87f, 0.5f, 0.16f},
                                  {5.13f, 0.35f, 0.11f}, {6.71f, 0.25f, 0.08f}, {8.4f, 0.15f, 0.06f}};
         AddRinging(w, 0.002f, 1180.0f, steel, 6, 0.004f, 0.5f);
-        AddSweptNoise(w, 0.0f, 0.05f, {{0.0f, 3500.0f}, {0.05f, 2500.0f}}, 1.2f,
-                      {{0.0f, 1.6f}, {0.05f, 0.0f}}, 41);
+        AddSweptNoise(w, 0.0f, 0.05f, {{0.0f, 3500.0f}, {0.05f, 2500.0f}}, 1.2f, {{0.0f, 1.6f}, {0.05f, 0.0f}}, 41);
     } else {
-        const Partial steel[] = {{1.0f, 1.0f, 0.28f}, {2.71f, 0.8f, 0.2f}, {4.16f, 0.45f, 0.14f},
-                                 {5.47f, 0.3f, 0.1f}, {7.9f, 0.2f, 0.06f}};
+        const Partial steel[] = {
+            {1.0f, 1.0f, 0.28f}, {2.71f, 0.8f, 0.2f}, {4.16f, 0.45f, 0.14f}, {5.47f, 0.3f, 0.1f}, {7.9f, 0.2f, 0.06f}};
         AddRinging(w, 0.002f, 930.0f, steel, 5, 0.006f, 0.5f);
         AddSweptNoise(w, 0.0f, 0.12f, {{0.0f, 4200.0f}, {0.12f, 5200.0f}}, 2.0f,
                       {{0.0f, 1.4f}, {0.02f, 0.8f}, {0.12f, 0.0f}}, 42);

@@ -8,5 +8,5 @@ Wave MakeSelectClick();
 Wave MakeHealChime();
 Wave MakeFireball();
 Wave MakeFireballImpact();
-Wave MakeSwordHit(int variant);   // 1 or 2: two different blades
+Wave MakeSwordHit(int variant); // 1 or 2: two different blades
 Wave MakeSwordSwish();

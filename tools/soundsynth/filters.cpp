@@ -7,10 +7,7 @@
 
 namespace {
 
-float ClampFrequency(float freq)
-{
-    return std::clamp(freq, 10.0f, 0.45f * kSampleRate);
-}
+float ClampFrequency(float freq) { return std::clamp(freq, 10.0f, 0.45f * kSampleRate); }
 
 struct BiquadShape {
     float cosw;
@@ -32,7 +29,7 @@ void SetNormalised(Biquad& f, float b0, float b1, float b2, float a0, float a1, 
     f.a2 = a2 / a0;
 }
 
-}  // namespace
+} // namespace
 
 void TuneResonator(Resonator& r, float freq, float bandwidth)
 {
@@ -80,10 +77,7 @@ float RunBiquad(Biquad& f, float x)
     return y;
 }
 
-void TuneOnePole(OnePole& f, float cutoff)
-{
-    f.k = 1.0f - std::exp(-2.0f * kPi * cutoff / kSampleRate);
-}
+void TuneOnePole(OnePole& f, float cutoff) { f.k = 1.0f - std::exp(-2.0f * kPi * cutoff / kSampleRate); }
 
 float RunOnePole(OnePole& f, float x)
 {

@@ -30,7 +30,7 @@ void FadeEnds(Wave& w)
     }
 }
 
-}  // namespace
+} // namespace
 
 void FinishWave(Wave& w, float peak)
 {

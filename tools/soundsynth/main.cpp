@@ -25,28 +25,19 @@ constexpr float MixHeadroom = 0.55f;
 
 // Menu sounds sit a little below the fight; cries and blasts are the loudest.
 const EffectEntry kEffects[] = {
-    {"select.wav", MakeSelectClick, 0.7f},
-    {"heal.wav", MakeHealChime, 0.8f},
-    {"ball.wav", MakeFireball, 0.85f},
-    {"ball2.wav", MakeFireballImpact, 0.9f},
-    {"sword1.wav", MakeSword1, 0.85f},
-    {"sword2.wav", MakeSword2, 0.85f},
-    {"sword3.wav", MakeSwordSwish, 0.75f},
-    {"palad1.wav", MakePaladinWarCry, 0.9f},
-    {"palad2.wav", MakePaladinDeathCry, 0.9f},
-    {"amazon1.wav", MakeAmazonWarCry, 0.9f},
-    {"amazon2.wav", MakeAmazonDeathCry, 0.9f},
-    {"dwarf1.wav", MakeDemonWarCry, 0.85f},
-    {"dwarf2.wav", MakeDemonDeathCry, 0.85f},
-    {"orc1.wav", MakeOrcWarCry, 0.9f},
-    {"orc2.wav", MakeOrcDeathCry, 0.9f},
-    {"goblin1.wav", MakeShamanWarCry, 0.85f},
-    {"goblin2.wav", MakeShamanDeathCry, 0.85f},
-    {"fimir1.wav", MakeLavaDemonWarCry, 0.9f},
+    {"select.wav", MakeSelectClick, 0.7f},       {"heal.wav", MakeHealChime, 0.8f},
+    {"ball.wav", MakeFireball, 0.85f},           {"ball2.wav", MakeFireballImpact, 0.9f},
+    {"sword1.wav", MakeSword1, 0.85f},           {"sword2.wav", MakeSword2, 0.85f},
+    {"sword3.wav", MakeSwordSwish, 0.75f},       {"palad1.wav", MakePaladinWarCry, 0.9f},
+    {"palad2.wav", MakePaladinDeathCry, 0.9f},   {"amazon1.wav", MakeAmazonWarCry, 0.9f},
+    {"amazon2.wav", MakeAmazonDeathCry, 0.9f},   {"dwarf1.wav", MakeDemonWarCry, 0.85f},
+    {"dwarf2.wav", MakeDemonDeathCry, 0.85f},    {"orc1.wav", MakeOrcWarCry, 0.9f},
+    {"orc2.wav", MakeOrcDeathCry, 0.9f},         {"goblin1.wav", MakeShamanWarCry, 0.85f},
+    {"goblin2.wav", MakeShamanDeathCry, 0.85f},  {"fimir1.wav", MakeLavaDemonWarCry, 0.9f},
     {"fimir2.wav", MakeLavaDemonDeathCry, 0.9f},
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

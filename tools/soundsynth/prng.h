@@ -26,13 +26,7 @@ inline uint32_t NextBits(Prng& p)
 }
 
 // White noise sample in [-1, 1).
-inline float NextNoise(Prng& p)
-{
-    return static_cast<float>(NextBits(p) >> 8) / 8388608.0f - 1.0f;
-}
+inline float NextNoise(Prng& p) { return static_cast<float>(NextBits(p) >> 8) / 8388608.0f - 1.0f; }
 
 // Uniform value in [0, 1).
-inline float NextUnit(Prng& p)
-{
-    return static_cast<float>(NextBits(p) >> 8) / 16777216.0f;
-}
+inline float NextUnit(Prng& p) { return static_cast<float>(NextBits(p) >> 8) / 16777216.0f; }

@@ -6,8 +6,7 @@
 #include "filters.h"
 #include "prng.h"
 
-void AddRinging(Wave& w, float start, float baseHz, const Partial* partials, int count, float detune,
-                float gain)
+void AddRinging(Wave& w, float start, float baseHz, const Partial* partials, int count, float detune, float gain)
 {
     size_t first = SecondsToSample(start);
     for (int p = 0; p < count; ++p) {
@@ -30,8 +29,8 @@ void AddRinging(Wave& w, float start, float baseHz, const Partial* partials, int
     }
 }
 
-void AddSweptNoise(Wave& w, float start, float seconds, const Contour& centreHz, float q,
-                   const Contour& loudness, uint32_t seed)
+void AddSweptNoise(Wave& w, float start, float seconds, const Contour& centreHz, float q, const Contour& loudness,
+                   uint32_t seed)
 {
     Prng rng = SeedPrng(seed);
     Biquad band;
@@ -44,8 +43,8 @@ void AddSweptNoise(Wave& w, float start, float seconds, const Contour& centreHz,
     }
 }
 
-void AddRumble(Wave& w, float start, float seconds, const Contour& cutoffHz, const Contour& loudness,
-               float flutter, uint32_t seed)
+void AddRumble(Wave& w, float start, float seconds, const Contour& cutoffHz, const Contour& loudness, float flutter,
+               uint32_t seed)
 {
     Prng rng = SeedPrng(seed);
     Biquad low;
@@ -61,8 +60,8 @@ void AddRumble(Wave& w, float start, float seconds, const Contour& cutoffHz, con
     }
 }
 
-void AddCrackle(Wave& w, float start, float seconds, const Contour& perSecond, const Contour& loudness,
-                float brightHz, uint32_t seed)
+void AddCrackle(Wave& w, float start, float seconds, const Contour& perSecond, const Contour& loudness, float brightHz,
+                uint32_t seed)
 {
     Prng rng = SeedPrng(seed);
     Biquad high;

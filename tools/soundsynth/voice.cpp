@@ -110,7 +110,7 @@ float NextSourceSample(VoiceState& s, const VoiceShape& v, float t, float f0)
     return pulse * (1.0f - breath) + hiss * breath * 1.6f;
 }
 
-}  // namespace
+} // namespace
 
 void RenderVoice(Wave& w, const VoiceShape& v, float startSeconds, float gain)
 {

@@ -21,12 +21,9 @@ void PutU16(std::vector<uint8_t>& out, uint16_t v)
     out.push_back(static_cast<uint8_t>(v >> 8));
 }
 
-void PutTag(std::vector<uint8_t>& out, const char* tag)
-{
-    out.insert(out.end(), tag, tag + 4);
-}
+void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
-}  // namespace
+} // namespace
 
 bool WriteWaveFile(const Wave& w, const std::string& path)
 {
@@ -38,12 +35,12 @@ bool WriteWaveFile(const Wave& w, const std::string& path)
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
     PutU32(out, 16);
-    PutU16(out, 1);                   // PCM
-    PutU16(out, 1);                   // mono
+    PutU16(out, 1); // PCM
+    PutU16(out, 1); // mono
     PutU32(out, kSampleRate);
-    PutU32(out, kSampleRate * 2);     // bytes per second
-    PutU16(out, 2);                   // bytes per frame
-    PutU16(out, 16);                  // bits per sample
+    PutU32(out, kSampleRate * 2); // bytes per second
+    PutU16(out, 2);               // bytes per frame
+    PutU16(out, 16);              // bits per sample
     PutTag(out, "data");
     PutU32(out, dataBytes);
     for (float s : w.samples) {

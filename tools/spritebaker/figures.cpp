@@ -26,11 +26,11 @@ Race RaceOf(int type)
 {
     Race r;
     switch (type) {
-    case 0:   // the hero: steel, blue and a round shield
+    case 0: // the hero: steel, blue and a round shield
         r.helmet = true;
         r.shield = true;
         break;
-    case 1:   // the warrior woman: crimson leather, bare arms, long fair hair
+    case 1: // the warrior woman: crimson leather, bare arms, long fair hair
         r.height = 1.0f;
         r.width = 0.85f;
         r.chest = 0xA8202C;
@@ -41,7 +41,7 @@ Race RaceOf(int type)
         r.longHair = true;
         r.skirt = true;
         break;
-    case 2:   // the small flying demon
+    case 2: // the small flying demon
         r.height = 0.55f;
         r.width = 0.9f;
         r.skin = 0xB02840;
@@ -56,7 +56,7 @@ Race RaceOf(int type)
         r.hover = 0.42f;
         r.weapon = Weapon::Claws;
         break;
-    case 3:   // the heavy orc with his axe
+    case 3: // the heavy orc with his axe
         r.height = 1.08f;
         r.width = 1.45f;
         r.lean = 0.22f;
@@ -68,7 +68,7 @@ Race RaceOf(int type)
         r.tusks = true;
         r.weapon = Weapon::Axe;
         break;
-    case 4:   // the robed shaman with a glowing staff
+    case 4: // the robed shaman with a glowing staff
         r.height = 0.98f;
         r.width = 0.9f;
         r.skin = 0x6A8A4A;
@@ -80,7 +80,7 @@ Race RaceOf(int type)
         r.glowEyes = true;
         r.weapon = Weapon::Staff;
         break;
-    default:  // the lava demon: black rock veined with fire
+    default: // the lava demon: black rock veined with fire
         r.height = 1.12f;
         r.width = 1.35f;
         r.lean = 0.12f;
@@ -95,10 +95,10 @@ Race RaceOf(int type)
 }
 
 struct PoseParams {
-    float stride = 0;      // legs apart, left forward
+    float stride = 0; // legs apart, left forward
     bool strike = false;
-    float fall = 0;        // 0 upright to 1 lying on the back
-    float flap = 0;        // wing angle
+    float fall = 0; // 0 upright to 1 lying on the back
+    float flap = 0; // wing angle
 };
 
 // Places local figure coordinates (x forward, y left, z up, feet at 0) into the world.
@@ -108,7 +108,7 @@ struct Rig {
     Vec3 feet, f, l;
     float fall = 0;
     float lift = 0;
-    Vec3 hip;              // pivot of the upper body's lean
+    Vec3 hip; // pivot of the upper body's lean
     float lean = 0;
 
     Vec3 Dir(Vec3 v) const
@@ -206,9 +206,10 @@ void AddHead(Rig& g, const Race& r, const Mats& m, Vec3 c, float hr)
     }
     if (r.tusks) {
         for (float side : {-1.0f, 1.0f})
-            g.Cone(c + Vec3{hr * 0.8f, side * hr * 0.4f, -hr * 0.45f}, c + Vec3{hr * 1.05f, side * hr * 0.45f, -hr * 0.05f},
-                   hr * 0.16f, 0.003f, m.bone);
-        g.Ellipsoid(c + Vec3{hr * 0.5f, 0, -hr * 0.35f}, {1, 0, 0}, {0, 1, 0}, {hr * 0.6f, hr * 0.75f, hr * 0.5f}, m.skin);
+            g.Cone(c + Vec3{hr * 0.8f, side * hr * 0.4f, -hr * 0.45f},
+                   c + Vec3{hr * 1.05f, side * hr * 0.45f, -hr * 0.05f}, hr * 0.16f, 0.003f, m.bone);
+        g.Ellipsoid(c + Vec3{hr * 0.5f, 0, -hr * 0.35f}, {1, 0, 0}, {0, 1, 0}, {hr * 0.6f, hr * 0.75f, hr * 0.5f},
+                    m.skin);
     }
     if (r.glowEyes) {
         const float fwd = r.robe ? hr * 1.05f : hr * 0.88f;
@@ -241,8 +242,7 @@ void AddWeapon(Rig& g, const Race& r, const Mats& m, Vec3 hand, Vec3 dir)
         g.Sphere(hand + dir * (0.42f * H + 0.05f), 0.06f, m.orb);
         break;
     case Weapon::Claws:
-    case Weapon::None:
-        break;
+    case Weapon::None: break;
     }
 }
 
@@ -282,9 +282,10 @@ void AddFigure(Rig& g, const Race& r, const Mats& m, const PoseParams& pose)
             const Vec3 hip{0, side * 0.075f * W, hipZ};
             const Vec3 ankle{swing, side * 0.085f * W, r.wings ? 0.12f * H : 0.06f};
             const float knee = (r.wings ? 0.09f : 0.035f) + std::fabs(swing) * 0.1f;
-            AddLimb(g, hip, ankle, {knee, 0, 0}, 0.055f * W * (r.lava ? 1.4f : 1.0f), 0.045f * W * (r.lava ? 1.3f : 1.0f),
-                    m.legs, r.wings ? m.legs : m.boots);
-            g.Ellipsoid(ankle + Vec3{0.035f, 0, -0.02f}, {1, 0, 0}, {0, 1, 0}, {0.075f * W, 0.045f * W, 0.04f}, m.boots);
+            AddLimb(g, hip, ankle, {knee, 0, 0}, 0.055f * W * (r.lava ? 1.4f : 1.0f),
+                    0.045f * W * (r.lava ? 1.3f : 1.0f), m.legs, r.wings ? m.legs : m.boots);
+            g.Ellipsoid(ankle + Vec3{0.035f, 0, -0.02f}, {1, 0, 0}, {0, 1, 0}, {0.075f * W, 0.045f * W, 0.04f},
+                        m.boots);
         }
     }
 
@@ -292,14 +293,16 @@ void AddFigure(Rig& g, const Race& r, const Mats& m, const PoseParams& pose)
     g.s.NewPart();
     auto U = [&g](Vec3 v) { return g.Upper(v); };
     const float chestZ = 0.74f * H;
-    g.Ellipsoid(U({0, 0, hipZ + 0.02f}), {1, 0, 0}, {0, 1, 0}, {0.09f * W, 0.125f * W, 0.09f}, r.robe ? m.chest : m.legs);
+    g.Ellipsoid(U({0, 0, hipZ + 0.02f}), {1, 0, 0}, {0, 1, 0}, {0.09f * W, 0.125f * W, 0.09f},
+                r.robe ? m.chest : m.legs);
     g.Ellipsoid(U({0.0f, 0, chestZ}), {1, 0, 0}, {0, 1, 0}, {0.1f * W, 0.15f * W, 0.17f * H}, m.chest);
     if (r.armour) {
         g.s.NewPart();
         const int tabard = AddMaterial(g.p, ClothMaterial(r.chest));
         g.Box(U({0.075f * W, 0, chestZ - 0.1f * H}), {1, 0, 0}, {0, 1, 0}, {0.03f, 0.08f * W, 0.13f * H}, tabard);
         for (float side : {1.0f, -1.0f})
-            g.Ellipsoid(U({0, side * 0.16f * W, chestZ + 0.12f * H}), {1, 0, 0}, {0, 1, 0}, {0.07f, 0.07f * W, 0.05f}, m.metal);
+            g.Ellipsoid(U({0, side * 0.16f * W, chestZ + 0.12f * H}), {1, 0, 0}, {0, 1, 0}, {0.07f, 0.07f * W, 0.05f},
+                        m.metal);
     }
     g.s.NewPart();
     g.Ellipsoid(U({0, 0, hipZ + 0.08f * H}), {1, 0, 0}, {0, 1, 0}, {0.1f * W, 0.135f * W, 0.025f}, m.trim);
@@ -419,7 +422,8 @@ void AddCreature(Scene& s, Palette& p, int type, int k, Vec3 feet)
     // Lying slightly across the screen's vertical keeps a body inside the narrow cell and readable.
     const int facing = k >= 24 ? 0 : k % 8;
     const float heading = (45.0f - 45.0f * float(facing) - (k >= 24 ? 28.0f : 0.0f)) * Pi / 180;
-    Rig g{s, p, feet, {std::cos(heading), std::sin(heading), 0}, {-std::sin(heading), std::cos(heading), 0}, 0, 0, {}, 0};
+    Rig g{s, p,  feet, {std::cos(heading), std::sin(heading), 0}, {-std::sin(heading), std::cos(heading), 0}, 0,
+          0, {}, 0};
     g.fall = pose.fall;
     const float body = 0.1f * race.width;
     g.lift = race.hover * (1 - pose.fall) + (k >= 8 && k < 16 ? 0.04f : 0) + std::sin(pose.fall * Pi / 2) * body;

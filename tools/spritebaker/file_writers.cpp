@@ -69,7 +69,7 @@ void WriteBmp(const Image& img, const std::string& path)
     Put32(b, 54);
     Put32(b, 40);
     Put32(b, uint32_t(img.width));
-    Put32(b, uint32_t(img.height));   // positive: bottom row first
+    Put32(b, uint32_t(img.height)); // positive: bottom row first
     Put16(b, 1);
     Put16(b, 24);
     Put32(b, 0);

@@ -14,7 +14,7 @@ struct Rgb8 {
 struct Image {
     int width = 0, height = 0;
     std::vector<Rgb8> pixels;
-    std::vector<uint8_t> opaque;   // 1 = part of the sprite, 0 = see-through
+    std::vector<uint8_t> opaque; // 1 = part of the sprite, 0 = see-through
 
     Image() = default;
     Image(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h)), opaque(size_t(w) * size_t(h), 0) {}

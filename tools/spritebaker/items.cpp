@@ -16,7 +16,7 @@ struct ItemScene {
     Scene s;
     Palette p;
     Camera cam = IsoCamera({0.5f, 0.5f, 0}, RestX, RestY);
-    Vec3 c{0.5f, 0.5f, 0};   // the resting point
+    Vec3 c{0.5f, 0.5f, 0}; // the resting point
     // Directions across and up the screen, for shapes that should face the viewer.
     Vec3 Across() const { return cam.right; }
     Vec3 Up() const { return cam.up; }
@@ -54,7 +54,8 @@ void AddPotion(ItemScene& it, unsigned liquid)
     const int shine = AddMaterial(it.p, GlowMaterial(0xFFFFFF, 1.2f));
     it.s.NewPart();
     it.s.AddSphere(it.c + Vec3{0, 0, 0.15f}, 0.15f, body);
-    it.s.AddSphere(it.c + Vec3{0, 0, 0.15f} + it.cam.up * 0.07f - it.cam.right * 0.06f - it.cam.forward * 0.12f, 0.025f, shine);
+    it.s.AddSphere(it.c + Vec3{0, 0, 0.15f} + it.cam.up * 0.07f - it.cam.right * 0.06f - it.cam.forward * 0.12f, 0.025f,
+                   shine);
     it.s.NewPart();
     it.s.AddCone(it.c + Vec3{0, 0, 0.26f}, it.c + Vec3{0, 0, 0.4f}, 0.05f, 0.04f, neck);
     it.s.NewPart();
@@ -114,7 +115,8 @@ void AddMeteor(ItemScene& it)
     it.s.NewPart();
     const Vec3 back = Normalize(it.Up() * 0.8f + it.Across() * 0.6f);
     it.s.AddCone(mid + back * 0.05f, mid + back * 0.42f, 0.12f, 0.01f, trail);
-    it.s.AddCone(mid + back * 0.1f + it.Across() * 0.07f, mid + back * 0.36f + it.Across() * 0.12f, 0.06f, 0.01f, trail2);
+    it.s.AddCone(mid + back * 0.1f + it.Across() * 0.07f, mid + back * 0.36f + it.Across() * 0.12f, 0.06f, 0.01f,
+                 trail2);
 }
 
 void AddSmoke(ItemScene& it, int frame)
@@ -143,7 +145,8 @@ void AddSparkle(ItemScene& it, int seed, float size)
     Prng rng{uint32_t(seed)};
     for (int i = 0; i < 4; ++i) {
         it.s.NewPart();
-        const Vec3 at = it.c + Vec3{0, 0, 0.35f} + it.Across() * ((rng.Unit() - 0.5f) * 0.4f) + it.Up() * ((rng.Unit() - 0.5f) * 0.45f);
+        const Vec3 at = it.c + Vec3{0, 0, 0.35f} + it.Across() * ((rng.Unit() - 0.5f) * 0.4f) +
+                        it.Up() * ((rng.Unit() - 0.5f) * 0.45f);
         const float r = size * (i == 0 ? 1.0f : 0.45f + 0.3f * rng.Unit());
         it.s.AddOrientedBox(at, it.Across(), it.Up(), {r, r * 0.16f, 0.01f}, i == 0 ? white : gold);
         it.s.AddOrientedBox(at, it.Across(), it.Up(), {r * 0.16f, r, 0.01f}, i == 0 ? white : gold);
@@ -199,9 +202,7 @@ void BuildSpellIcon(ItemScene& it, int spell)
 {
     it.cam = IsoCamera({0.5f, 0.5f, 0.3f}, 17, 18);
     switch (spell) {
-    case 0:
-        AddFireball(it, 0, 0.3f);
-        break;
+    case 0: AddFireball(it, 0, 0.3f); break;
     case 1:
         it.c = it.c + Vec3{0.02f, 0.02f, 0};
         AddMeteor(it);
@@ -256,17 +257,23 @@ Image BakeSmallCell(int n)
     case 174: AddPotion(it, 0x2040E0); break;
     case 175: AddPotion(it, 0xE8D020); break;
     case 176: AddPotion(it, 0x20C040); break;
-    case 177: case 178: AddFireball(it, n - 177, 0.3f); break;
+    case 177:
+    case 178: AddFireball(it, n - 177, 0.3f); break;
     case 179: AddMeteor(it); break;
-    case 180: case 181: case 182: case 183: AddSmoke(it, n - 180); break;
-    case 184: case 185: case 186: case 187: case 188:
-        AddSparkle(it, n, 0.07f + 0.015f * float(n - 184));
-        break;
-    case 189: case 190: case 191: case 192:
-        AddKey(it, float(n - 189) * Pi / 4, 0.22f, n == 189);
-        break;
-    default:
-        return Image(SmallWidth, SmallHeight);
+    case 180:
+    case 181:
+    case 182:
+    case 183: AddSmoke(it, n - 180); break;
+    case 184:
+    case 185:
+    case 186:
+    case 187:
+    case 188: AddSparkle(it, n, 0.07f + 0.015f * float(n - 184)); break;
+    case 189:
+    case 190:
+    case 191:
+    case 192: AddKey(it, float(n - 189) * Pi / 4, 0.22f, n == 189); break;
+    default: return Image(SmallWidth, SmallHeight);
     }
     Lighting l = StandardLighting(it.cam);
     RenderOptions opt;

@@ -20,7 +20,8 @@ int main(int argc, char** argv)
         if (argc == 3 && std::string(argv[1]) == "--icons") {
             // The hicolor theme's layout: DIR/NxN/apps/emberkeep.png.
             for (int size : {16, 32, 48, 64, 128, 256}) {
-                const std::string folder = std::string(argv[2]) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+                const std::string folder =
+                    std::string(argv[2]) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
                 std::filesystem::create_directories(folder);
                 bake::WritePng(bake::BakeDesktopIcon(size), folder + "/emberkeep.png");
             }

@@ -52,7 +52,7 @@ namespace {
 struct PatternSample {
     float height = 0;
     Vec3 colour;
-    float specular = 1;  // multiplier of the material's specular
+    float specular = 1; // multiplier of the material's specular
     Vec3 emissive;
 };
 
@@ -277,11 +277,23 @@ SurfaceSample EvaluateSurface(const Material& m, Vec3 p, Vec3 n)
     Vec3 ts, tt;
     const float ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
     if (az >= ax && az >= ay) {
-        face = 2; s = p.x; t = p.y; ts = {1, 0, 0}; tt = {0, 1, 0};
+        face = 2;
+        s = p.x;
+        t = p.y;
+        ts = {1, 0, 0};
+        tt = {0, 1, 0};
     } else if (ax > ay) {
-        face = 0; s = p.y; t = p.z; ts = {0, 1, 0}; tt = {0, 0, 1};
+        face = 0;
+        s = p.y;
+        t = p.z;
+        ts = {0, 1, 0};
+        tt = {0, 0, 1};
     } else {
-        face = 1; s = p.x; t = p.z; ts = {1, 0, 0}; tt = {0, 0, 1};
+        face = 1;
+        s = p.x;
+        t = p.z;
+        ts = {1, 0, 0};
+        tt = {0, 0, 1};
     }
     const float eps = 0.004f;
     const PatternSample c = PatternAt(m, s, t, face, p);

@@ -12,14 +12,14 @@ enum class Pattern { Plain, Mottled, Bricks, Flagstones, Cobbles, Planks, Checke
 
 struct Material {
     Vec3 albedo{0.5f, 0.5f, 0.5f};
-    Vec3 albedo2{0.3f, 0.3f, 0.3f};  // second colour of a pattern (mortar, moss, checker, crust)
+    Vec3 albedo2{0.3f, 0.3f, 0.3f}; // second colour of a pattern (mortar, moss, checker, crust)
     Pattern pattern = Pattern::Plain;
-    float sizeA = 0.25f;             // pattern scale: brick length, cell size, plank width
-    float sizeB = 0.12f;             // brick course height
-    float variation = 0.15f;         // strength of the colour noise
-    float bump = 1.0f;               // strength of the relief
-    float cracks = 0;                // 0 to 1: cracks across masonry
-    float moss = 0;                  // 0 to 1: moss creeping up from the floor
+    float sizeA = 0.25f;     // pattern scale: brick length, cell size, plank width
+    float sizeB = 0.12f;     // brick course height
+    float variation = 0.15f; // strength of the colour noise
+    float bump = 1.0f;       // strength of the relief
+    float cracks = 0;        // 0 to 1: cracks across masonry
+    float moss = 0;          // 0 to 1: moss creeping up from the floor
     float specular = 0.08f;
     float shininess = 16;
     Vec3 emissive{0, 0, 0};

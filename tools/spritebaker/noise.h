@@ -7,11 +7,11 @@
 namespace bake {
 
 uint32_t HashInts(int32_t a, int32_t b, int32_t c, uint32_t seed);
-float HashUnit(int32_t a, int32_t b, int32_t c, uint32_t seed);   // 0 ≤ value < 1
+float HashUnit(int32_t a, int32_t b, int32_t c, uint32_t seed); // 0 ≤ value < 1
 // A period above 0 repeats the pattern in x and y every that many lattice steps, so floor and wall
 // tiles meet their neighbours without a seam (the caller scales p by a whole number).
-float ValueNoise(Vec3 p, uint32_t seed, int period = 0);            // smooth, 0 to 1
-float Fbm(Vec3 p, uint32_t seed, int octaves, int period = 0);      // 0 to about 1
+float ValueNoise(Vec3 p, uint32_t seed, int period = 0);       // smooth, 0 to 1
+float Fbm(Vec3 p, uint32_t seed, int octaves, int period = 0); // 0 to about 1
 
 // Distances to the nearest and second-nearest feature point of a 2-D cell pattern, and the nearest cell.
 struct CellHit {

@@ -97,7 +97,7 @@ Image BakeCastlePicture()
     stone.cracks = 0;
     const int wall = AddMaterial(p, stone);
     const int roof = AddMaterial(p, PlainMaterial(0x4A2A34, 0.2f));
-    const int window = AddMaterial(p, PlainMaterial(0x1A1410));   // unlit by day
+    const int window = AddMaterial(p, PlainMaterial(0x1A1410)); // unlit by day
     const int hill = AddMaterial(p, [] {
         Material m;
         m.pattern = Pattern::Rock;
@@ -167,8 +167,8 @@ Image BakeCellPicture()
     // Chains on the wall and a heap of straw.
     s.NewPart();
     for (int i = 0; i < 6; ++i)
-        s.AddOrientedEllipsoid({0.03f, 0.7f, 1.3f - 0.07f * float(i)}, {0, (i & 1) ? 1.0f : 0.0f, 1},
-                               {1, 0, 0}, {0.02f, 0.012f, 0.04f}, iron);
+        s.AddOrientedEllipsoid({0.03f, 0.7f, 1.3f - 0.07f * float(i)}, {0, (i & 1) ? 1.0f : 0.0f, 1}, {1, 0, 0},
+                               {0.02f, 0.012f, 0.04f}, iron);
     s.AddCone({0.0f, 0.7f, 0.85f}, {0.08f, 0.7f, 0.85f}, 0.05f, 0.05f, iron);
     s.NewPart();
     s.AddEllipsoid({0.5f, 1.9f, 0.0f}, {0.45f, 0.35f, 0.12f}, straw);
@@ -213,8 +213,8 @@ Image RenderLogo(int frame, int size)
     s.AddCone({0, 0, 0.1f}, {0, 0, 0.4f}, 0.13f, 0.005f, flame);
     for (int i = 0; i < 3; ++i) {
         const float a = turn * 1.0f + float(i) * 2 * Pi / 3;
-        s.AddCone({std::cos(a) * 0.08f, std::sin(a) * 0.08f, 0.0f},
-                  {std::cos(a) * 0.16f, std::sin(a) * 0.16f, 0.3f}, 0.06f, 0.004f, flame);
+        s.AddCone({std::cos(a) * 0.08f, std::sin(a) * 0.08f, 0.0f}, {std::cos(a) * 0.16f, std::sin(a) * 0.16f, 0.3f},
+                  0.06f, 0.004f, flame);
     }
     s.NewPart();
     const float half = float(size) / 2;

@@ -6,8 +6,8 @@
 namespace bake {
 
 Image BakeStoneTexture();
-Image BakeCastlePicture();   // the hero before the castle of Korrund at sunrise
-Image BakeCellPicture();     // the dark cell deep in the dungeon
+Image BakeCastlePicture(); // the hero before the castle of Korrund at sunrise
+Image BakeCellPicture();   // the dark cell deep in the dungeon
 Image BakeLogoFrame(int frame);
 Image BakeWarriorPicture(bool female);
 Image BakeWindowIcon();

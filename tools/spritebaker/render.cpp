@@ -59,8 +59,8 @@ struct Sample {
     Vec3 colour;
 };
 
-Vec3 ShadePoint(const Scene& scene, const Palette& palette, const Lighting& light, const Camera& cam,
-                Vec3 p, const Hit& hit)
+Vec3 ShadePoint(const Scene& scene, const Palette& palette, const Lighting& light, const Camera& cam, Vec3 p,
+                const Hit& hit)
 {
     const Shape& shape = scene.shapes[size_t(hit.shape)];
     const Material& m = palette[size_t(shape.material)];
@@ -102,8 +102,8 @@ Vec3 ShadePoint(const Scene& scene, const Palette& palette, const Lighting& ligh
 
 } // namespace
 
-Image RenderScene(const Scene& scene, const Palette& palette, const Camera& cam, const Lighting& light,
-                  int width, int height, const RenderOptions& opt)
+Image RenderScene(const Scene& scene, const Palette& palette, const Camera& cam, const Lighting& light, int width,
+                  int height, const RenderOptions& opt)
 {
     const int ss = opt.supersample;
     const int sw = width * ss, sh = height * ss;

@@ -10,13 +10,13 @@ enum class ShapeKind { Box, Ellipsoid, Cone, Capsule };
 
 struct Shape {
     ShapeKind kind = ShapeKind::Box;
-    Vec3 centre;                            // box/ellipsoid centre, cone base centre, capsule end a
-    Vec3 axisX{1, 0, 0}, axisY{0, 1, 0}, axisZ{0, 0, 1};   // orthonormal local frame
-    Vec3 size;          // box half extents, ellipsoid radii; cone: x = base radius, y = top radius, z = height
-    Vec3 endB;          // capsule end b
-    float radius = 0;   // capsule radius
+    Vec3 centre;                                         // box/ellipsoid centre, cone base centre, capsule end a
+    Vec3 axisX{1, 0, 0}, axisY{0, 1, 0}, axisZ{0, 0, 1}; // orthonormal local frame
+    Vec3 size;        // box half extents, ellipsoid radii; cone: x = base radius, y = top radius, z = height
+    Vec3 endB;        // capsule end b
+    float radius = 0; // capsule radius
     int material = 0;
-    int part = 0;       // outlines are drawn where the part changes
+    int part = 0; // outlines are drawn where the part changes
     Vec3 boundCentre;
     float boundRadius = 0;
 };
@@ -35,11 +35,11 @@ bool IntersectShape(const Shape& s, Vec3 origin, Vec3 dir, Hit& best);
 // A scene under construction: the shapes plus the builders' helpers that fill in frames and bounds.
 struct Scene {
     std::vector<Shape> shapes;
-    int part = 0;   // part number given to the shapes that follow
+    int part = 0; // part number given to the shapes that follow
 
     void NewPart() { ++part; }
     Shape& AddBox(Vec3 centre, Vec3 half, int material);
-    Shape& AddOrientedBox(Vec3 centre, Vec3 ax, Vec3 ay, Vec3 half, int material);   // az = ax × ay
+    Shape& AddOrientedBox(Vec3 centre, Vec3 ax, Vec3 ay, Vec3 half, int material); // az = ax × ay
     Shape& AddEllipsoid(Vec3 centre, Vec3 radii, int material);
     Shape& AddOrientedEllipsoid(Vec3 centre, Vec3 ax, Vec3 ay, Vec3 radii, int material);
     Shape& AddSphere(Vec3 centre, float r, int material) { return AddEllipsoid(centre, {r, r, r}, material); }

@@ -8,9 +8,9 @@ constexpr int SheetWidth = 683;
 constexpr int SheetHeight = 1287;
 constexpr int TileTypes = 21;
 constexpr int BandPitch = 152;
-constexpr int ObjectCells = 169;            // cells 0 to 168
+constexpr int ObjectCells = 169; // cells 0 to 168
 constexpr int CellWidth = 37, CellHeight = 63;
-constexpr int FirstSmallCell = 169, LastSmallCell = 200;   // 201 to 210 lie on the stone texture
+constexpr int FirstSmallCell = 169, LastSmallCell = 200; // 201 to 210 lie on the stone texture
 constexpr int SmallWidth = 34, SmallHeight = 36;
 constexpr int PictureWidth = 150, PictureHeight = 170;
 constexpr int StoneX = 534, StoneY = 753, StoneSize = 128;

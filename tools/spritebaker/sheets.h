@@ -9,9 +9,9 @@
 namespace bake {
 
 struct BakedArt {
-    std::array<std::array<Image, 3>, 21> tiles;    // [type][band − 1]
-    std::vector<Image> objectCells;                // 0 to 168
-    std::vector<Image> smallCells;                 // 169 to 200, index n − 169
+    std::array<std::array<Image, 3>, 21> tiles; // [type][band − 1]
+    std::vector<Image> objectCells;             // 0 to 168
+    std::vector<Image> smallCells;              // 169 to 200, index n − 169
     Image stone, picture1, picture2;
 };
 

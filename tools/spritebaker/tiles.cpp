@@ -19,7 +19,7 @@ Material FloorMaterial(int style)
     // Floors stay dark, so that the white and the grey writing drawn over the map both read on every
     // floor at every light level; the walls rising from them keep their lighter stone.
     switch (style) {
-    case 0:   // worn grey flagstones: the corridors
+    case 0: // worn grey flagstones: the corridors
         m.pattern = Pattern::Flagstones;
         m.albedo = Rgb(0x3A3834);
         m.albedo2 = Rgb(0x1A1816);
@@ -27,7 +27,7 @@ Material FloorMaterial(int style)
         m.variation = 0.12f;
         m.seed = 11;
         break;
-    case 1:   // brown cobbles
+    case 1: // brown cobbles
         m.pattern = Pattern::Cobbles;
         m.albedo = Rgb(0x45362A);
         m.albedo2 = Rgb(0x362E26);
@@ -35,7 +35,7 @@ Material FloorMaterial(int style)
         m.bump = 0.8f;
         m.seed = 12;
         break;
-    case 2:   // dark oak boards of the halls
+    case 2: // dark oak boards of the halls
         m.pattern = Pattern::Planks;
         m.albedo = Rgb(0x402B19);
         m.albedo2 = Rgb(0x140D08);
@@ -43,7 +43,7 @@ Material FloorMaterial(int style)
         m.specular = 0.12f;
         m.seed = 13;
         break;
-    default:  // dark red and grey marble squares of the better rooms
+    default: // dark red and grey marble squares of the better rooms
         m.pattern = Pattern::Checker;
         m.albedo = Rgb(0x46413A);
         m.albedo2 = Rgb(0x441512);
@@ -67,20 +67,20 @@ Material WallMaterial(int style)
     m.variation = 0.12f;
     m.seed = 21;
     switch (style) {
-    case 1:   // B: big yellowish ashlar blocks
+    case 1: // B: big yellowish ashlar blocks
         m.albedo = Rgb(0x9C8A68);
         m.albedo2 = Rgb(0x3A3022);
         m.sizeA = 0.5f;
         m.sizeB = WallHeight / 5;
         m.seed = 22;
         break;
-    case 2:   // C: old damp stone, cracked and overgrown
+    case 2: // C: old damp stone, cracked and overgrown
         m.albedo = Rgb(0x6E7268);
         m.cracks = 1;
         m.moss = 1;
         m.seed = 23;
         break;
-    default:  // A and D: grey dungeon stone
+    default: // A and D: grey dungeon stone
         m.albedo = Rgb(0x7E7A74);
         break;
     }
@@ -123,7 +123,8 @@ void AddTorch(Scene& s, Palette& p, Lighting& l, Vec3 at, Vec3 out)
     const int flame = AddMaterial(p, GlowMaterial(0xFF7A18, 2.2f));
     const int core = AddMaterial(p, GlowMaterial(0xFFE080, 2.6f));
     s.NewPart();
-    s.AddBox(at + out * 0.01f, {std::fabs(out.x) > 0 ? 0.02f : 0.05f, std::fabs(out.y) > 0 ? 0.02f : 0.05f, 0.07f}, iron);
+    s.AddBox(at + out * 0.01f, {std::fabs(out.x) > 0 ? 0.02f : 0.05f, std::fabs(out.y) > 0 ? 0.02f : 0.05f, 0.07f},
+             iron);
     const Vec3 foot = at + out * 0.06f + Vec3{0, 0, -0.02f};
     const Vec3 head = at + out * 0.14f + Vec3{0, 0, 0.16f};
     s.AddCapsule(foot, head, 0.022f, wood);
@@ -149,7 +150,8 @@ void AddBanner(Scene& s, Palette& p, Vec3 centre, Vec3 out)
     s.AddOrientedBox(centre + out * 0.02f + Vec3{0, 0, 0.02f}, side, Vec3{0, 0, 1}, {0.15f, 0.3f, 0.012f}, cloth);
     s.AddOrientedBox(centre + out * 0.02f + Vec3{0, 0, -0.3f}, side, Vec3{0, 0, 1}, {0.15f, 0.025f, 0.016f}, trim);
     s.NewPart();
-    s.AddOrientedEllipsoid(centre + out * 0.035f + Vec3{0, 0, 0.05f}, side, Vec3{0, 0, 1}, {0.085f, 0.085f, 0.02f}, trim);
+    s.AddOrientedEllipsoid(centre + out * 0.035f + Vec3{0, 0, 0.05f}, side, Vec3{0, 0, 1}, {0.085f, 0.085f, 0.02f},
+                           trim);
     s.AddOrientedEllipsoid(centre + out * 0.05f + Vec3{0, 0, 0.06f}, side, Vec3{0, 0, 1}, {0.04f, 0.06f, 0.02f}, ember);
 }
 
@@ -182,7 +184,8 @@ void AddDoor(Scene& s, Palette& p, int state)
     const Vec3 along = Rotate({1, 0, 0}, {0, 0, 1}, angle);
     const Vec3 across = Rotate({0, 1, 0}, {0, 0, 1}, angle);
     const float width = 0.8f;
-    s.AddOrientedBox(hinge + along * (width / 2) + Vec3{0, 0, 0.42f}, along, {0, 0, 1}, {width / 2, 0.42f, 0.035f}, wood);
+    s.AddOrientedBox(hinge + along * (width / 2) + Vec3{0, 0, 0.42f}, along, {0, 0, 1}, {width / 2, 0.42f, 0.035f},
+                     wood);
     for (float z : {0.16f, 0.66f})
         s.AddOrientedBox(hinge + along * (width / 2) + across * 0.0f + Vec3{0, 0, z}, along, {0, 0, 1},
                          {width / 2 + 0.005f, 0.03f, 0.045f}, iron);
@@ -320,9 +323,10 @@ void AddPillar(Scene& s, Palette& p)
 void BuildTile(Scene& s, Palette& p, Lighting& l, int type, int band)
 {
     switch (type) {
-    case 0: case 1: case 2: case 3:
-        AddFloor(s, p, type);
-        break;
+    case 0:
+    case 1:
+    case 2:
+    case 3: AddFloor(s, p, type); break;
     case 4: {
         Material water;
         water.pattern = Pattern::Water;
@@ -345,9 +349,9 @@ void BuildTile(Scene& s, Palette& p, Lighting& l, int type, int band)
         s.AddBox({0.5f, 0.5f, -0.002f}, {0.5f, 0.5f, 0.002f}, AddMaterial(p, lava));
         break;
     }
-    case 6: case 7: case 8:
-        AddWallBlock(s, p, type - 6);
-        break;
+    case 6:
+    case 7:
+    case 8: AddWallBlock(s, p, type - 6); break;
     case 9:
         AddWallBlock(s, p, 0);
         AddBanner(s, p, {0.5f, 1.0f, 0.66f}, {0, 1, 0});
@@ -358,9 +362,7 @@ void BuildTile(Scene& s, Palette& p, Lighting& l, int type, int band)
         AddTorch(s, p, l, {0.5f, 1.0f, 0.62f}, {0, 1, 0});
         AddTorch(s, p, l, {1.0f, 0.5f, 0.62f}, {1, 0, 0});
         break;
-    case 11:
-        AddDoor(s, p, band);
-        break;
+    case 11: AddDoor(s, p, band); break;
     case 12:
         AddFloor(s, p, 0);
         AddPillar(s, p);
@@ -369,7 +371,8 @@ void BuildTile(Scene& s, Palette& p, Lighting& l, int type, int band)
         AddFloor(s, p, 0);
         AddStairs(s, p);
         break;
-    case 14: case 15: {
+    case 14:
+    case 15: {
         const int side = AddMaterial(p, WallMaterial(0));
         s.AddBox({0.5f, 0.5f, RaisedHeight / 2 - 0.15f}, {0.5f, 0.5f, RaisedHeight / 2 + 0.15f}, side);
         s.NewPart();
@@ -402,8 +405,7 @@ void BuildTile(Scene& s, Palette& p, Lighting& l, int type, int band)
         AddUrn(s, p, {0.62f, 0.28f, 0}, 1.0f);
         AddUrn(s, p, {0.3f, 0.66f, 0}, 0.9f);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

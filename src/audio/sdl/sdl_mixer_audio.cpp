@@ -24,7 +24,7 @@ constexpr int PathBytes = 256;
 
 struct CachedEffect {
     char path[PathBytes] = {};
-    Mix_Chunk* chunk = nullptr;   // null: the file is missing or unreadable, and stays silent
+    Mix_Chunk* chunk = nullptr; // null: the file is missing or unreadable, and stays silent
 };
 
 // The mixer's own error texts are English and technical; the player is told the likely cause.
@@ -158,7 +158,7 @@ void SdlMixerAudio::OpenMusic(const std::string& path)
         Mix_FreeMusic(b.music);
         b.music = nullptr;
     }
-    Mix_ResumeMusic();   // a paused mixer would hold the next track as well
+    Mix_ResumeMusic(); // a paused mixer would hold the next track as well
     if (!std::filesystem::exists(path))
         throw IoError("Die Musikdatei \"" + path + "\" fehlt.");
     b.loading = true;
@@ -189,14 +189,8 @@ void SdlMixerAudio::SetVolume(VolumeChannel channel, uint8_t percent)
         Mix_VolumeMusic(level);
 }
 
-void SdlMixerAudio::Pause(int milliseconds)
-{
-    SDL_Delay(milliseconds > 0 ? Uint32(milliseconds) : 0);
-}
+void SdlMixerAudio::Pause(int milliseconds) { SDL_Delay(milliseconds > 0 ? Uint32(milliseconds) : 0); }
 
-int64_t SdlMixerAudio::Milliseconds()
-{
-    return int64_t(SDL_GetTicks64());
-}
+int64_t SdlMixerAudio::Milliseconds() { return int64_t(SDL_GetTicks64()); }
 
 } // namespace ek

@@ -51,7 +51,8 @@ void BotRunDialog::StartNext()
 {
     state_->setText(QStringLiteral("Der Bot spielt das Level mit dem Startwert %1 …").arg(next_));
     process_.start(bot_, QStringList{QStringLiteral("--first-seed"), QString::number(next_), QStringLiteral("--seeds"),
-                                     QStringLiteral("1")} + arguments_);
+                                     QStringLiteral("1")} +
+                             arguments_);
 }
 
 // Each run prints the table's head and its one line; the head is kept once.
@@ -59,7 +60,8 @@ void BotRunDialog::Finished(int status, QProcess::ExitStatus how)
 {
     if (cancelled_)
         return;
-    QStringList lines = QString::fromUtf8(process_.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines =
+        QString::fromUtf8(process_.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QString errors = QString::fromUtf8(process_.readAllStandardError()).trimmed();
     if (how != QProcess::NormalExit || status == 2 || lines.isEmpty()) {
         Done(QStringLiteral("Der Bot ist gescheitert: %1").arg(errors.isEmpty() ? bot_ : errors));

@@ -21,7 +21,7 @@ namespace editor {
 namespace {
 
 const char* const AutosaveSuffix = ".autosave";
-constexpr size_t LargestSource = 4 << 20;   // a level source is some 15 kB; nothing sane is bigger
+constexpr size_t LargestSource = 4 << 20; // a level source is some 15 kB; nothing sane is bigger
 
 std::string ReadSource(const std::string& path)
 {
@@ -53,7 +53,8 @@ void EditorWindow::Adopt(LevelDocument d, const QString& path)
     path_ = source ? path : QString();
     openedFrom_ = path;
     const ek::GameObject& start = d_.image.objects[0];
-    canvas_->CentreOn(ek::InMap(start.row, start.col) ? start.row : 50, ek::InMap(start.row, start.col) ? start.col : 50);
+    canvas_->CentreOn(ek::InMap(start.row, start.col) ? start.row : 50,
+                      ek::InMap(start.row, start.col) ? start.col : 50);
     DocumentChanged();
     autosaveDue_ = false;
 }
@@ -71,8 +72,9 @@ bool EditorWindow::OpenFile(const QString& path)
         LevelDocument d = IsLevelFile(path) ? OpenLevelMap(name) : OpenLevelSource(ReadSource(name), name);
         Adopt(std::move(d), path);
     } catch (const std::exception& e) {
-        QMessageBox::warning(this, QStringLiteral("Öffnen fehlgeschlagen"),
-                             QStringLiteral("%1 lässt sich nicht öffnen:\n%2").arg(path, QString::fromStdString(e.what())));
+        QMessageBox::warning(
+            this, QStringLiteral("Öffnen fehlgeschlagen"),
+            QStringLiteral("%1 lässt sich nicht öffnen:\n%2").arg(path, QString::fromStdString(e.what())));
         return false;
     }
     if (!path_.isEmpty())
@@ -109,8 +111,9 @@ void EditorWindow::OfferAutosave(const QString& autosave, const QString& fileNam
         MergeStep(step, SetTexts(d_, restored.image.info));
         Push(std::move(step), QStringLiteral("Sicherung wiederherstellen"));
     } catch (const std::exception& e) {
-        QMessageBox::warning(this, QStringLiteral("Automatische Sicherung"),
-                             QStringLiteral("Die Sicherung lässt sich nicht lesen:\n%1").arg(QString::fromStdString(e.what())));
+        QMessageBox::warning(
+            this, QStringLiteral("Automatische Sicherung"),
+            QStringLiteral("Die Sicherung lässt sich nicht lesen:\n%1").arg(QString::fromStdString(e.what())));
     }
 }
 
@@ -129,7 +132,8 @@ void EditorWindow::Autosave()
         WriteText(path, WriteLevelSource(d_));
         autosaveDue_ = false;
     } catch (const std::exception& e) {
-        statusBar()->showMessage(QStringLiteral("Automatische Sicherung fehlgeschlagen: %1").arg(QString::fromStdString(e.what())));
+        statusBar()->showMessage(
+            QStringLiteral("Automatische Sicherung fehlgeschlagen: %1").arg(QString::fromStdString(e.what())));
     }
 }
 
@@ -150,17 +154,14 @@ bool EditorWindow::SaveTo(const QString& path)
     return true;
 }
 
-bool EditorWindow::Save()
-{
-    return path_.isEmpty() ? SaveAs() : SaveTo(path_);
-}
+bool EditorWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
 
 bool EditorWindow::SaveAs()
 {
     QString suggestion = path_;
     if (suggestion.isEmpty())
         suggestion = openedFrom_.isEmpty() ? QStringLiteral("neues-level.lvl")
-                                          : QFileInfo(openedFrom_).completeBaseName() + QStringLiteral(".lvl");
+                                           : QFileInfo(openedFrom_).completeBaseName() + QStringLiteral(".lvl");
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Level-Quelle speichern"), suggestion,
                                                       QStringLiteral("Level-Quellen (*.lvl)"));
     return !path.isEmpty() && SaveTo(path.endsWith(QStringLiteral(".lvl")) ? path : path + QStringLiteral(".lvl"));
@@ -169,12 +170,14 @@ bool EditorWindow::SaveAs()
 bool EditorWindow::SaveAsLevel(const QString& path)
 {
     try {
-        const std::vector<uint8_t> bytes = CompileDocument(d_, path_.isEmpty() ? std::string("neu.lvl") : path_.toStdString());
+        const std::vector<uint8_t> bytes =
+            CompileDocument(d_, path_.isEmpty() ? std::string("neu.lvl") : path_.toStdString());
         ek::MakeParentFolder(path.toStdString());
         ek::WriteFileSafely(path.toStdString(), bytes);
     } catch (const std::exception& e) {
-        QMessageBox::warning(this, QStringLiteral("Als Level speichern"),
-                             QStringLiteral("Das Level lässt sich nicht übersetzen:\n%1").arg(QString::fromStdString(e.what())));
+        QMessageBox::warning(
+            this, QStringLiteral("Als Level speichern"),
+            QStringLiteral("Das Level lässt sich nicht übersetzen:\n%1").arg(QString::fromStdString(e.what())));
         return false;
     }
     statusBar()->showMessage(QStringLiteral("Gespeichert als %1: im Spiel unter \"Eigenes Level\"").arg(path), 8000);
@@ -185,7 +188,8 @@ void EditorWindow::SaveAsLevelChosen()
 {
     QDir().mkpath(QString::fromStdString(places_.ownLevels));
     QString stem = path_.isEmpty() ? QStringLiteral("MeinLevel") : QFileInfo(path_).completeBaseName();
-    const QString suggestion = QString::fromStdString(places_.ownLevels) + QLatin1Char('/') + stem + QStringLiteral(".map");
+    const QString suggestion =
+        QString::fromStdString(places_.ownLevels) + QLatin1Char('/') + stem + QStringLiteral(".map");
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als Level speichern"), suggestion,
                                                       QStringLiteral("Leveldateien (*.map)"));
     if (!path.isEmpty())
@@ -196,8 +200,9 @@ void EditorWindow::OpenChosen()
 {
     if (!AskToKeepChanges())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Level öffnen"), QString(),
-                                                      QStringLiteral("Level (*.lvl *.map);;Level-Quellen (*.lvl);;Leveldateien (*.map)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Level öffnen"), QString(),
+        QStringLiteral("Level (*.lvl *.map);;Level-Quellen (*.lvl);;Leveldateien (*.map)"));
     if (!path.isEmpty())
         OpenFile(path);
 }

@@ -53,10 +53,12 @@ int main(int argc, char** argv)
     const std::string data = ek::FindDataFolder(options.dataDir, std::getenv("EMBERKEEP_DATA"), ek::ProgramFolder("."));
     ek::SpriteSheets sheets;
     try {
-        ek::LoadSpriteSheets(sheets, (data + "/" + ek::SpriteSheetFile).c_str(), (data + "/" + ek::MaskSheetFile).c_str());
+        ek::LoadSpriteSheets(sheets, (data + "/" + ek::SpriteSheetFile).c_str(),
+                             (data + "/" + ek::MaskSheetFile).c_str());
     } catch (const std::exception& e) {
         QMessageBox::warning(nullptr, QStringLiteral("Emberkeep-Level-Editor"),
-                             QStringLiteral("Die Grafik des Spiels fehlt; die Karte bleibt schwarz.\n%1").arg(QString::fromStdString(e.what())));
+                             QStringLiteral("Die Grafik des Spiels fehlt; die Karte bleibt schwarz.\n%1")
+                                 .arg(QString::fromStdString(e.what())));
     }
     editor::EditorWindow window(&sheets, FindPlaces(options));
     window.show();

@@ -25,8 +25,9 @@ std::string EditorWindow::CompileToScratch()
         ek::WriteFileSafely(path, CompileDocument(d_, path_.isEmpty() ? std::string("neu.lvl") : path_.toStdString()));
         return path;
     } catch (const std::exception& e) {
-        QMessageBox::warning(this, QStringLiteral("Testspielen"),
-                             QStringLiteral("Das Level lässt sich nicht übersetzen:\n%1").arg(QString::fromStdString(e.what())));
+        QMessageBox::warning(
+            this, QStringLiteral("Testspielen"),
+            QStringLiteral("Das Level lässt sich nicht übersetzen:\n%1").arg(QString::fromStdString(e.what())));
         return {};
     }
 }

@@ -46,15 +46,9 @@ void EditorWindow::Pressed(int row, int col, Qt::MouseButton button)
         selection_ = Area{row, col, row, col};
         canvas_->SetSelection(selection_);
         break;
-    case Tool::Fill:
-        Push(FillFrom(d_, row, col, tile_), QStringLiteral("Füllen"));
-        break;
-    case Tool::Picker:
-        PickAt(row, col);
-        break;
-    case Tool::Object:
-        PlaceChosenObject(row, col);
-        break;
+    case Tool::Fill: Push(FillFrom(d_, row, col, tile_), QStringLiteral("Füllen")); break;
+    case Tool::Picker: PickAt(row, col); break;
+    case Tool::Object: PlaceChosenObject(row, col); break;
     }
 }
 
@@ -91,7 +85,10 @@ void EditorWindow::Hovered(int row, int col)
         return;
     }
     const std::string_view tile = TileLabel(d_.image.tiles[ek::FieldIndex(row, col)]);
-    QString text = QStringLiteral("Zeile %1, Spalte %2: %3").arg(row).arg(col).arg(QString::fromUtf8(tile.data(), int(tile.size())));
+    QString text = QStringLiteral("Zeile %1, Spalte %2: %3")
+                       .arg(row)
+                       .arg(col)
+                       .arg(QString::fromUtf8(tile.data(), int(tile.size())));
     if (const auto slot = SlotAt(d_, row, col)) {
         const std::string_view label = ObjectLabel(d_.image.objects[*slot], *slot);
         text += QStringLiteral(", %1").arg(QString::fromUtf8(label.data(), int(label.size())));

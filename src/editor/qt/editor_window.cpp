@@ -85,9 +85,9 @@ void EditorWindow::BuildMenus()
         const char* label;
         Qt::Key key;
     } toolActions[] = {
-        {Tool::Brush, "Pinsel", Qt::Key_B},      {Tool::Rectangle, "Rechteck", Qt::Key_R},
-        {Tool::Fill, "Füllen", Qt::Key_F},       {Tool::Picker, "Pipette", Qt::Key_I},
-        {Tool::Select, "Auswahl", Qt::Key_S},    {Tool::Object, "Objekt setzen", Qt::Key_O},
+        {Tool::Brush, "Pinsel", Qt::Key_B},   {Tool::Rectangle, "Rechteck", Qt::Key_R},
+        {Tool::Fill, "Füllen", Qt::Key_F},    {Tool::Picker, "Pipette", Qt::Key_I},
+        {Tool::Select, "Auswahl", Qt::Key_S}, {Tool::Object, "Objekt setzen", Qt::Key_O},
     };
     QMenu* toolMenu = menuBar()->addMenu(QStringLiteral("&Werkzeug"));
     for (const auto& t : toolActions) {
@@ -119,8 +119,10 @@ void EditorWindow::BuildMenus()
     bar->addAction(reach);
 
     QMenu* level = menuBar()->addMenu(QStringLiteral("&Level"));
-    playAction_ = level->addAction(QStringLiteral("&Testspielen"), QKeySequence(Qt::Key_F9), this, &EditorWindow::PlayTest);
-    level->addAction(QStringLiteral("&Bot spielen lassen…"), QKeySequence(Qt::SHIFT | Qt::Key_F9), this, &EditorWindow::RunBot);
+    playAction_ =
+        level->addAction(QStringLiteral("&Testspielen"), QKeySequence(Qt::Key_F9), this, &EditorWindow::PlayTest);
+    level->addAction(QStringLiteral("&Bot spielen lassen…"), QKeySequence(Qt::SHIFT | Qt::Key_F9), this,
+                     &EditorWindow::RunBot);
     bar->addSeparator();
     bar->addAction(playAction_);
 }
@@ -168,7 +170,9 @@ void EditorWindow::BuildPanels()
 
     overview_ = new OverviewMap(d_);
     connect(overview_, &OverviewMap::Jump, canvas_, &MapCanvas::CentreOn);
-    connect(canvas_, &MapCanvas::CentreMoved, overview_, [this](int row, int col) { overview_->SetCentre({row, col}); });
+    connect(canvas_, &MapCanvas::CentreMoved, overview_, [this](int row, int col) {
+        overview_->SetCentre({row, col});
+    });
     auto* left = new QDockWidget(QStringLiteral("Übersicht"), this);
     left->setObjectName(QStringLiteral("overview"));
     left->setWidget(overview_);
@@ -275,7 +279,8 @@ void EditorWindow::UpdateTitle()
 {
     QString shown = path_.isEmpty() ? (openedFrom_.isEmpty() ? QStringLiteral("Neues Level") : openedFrom_) : path_;
     shown = shown.section(QLatin1Char('/'), -1);
-    setWindowTitle(QStringLiteral("%1%2 – Emberkeep-Level-Editor").arg(undo_.isClean() ? QString() : QStringLiteral("*"), shown));
+    setWindowTitle(
+        QStringLiteral("%1%2 – Emberkeep-Level-Editor").arg(undo_.isClean() ? QString() : QStringLiteral("*"), shown));
 }
 
 void EditorWindow::ShowTexts()

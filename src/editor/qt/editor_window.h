@@ -35,8 +35,8 @@ struct EditorPlaces {
     std::string gameProgram;
     std::string botProgram;
     std::string dataDir;
-    std::string ownLevels;   // $XDG_DATA_HOME/emberkeep/levels
-    std::string scratch;     // the autosave of a level without a file
+    std::string ownLevels; // $XDG_DATA_HOME/emberkeep/levels
+    std::string scratch;   // the autosave of a level without a file
 };
 
 class EditorWindow : public QMainWindow {
@@ -112,8 +112,8 @@ private:
     const ek::SpriteSheets* sheets_;
     EditorPlaces places_;
     LevelDocument d_;
-    QString path_;        // the .lvl file; empty until saved as one
-    QString openedFrom_;   // what was opened, for the title when there is no .lvl yet
+    QString path_;       // the .lvl file; empty until saved as one
+    QString openedFrom_; // what was opened, for the title when there is no .lvl yet
     QUndoStack undo_;
     std::vector<levelc::LevelProblem> problems_;
 
@@ -137,7 +137,7 @@ private:
     Tool tool_ = Tool::Brush;
     uint8_t tile_ = ek::TileFloor0;
     int objectEntry_ = 0;
-    int chosenSlot_ = -1;   // the object whose values the panel shows; -1: the palette's for new ones
+    int chosenSlot_ = -1; // the object whose values the panel shows; -1: the palette's for new ones
     int stroke_ = 0;
     bool stroking_ = false;
     ek::Field last_{-1, -1};

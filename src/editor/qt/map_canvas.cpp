@@ -30,7 +30,7 @@ MapCanvas::MapCanvas(const LevelDocument& d, const ek::SpriteSheets* sheets, QWi
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
-    frame_.makeText = ek::MakeQtTextPainter;   // the map's texts as the game's window draws them
+    frame_.makeText = ek::MakeQtTextPainter; // the map's texts as the game's window draws them
     ek::CreateFrame(frame_, 64, 64, ek::DrawingThreadsForThisMachine());
 }
 
@@ -114,8 +114,9 @@ void MapCanvas::Redraw()
         FillPictureWorld(*w_, d_, fullyLit_);
         ek::RenderMap(*w_, frame_, *sheets_, true);
     }
-    picture_ = QImage(reinterpret_cast<const uchar*>(frame_.pixels.data()), width, height, width * 4,
-                      QImage::Format_RGB32).copy();
+    picture_ =
+        QImage(reinterpret_cast<const uchar*>(frame_.pixels.data()), width, height, width * 4, QImage::Format_RGB32)
+            .copy();
     dirty_ = false;
 }
 
@@ -149,8 +150,9 @@ void MapCanvas::DrawMarks(QPainter& p) const
         for (int32_t k = 0; k < ek::MapFields; ++k) {
             if (reach_[size_t(k)] == 0)
                 continue;
-            const QColor tint = reach_[size_t(k)] == 3 ? QColor(80, 220, 120, 70)
-                                : reach_[size_t(k)] == 1 ? QColor(80, 160, 255, 70) : QColor(255, 200, 60, 70);
+            const QColor tint = reach_[size_t(k)] == 3   ? QColor(80, 220, 120, 70)
+                                : reach_[size_t(k)] == 1 ? QColor(80, 160, 255, 70)
+                                                         : QColor(255, 200, 60, 70);
             p.setBrush(tint);
             p.drawPolygon(FieldDiamond(k / ek::MapSize, k % ek::MapSize));
         }

@@ -9,7 +9,7 @@
 namespace editor {
 namespace {
 
-constexpr int Dot = 2;   // pixels per field
+constexpr int Dot = 2; // pixels per field
 
 QRgb FieldColour(uint8_t tile)
 {
@@ -29,7 +29,7 @@ QRgb FieldColour(uint8_t tile)
         return qRgb(110, 110, 120);
     if (ek::IsWalkableGround(tile))
         return qRgb(170, 160, 130);
-    return qRgb(90, 70, 60);   // obstacles
+    return qRgb(90, 70, 60); // obstacles
 }
 
 } // namespace
@@ -58,7 +58,10 @@ void OverviewMap::paintEvent(QPaintEvent*)
     for (int slot = 0; slot < ek::ObjectSlots; ++slot) {
         const ek::GameObject& o = d_.image.objects[slot];
         if ((slot < 2 || o.active != 0) && ek::InMap(o.row, o.col) && (slot >= 2 || HasStart(d_, slot)))
-            dots.setPixel(o.col, o.row, slot < 2 ? qRgb(60, 255, 60) : ek::IsCreatureType(o.type) ? qRgb(255, 60, 60) : qRgb(255, 220, 0));
+            dots.setPixel(o.col, o.row,
+                          slot < 2                     ? qRgb(60, 255, 60)
+                          : ek::IsCreatureType(o.type) ? qRgb(255, 60, 60)
+                                                       : qRgb(255, 220, 0));
     }
     QPainter p(this);
     p.drawImage(rect(), dots);

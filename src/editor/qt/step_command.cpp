@@ -4,7 +4,8 @@ namespace editor {
 
 constexpr int StrokeCommandId = 1;
 
-StepCommand::StepCommand(LevelDocument& d, EditStep step, const QString& text, int stroke, std::function<void()> changed)
+StepCommand::StepCommand(LevelDocument& d, EditStep step, const QString& text, int stroke,
+                         std::function<void()> changed)
     : d_(d), step_(std::move(step)), stroke_(stroke), changed_(std::move(changed))
 {
     setText(text);

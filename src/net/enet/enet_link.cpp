@@ -104,26 +104,16 @@ void EnetLink::Poll(uint32_t waitMs)
             if (event.peer == impl_->peer)
                 closed_ = true;
             break;
-        case ENET_EVENT_TYPE_NONE:
-            break;
+        case ENET_EVENT_TYPE_NONE: break;
         }
     }
 }
 
-uint32_t EnetLink::RoundTripMs() const
-{
-    return impl_->peer ? impl_->peer->roundTripTime : 0;
-}
+uint32_t EnetLink::RoundTripMs() const { return impl_->peer ? impl_->peer->roundTripTime : 0; }
 
-uint16_t EnetLink::Port() const
-{
-    return impl_->host->address.port;
-}
+uint16_t EnetLink::Port() const { return impl_->host->address.port; }
 
-uint64_t EnetLink::BytesSent() const
-{
-    return impl_->host->totalSentData;
-}
+uint64_t EnetLink::BytesSent() const { return impl_->host->totalSentData; }
 
 void EnetLink::Send(Channel channel, std::span<const uint8_t> bytes)
 {

@@ -79,10 +79,7 @@ std::string GameHelpText()
            "Eigene Level (*.map) in ~/.local/share/emberkeep/levels erscheinen unter \"Eigenes Level\".\n";
 }
 
-std::string VersionLine(const char* program)
-{
-    return std::string(program) + " " + GameVersion + "\n";
-}
+std::string VersionLine(const char* program) { return std::string(program) + " " + GameVersion + "\n"; }
 
 int HandleCommandLine(int argc, const char* const* argv, GameOptions& out)
 {

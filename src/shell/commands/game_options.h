@@ -14,8 +14,8 @@ struct GameOptions {
     Window window = Window::Maximised;
     bool noSound = false;
     bool noMusic = false;
-    std::string levelFile;   // --level: a one-player game on this level file begins at once
-    std::string replayFile;   // a .ekrep to show at once (the file manager's "open with")
+    std::string levelFile;  // --level: a one-player game on this level file begins at once
+    std::string replayFile; // a .ekrep to show at once (the file manager's "open with")
 };
 
 // Exit status for a command line that cannot be understood.

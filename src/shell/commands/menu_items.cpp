@@ -26,20 +26,14 @@ constexpr MenuEntry Option(std::string_view name, std::string_view caption, Menu
     return {MenuEntryKind::Item, name, caption, shortcut, command, check, radio};
 }
 
-constexpr MenuEntry Separator()
-{
-    return {MenuEntryKind::Separator, {}, {}, {}, nullptr, nullptr, false};
-}
+constexpr MenuEntry Separator() { return {MenuEntryKind::Separator, {}, {}, {}, nullptr, nullptr, false}; }
 
 constexpr MenuEntry Submenu(std::string_view name, std::string_view caption)
 {
     return {MenuEntryKind::Submenu, name, caption, {}, nullptr, nullptr, false};
 }
 
-constexpr MenuEntry SubmenuEnd()
-{
-    return {MenuEntryKind::SubmenuEnd, {}, {}, {}, nullptr, nullptr, false};
-}
+constexpr MenuEntry SubmenuEnd() { return {MenuEntryKind::SubmenuEnd, {}, {}, {}, nullptr, nullptr, false}; }
 
 // "Vergrößerung": one command and one mark per zoom choice.
 template <uint8_t Choice>
@@ -83,15 +77,17 @@ constexpr auto Entries = std::to_array<MenuEntry>({
     ZoomItem<4>("Zoom4x", "4×"),
     SubmenuEnd(),
     Separator(),
-    Option("ManyDetails", "Viele Details", ChooseManyDetails, [](const MenuChecks& c) { return c.manyDetails; }, {},
-           true),
-    Option("FewDetails", "Wenige Details", ChooseFewDetails, [](const MenuChecks& c) { return c.fewDetails; }, {},
-           true),
+    Option(
+        "ManyDetails", "Viele Details", ChooseManyDetails, [](const MenuChecks& c) { return c.manyDetails; }, {}, true),
+    Option(
+        "FewDetails", "Wenige Details", ChooseFewDetails, [](const MenuChecks& c) { return c.fewDetails; }, {}, true),
     Separator(),
-    Option("Sound", "&Sound", static_cast<MenuCommand>(ToggleSound), [](const MenuChecks& c) { return c.sound; },
-           "Ctrl+S"),
-    Option("Music", "&Musik", static_cast<MenuCommand>(ToggleMusic), [](const MenuChecks& c) { return c.music; },
-           "Ctrl+M"),
+    Option(
+        "Sound", "&Sound", static_cast<MenuCommand>(ToggleSound), [](const MenuChecks& c) { return c.sound; },
+        "Ctrl+S"),
+    Option(
+        "Music", "&Musik", static_cast<MenuCommand>(ToggleMusic), [](const MenuChecks& c) { return c.music; },
+        "Ctrl+M"),
     Separator(),
     Option("DirectSteering", "Direkte Steuerung", ToggleDirectSteering,
            [](const MenuChecks& c) { return c.directSteering; }),

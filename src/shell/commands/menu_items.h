@@ -19,12 +19,12 @@ enum class MenuEntryKind { Menu, Item, Separator, Submenu, SubmenuEnd };
 
 struct MenuEntry {
     MenuEntryKind kind;
-    std::string_view name;       // what it is ("NewGame"), as scripts and the Qt object names name it
-    std::string_view caption;    // UTF-8, '&' before the access letter
-    std::string_view shortcut;   // portable key text ("F2", "Ctrl+S"); empty for none
-    MenuCommand command;         // nullptr for menus and separators
-    MenuMark check;              // the check mark an item shows; nullptr for none
-    bool radio;                  // one of a row of radio choices ("Viele Details", "Wenige Details")
+    std::string_view name;     // what it is ("NewGame"), as scripts and the Qt object names name it
+    std::string_view caption;  // UTF-8, '&' before the access letter
+    std::string_view shortcut; // portable key text ("F2", "Ctrl+S"); empty for none
+    MenuCommand command;       // nullptr for menus and separators
+    MenuMark check;            // the check mark an item shows; nullptr for none
+    bool radio;                // one of a row of radio choices ("Viele Details", "Wenige Details")
 };
 
 constexpr size_t MainMenuSize = 38;

@@ -19,7 +19,7 @@
 namespace ek {
 namespace {
 
-constexpr uint8_t OwnMapLevel = LevelCount;   // its stairs lead to the ending
+constexpr uint8_t OwnMapLevel = LevelCount; // its stairs lead to the ending
 
 void StoreSettings(WorldState& w, const NewGameSettings& s)
 {
@@ -92,7 +92,7 @@ void StartNewGame(Game& g)
     ModalPause pause(g);
     NewGameSettings settings;
     const bool ok = g.platform.RunNewGameDialog(Cp1252ToUtf8(w.Players[0].name.View()),
-                                                 Cp1252ToUtf8(w.Players[1].name.View()), settings);
+                                                Cp1252ToUtf8(w.Players[1].name.View()), settings);
     if (!ok)
         return;
     LeaveNetworkGame(g);

@@ -62,10 +62,7 @@ void SeekReplayTo(Game& g, int32_t tick)
         SeekReplayShown(g, tick);
 }
 
-void PlayOnFromReplay(Game& g)
-{
-    ContinueFromReplay(g);
-}
+void PlayOnFromReplay(Game& g) { ContinueFromReplay(g); }
 
 void EndWatching(Game& g)
 {

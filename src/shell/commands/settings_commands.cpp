@@ -30,10 +30,7 @@ void ChooseVolumes(Game& g)
         g.platform.KeepSettings(g.keyMap, g.volumes);
 }
 
-void ToggleHeroOutlines(Game& g)
-{
-    g.checks.heroOutlines = !g.checks.heroOutlines;
-}
+void ToggleHeroOutlines(Game& g) { g.checks.heroOutlines = !g.checks.heroOutlines; }
 
 void SetVolume(Game& g, VolumeChannel channel, uint8_t percent)
 {

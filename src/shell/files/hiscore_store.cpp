@@ -43,7 +43,7 @@ void LoadHiscoreTable(Game& g)
         ResetHiscores(g.w);
         g.keepHiscoreFile = true;
         g.platform.ShowError(std::string(e.what()) + " Die Datei bleibt unverändert; die Bestenliste dieses Spiels "
-                                                      "wird nicht gespeichert.");
+                                                     "wird nicht gespeichert.");
     }
 }
 

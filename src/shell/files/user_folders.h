@@ -8,8 +8,8 @@
 namespace ek {
 
 struct UserFolders {
-    std::string data;     // $XDG_DATA_HOME/emberkeep
-    std::string config;   // $XDG_CONFIG_HOME/emberkeep
+    std::string data;   // $XDG_DATA_HOME/emberkeep
+    std::string config; // $XDG_CONFIG_HOME/emberkeep
 };
 
 // lookup reads an environment variable (nullptr when unset). A relative or empty XDG value is ignored,

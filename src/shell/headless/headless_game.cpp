@@ -13,19 +13,14 @@ namespace {
 constexpr int32_t LeastScreenWidth = 1024;
 constexpr int32_t LeastScreenHeight = 768;
 
-int32_t ScreenSide(int32_t asked, int32_t least, int32_t paint)
-{
-    return asked > 0 ? asked : std::max(least, paint);
-}
+int32_t ScreenSide(int32_t asked, int32_t least, int32_t paint) { return asked > 0 ? asked : std::max(least, paint); }
 
 } // namespace
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& o)
-    : seed(o.seed),
-      platform(o.seed, o.width, o.height, ScreenSide(o.screenWidth, LeastScreenWidth, o.width),
-               ScreenSide(o.screenHeight, LeastScreenHeight, o.height)),
-      audio(o.lenientMusic),
-      game(platform, audio)
+    : seed(o.seed), platform(o.seed, o.width, o.height, ScreenSide(o.screenWidth, LeastScreenWidth, o.width),
+                             ScreenSide(o.screenHeight, LeastScreenHeight, o.height)),
+      audio(o.lenientMusic), game(platform, audio)
 {
     game.checks.zoom = o.zoom <= MaxZoom ? o.zoom : ZoomAuto;
     // These games play in the data folder, which nothing may write into: the table stays in memory
@@ -34,10 +29,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& o)
     game.frame.makeText = o.text;
 }
 
-std::unique_ptr<HeadlessGame> MakeHeadlessGame(const HeadlessOptions& o)
-{
-    return std::make_unique<HeadlessGame>(o);
-}
+std::unique_ptr<HeadlessGame> MakeHeadlessGame(const HeadlessOptions& o) { return std::make_unique<HeadlessGame>(o); }
 
 void SetHeadlessTick(HeadlessGame& h, int32_t tick)
 {

@@ -13,8 +13,8 @@
 namespace ek {
 
 struct HeadlessOptions {
-    uint64_t seed = 0;      // of the random generator, and of the clock readings the dungeon generator seeds from
-    int32_t width = 640;    // the paint box
+    uint64_t seed = 0;   // of the random generator, and of the clock readings the dungeon generator seeds from
+    int32_t width = 640; // the paint box
     int32_t height = 480;
     // The screen, whose size the frame has in game pixels (divided by the zoom); 0 makes it 1024 × 768,
     // or the paint box's size where that is bigger. A script that resizes beyond the screen sees the
@@ -42,7 +42,7 @@ struct HeadlessGame {
     ScriptedPlatform platform;
     ScriptedAudio audio;
     Game game;
-    bool closed = false;   // the main window has closed; nothing more is delivered
+    bool closed = false; // the main window has closed; nothing more is delivered
 };
 
 // A fresh game on the scripted platform; no window event has run yet and the random generator is

@@ -82,9 +82,9 @@ public:
     static constexpr size_t MusicRecordSize = 64;
 
     CappedRecord<PlayedSound, EffectRecordSize> effects;
-    CappedRecord<PlayedSound, MusicRecordSize> music;   // every start of a track, also a resume
+    CappedRecord<PlayedSound, MusicRecordSize> music; // every start of a track, also a resume
     int musicStops = 0;
-    Volumes volumes;   // the loudness last asked for
+    Volumes volumes; // the loudness last asked for
     int musicOpens = 0;
 
 private:
@@ -99,10 +99,10 @@ private:
     bool clockFrozen_ = false;
     std::string open_;
     bool playing_ = false;
-    int32_t endTick_ = 0;        // while playing: the tick at which the track has run out
-    int32_t ticksLeft_ = 0;      // while stopped: what is left of the open track
+    int32_t endTick_ = 0;   // while playing: the tick at which the track has run out
+    int32_t ticksLeft_ = 0; // while stopped: what is left of the open track
     std::array<AudioCall, CallLogSize> calls_{};
-    int64_t loggedCalls_ = 0;    // calls since the last clear; the ring holds the latest of them
+    int64_t loggedCalls_ = 0; // calls since the last clear; the ring holds the latest of them
 };
 
 } // namespace ek

@@ -91,10 +91,7 @@ void ScriptedPlatform::ShowMessage(std::string_view text, std::string_view shown
 }
 
 // The toolkit's error box carries the application's title.
-void ScriptedPlatform::ShowError(std::string_view text)
-{
-    Record(WindowKind::Error, text, appTitle, true);
-}
+void ScriptedPlatform::ShowError(std::string_view text) { Record(WindowKind::Error, text, appTitle, true); }
 
 std::string ScriptedPlatform::TakeFile(WindowKind kind, std::string_view title, std::string_view filter)
 {
@@ -204,10 +201,7 @@ DevicePicture ScriptedPlatform::Picture()
     return DevicePicture{paint_.data(), paintWidth_, paintHeight_, paintWidth_};
 }
 
-uint64_t ScriptedPlatform::ClockSeed()
-{
-    return MixSeed(seed_ ^ MixSeed(uint64_t(clockReads++)));
-}
+uint64_t ScriptedPlatform::ClockSeed() { return MixSeed(seed_ ^ MixSeed(uint64_t(clockReads++))); }
 
 std::vector<std::string> ScriptedPlatform::Shown(WindowKind kind) const
 {

@@ -77,7 +77,8 @@ public:
     void ShowError(std::string_view text) override;
     std::string ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
     std::string ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
-    bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default, NewGameSettings& out) override;
+    bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default,
+                          NewGameSettings& out) override;
     bool RunNetworkDialog(NetworkSettings& inout) override;
     void ShowAbout() override;
     void ShowHelp(const std::vector<std::string>& lines) override;
@@ -111,7 +112,7 @@ public:
     bool fullScreen = false;
     bool closeRequested = false;
     int pendingEventRuns = 0;
-    std::vector<std::string> helpLines;   // the lines of the last help window
+    std::vector<std::string> helpLines; // the lines of the last help window
     int aboutShown = 0;
     int presents = 0;
     // Where the first presents put their pictures in the paint box (x), fixed room so that a tick

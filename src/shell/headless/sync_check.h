@@ -28,8 +28,8 @@ public:
     bool RunTimerEvent(HeadlessGame& h, int32_t tick);
 
     int64_t checkedTicks = 0;
-    int32_t firstMismatch = -1;   // the timer event of the first disagreement, -1 none
-    uint64_t expected = 0;        // there: the game's simulation digest, and the twin's
+    int32_t firstMismatch = -1; // the timer event of the first disagreement, -1 none
+    uint64_t expected = 0;      // there: the game's simulation digest, and the twin's
     uint64_t got = 0;
 
 private:

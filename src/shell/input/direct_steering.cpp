@@ -55,7 +55,7 @@ SteeringKeys SteerTowards(int facing, int pointed)
     if (pointed < 0)
         return keys;
     const int diff = ((pointed - facing) % 8 + 8) % 8;
-    keys.turnLeft = diff >= 1 && diff <= 4;    // a left turn adds one to the facing
+    keys.turnLeft = diff >= 1 && diff <= 4; // a left turn adds one to the facing
     keys.turnRight = diff >= 5;
     keys.forward = diff <= 1 || diff == 7;
     return keys;

@@ -95,10 +95,7 @@ void OnPaintBoxClick(Game& g)
         LeaveBriefing(g);
 }
 
-void ClearKeyState(WorldState& w)
-{
-    std::memset(w.KeyState, 0, sizeof w.KeyState);
-}
+void ClearKeyState(WorldState& w) { std::memset(w.KeyState, 0, sizeof w.KeyState); }
 
 void ReleaseKeyboard(Game& g)
 {

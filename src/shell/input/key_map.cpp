@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::array<std::string_view, ActionCount> ActionNames = {"forward", "back", "left", "right",
                                                                    "sword",   "cast", "spell"};
-constexpr std::array<std::string_view, ActionCount> ActionCaptions = {
-    "vorwärts", "zurück", "links", "rechts", "Schwert", "Zaubern", "Zauber wählen"};
+constexpr std::array<std::string_view, ActionCount> ActionCaptions = {"vorwärts", "zurück",  "links",        "rechts",
+                                                                      "Schwert",  "Zaubern", "Zauber wählen"};
 
 // What a key that leaves the briefing presses when it presses nothing else: no rule reads code 0.
 constexpr int32_t NoGameKey = 0;

@@ -18,11 +18,11 @@ constexpr int ActionCount = int(PlayerAction::Count);
 // The pads choose only their buttons; stick and d-pad always walk.
 constexpr PlayerAction PadActions[] = {PlayerAction::Sword, PlayerAction::Cast, PlayerAction::Spell};
 constexpr int PadActionCount = 3;
-constexpr int MappedPads = 2;   // the first pad and the second; further pads play nobody
+constexpr int MappedPads = 2; // the first pad and the second; further pads play nobody
 
 struct KeyMap {
-    uint8_t keys[2][ActionCount];                 // the physical key's virtual-key code (0 = none)
-    uint8_t padButtons[MappedPads][PadActionCount];   // a PadButton
+    uint8_t keys[2][ActionCount];                   // the physical key's virtual-key code (0 = none)
+    uint8_t padButtons[MappedPads][PadActionCount]; // a PadButton
 };
 
 KeyMap DefaultKeyMap();
@@ -35,7 +35,7 @@ PlayerAction ActionFromName(std::string_view name);
 std::string_view ActionName(PlayerAction action);
 // The dialog's German word ("vorwärts", "zurück", "links", "rechts", "Schwert", "Zaubern", "Zauber wählen").
 std::string_view ActionCaption(PlayerAction action);
-int PadActionIndex(PlayerAction action);   // -1 for the movements
+int PadActionIndex(PlayerAction action); // -1 for the movements
 
 // The game's key codes a physical key presses: those of every action it was chosen for; a key no action
 // has by default and none was given stays itself, so keys the rules never read pass unchanged.
@@ -44,7 +44,7 @@ int GameKeysOfPhysical(const KeyMap& m, int32_t physical, uint8_t (&out)[MaxMapp
 
 // Where a key or a button is in use, for the dialog's warning and swap.
 struct KeyUse {
-    int player = -1;   // or pad for buttons; -1: unused
+    int player = -1; // or pad for buttons; -1: unused
     PlayerAction action = PlayerAction::Count;
 };
 // The first other action (of either player) that has this key, skipping the one asked for.

@@ -29,9 +29,27 @@ constexpr Named KeyNames[] = {
 // clang-format on
 
 constexpr std::array<std::string_view, PadButtonCount> ButtonCaptions = {
-    "A", "B", "X", "Y", "Zurück", "Home", "Start", "linker Stick", "rechter Stick", "Schulter links",
-    "Schulter rechts", "Steuerkreuz hoch", "Steuerkreuz runter", "Steuerkreuz links", "Steuerkreuz rechts",
-    "Extra", "Paddel 1", "Paddel 2", "Paddel 3", "Paddel 4", "Touchpad",
+    "A",
+    "B",
+    "X",
+    "Y",
+    "Zurück",
+    "Home",
+    "Start",
+    "linker Stick",
+    "rechter Stick",
+    "Schulter links",
+    "Schulter rechts",
+    "Steuerkreuz hoch",
+    "Steuerkreuz runter",
+    "Steuerkreuz links",
+    "Steuerkreuz rechts",
+    "Extra",
+    "Paddel 1",
+    "Paddel 2",
+    "Paddel 3",
+    "Paddel 4",
+    "Touchpad",
 };
 
 } // namespace

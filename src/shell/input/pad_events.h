@@ -9,8 +9,27 @@
 namespace ek {
 
 enum class PadButton : uint8_t {
-    A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-    DpadUp, DpadDown, DpadLeft, DpadRight, Misc1, Paddle1, Paddle2, Paddle3, Paddle4, Touchpad,
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Misc1,
+    Paddle1,
+    Paddle2,
+    Paddle3,
+    Paddle4,
+    Touchpad,
     Count
 };
 
@@ -22,15 +41,15 @@ constexpr int PadAxisCount = int(PadAxis::Count);
 struct PadEvent {
     enum Kind : uint8_t { Attach, Detach, ButtonDown, ButtonUp, Axis };
     Kind kind = Attach;
-    int32_t pad = 0;       // the device's own number, stable while it stays plugged in
-    uint8_t control = 0;   // a PadButton or a PadAxis
-    int16_t value = 0;     // axis position, -32768 .. 32767
+    int32_t pad = 0;     // the device's own number, stable while it stays plugged in
+    uint8_t control = 0; // a PadButton or a PadAxis
+    int16_t value = 0;   // axis position, -32768 .. 32767
 };
 
 // "a", "dpup", "leftshoulder" ... and "leftx", "lefty", "lefttrigger" ...: Count when unknown.
 PadButton PadButtonFromName(std::string_view name);
 PadAxis PadAxisFromName(std::string_view name);
-std::string_view PadButtonName(PadButton b);   // "" for Count
+std::string_view PadButtonName(PadButton b); // "" for Count
 
 // Where the events come from: the SDL backend, or nothing. Polled by the timer tick, never inside a
 // modal window (the timer stops there), so a pad can open no second dialog over the first.

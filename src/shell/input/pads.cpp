@@ -12,9 +12,9 @@ namespace {
 
 // Half way out counts as pushed: a resting stick never walks, a pushed one always does.
 constexpr int16_t StickThreshold = 16384;
-constexpr int32_t StartKey = 13;   // Enter: the character key that ends the briefing and the credits
+constexpr int32_t StartKey = 13; // Enter: the character key that ends the briefing and the credits
 constexpr int ReadBatch = 32;
-constexpr int ReadRounds = 16;   // a device that never runs dry cannot hold up the tick
+constexpr int ReadRounds = 16; // a device that never runs dry cannot hold up the tick
 
 bool Holds(const PadSlot& s, PadButton b) { return (s.buttons >> int(b)) & 1u; }
 

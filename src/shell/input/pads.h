@@ -20,14 +20,14 @@ enum : uint8_t { PointUp = 1, PointDown = 2, PointLeft = 4, PointRight = 8 };
 
 struct PadSlot {
     int32_t id = 0;
-    uint32_t buttons = 0;              // bit n: PadButton n held
+    uint32_t buttons = 0; // bit n: PadButton n held
     int16_t axes[PadAxisCount] = {};
 };
 
 struct PadTable {
     PadSlot plugged[MaxPads];
     int count = 0;
-    uint8_t heldKeys[KeyCodes] = {};   // what the pads hold in the key-state table now
+    uint8_t heldKeys[KeyCodes] = {}; // what the pads hold in the key-state table now
 };
 
 void TakePadEvent(Game& g, const PadEvent& e);

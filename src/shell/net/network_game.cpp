@@ -34,10 +34,7 @@ using namespace net;
 constexpr uint32_t NetSimulationVersion = 1;
 constexpr uint8_t OwnLevelNumber = 15;
 
-uint32_t Now(Game& g)
-{
-    return g.network->NowMs();
-}
+uint32_t Now(Game& g) { return g.network->NowMs(); }
 
 void Send(NetworkGame& n, const Packet& p)
 {
@@ -78,10 +75,7 @@ std::string Disagreement(const HelloPacket& theirs)
     return {};
 }
 
-void Finish(Game& g, const std::string& message)
-{
-    EndNetworkGame(g, message);
-}
+void Finish(Game& g, const std::string& message) { EndNetworkGame(g, message); }
 
 // The host's own level travels as its bytes; the guest keeps them in a file of its own to load from.
 std::string KeepLevelCopy(Game& g, const std::vector<uint8_t>& bytes)
@@ -162,18 +156,11 @@ void TakeCommand(Game& g, const CommandPacket& c)
     NetworkGame& n = *g.netGame;
     switch (c.kind) {
     case CommandKind::StairsYes:
-    case CommandKind::StairsNo:
-        AgreeAnswer(n, c.tick, c.player, c.kind == CommandKind::StairsYes);
-        break;
-    case CommandKind::Ready:
-        n.readyRemote = true;
-        break;
-    case CommandKind::Leave:
-        Finish(g, n.partnerName + " hat das Spiel verlassen.");
-        break;
+    case CommandKind::StairsNo: AgreeAnswer(n, c.tick, c.player, c.kind == CommandKind::StairsYes); break;
+    case CommandKind::Ready: n.readyRemote = true; break;
+    case CommandKind::Leave: Finish(g, n.partnerName + " hat das Spiel verlassen."); break;
     case CommandKind::Pause:
-    case CommandKind::Resume:
-        break;
+    case CommandKind::Resume: break;
     }
 }
 
@@ -296,8 +283,9 @@ void DrawConnecting(Game& g)
     w.ViewHeight = g.platform.PaintHeight();
     std::string line;
     if (n.local == 0)
-        line = n.phase == NetPhase::Connecting ? "Warte auf einen Mitspieler an Port " + std::to_string(n.settings.port) + "…"
-                                               : "Mitspieler gefunden, das Spiel beginnt…";
+        line = n.phase == NetPhase::Connecting
+                   ? "Warte auf einen Mitspieler an Port " + std::to_string(n.settings.port) + "…"
+                   : "Mitspieler gefunden, das Spiel beginnt…";
     else
         line = n.phase == NetPhase::Connecting ? "Verbinde mit " + n.settings.address + "…"
                                                : "Verbunden, warte auf den Beginn…";
@@ -347,31 +335,22 @@ bool NetworkTimer(Game& g)
     NetworkGame& n = *g.netGame;
     switch (n.phase) {
     case NetPhase::Connecting:
-    case NetPhase::Agreeing:
-        DrawConnecting(g);
-        return true;
+    case NetPhase::Agreeing: DrawConnecting(g); return true;
     case NetPhase::Briefing:
     case NetPhase::Playing:
         PlayNetworkTimer(g);
         if (g.netGame->phase != NetPhase::Over)
             return true;
         break;
-    case NetPhase::Over:
-        break;
+    case NetPhase::Over: break;
     }
     CloseEndedGame(g);
     // The ending and the hiscores go on as at one keyboard.
     return g.netGame != nullptr || IsPlayState(g.w.GameState);
 }
-void HostNetworkGame(Game& g, const NetworkSettings& s)
-{
-    StartNetwork(g, s, true);
-}
+void HostNetworkGame(Game& g, const NetworkSettings& s) { StartNetwork(g, s, true); }
 
-void JoinNetworkGame(Game& g, const NetworkSettings& s)
-{
-    StartNetwork(g, s, false);
-}
+void JoinNetworkGame(Game& g, const NetworkSettings& s) { StartNetwork(g, s, false); }
 
 void EndNetworkGame(Game& g, const std::string& message)
 {
@@ -383,10 +362,7 @@ void EndNetworkGame(Game& g, const std::string& message)
     n.overAt = Now(g);
 }
 
-bool InNetworkGame(const Game& g)
-{
-    return g.netGame && g.netGame->phase != NetPhase::Over;
-}
+bool InNetworkGame(const Game& g) { return g.netGame && g.netGame->phase != NetPhase::Over; }
 
 void ServiceNetwork(Game& g)
 {
@@ -489,7 +465,7 @@ uint64_t LevelFilesDigest()
         try {
             bytes = ReadFilePrefix(LevelFileName(level), LevelFileBytes);
         } catch (const IoError&) {
-            bytes.clear();   // a missing level is part of what both must share
+            bytes.clear(); // a missing level is part of what both must share
         }
         for (uint8_t b : bytes) {
             h ^= b;

@@ -36,36 +36,35 @@ struct AgreedAnswer {
 struct NetworkGame {
     NetworkSettings settings;
     NetPhase phase = NetPhase::Connecting;
-    int local = 0;                      // 0 host (player 1), 1 guest (player 2)
+    int local = 0; // 0 host (player 1), 1 guest (player 2)
     std::unique_ptr<net::Connection> connection;
     std::unique_ptr<net::LockstepSession> session;
-    std::string partnerName = "Mitspieler";   // UTF-8
+    std::string partnerName = "Mitspieler"; // UTF-8
     bool helloSent = false;
     bool partnerHello = false;
     bool readyLocal = false, readyRemote = false;
     uint8_t typed[net::MaxTypedPerTick] = {};
     uint8_t typedCount = 0;
     std::array<AgreedAnswer, 4> answers{};
-    bool askedToWait = false;           // the 10 s question came in this silence
-    uint8_t keyboard[KeyCodes] = {};    // this machine's keys while a tick reads the agreed ones
-    std::vector<WorldState> recent;     // the world after each of the last ticks, for a desync report
+    bool askedToWait = false;        // the 10 s question came in this silence
+    uint8_t keyboard[KeyCodes] = {}; // this machine's keys while a tick reads the agreed ones
+    std::vector<WorldState> recent;  // the world after each of the last ticks, for a desync report
     std::array<uint32_t, 64> recentTicks{};
-    std::unique_ptr<WorldState> briefingStart;   // the world the level change left, for both machines
+    std::unique_ptr<WorldState> briefingStart; // the world the level change left, for both machines
     uint8_t partnerMaleHero = 0;
     std::string levelCopy;
     std::string endMessage;
-    std::string reportPath;             // the desync report written, if any
+    std::string reportPath; // the desync report written, if any
     bool desyncReported = false;
     bool worldRequested = false;
     uint32_t startedAt = 0;
     uint32_t overAt = 0;
-    uint32_t lastTickAt = 0;            // when the last agreed tick ran
+    uint32_t lastTickAt = 0; // when the last agreed tick ran
     uint64_t bytesAtStart = 0;
-    net::StartPacket start;             // as agreed
+    net::StartPacket start; // as agreed
     // Told of every agreed tick with the simulation digest after it (the runner's --digests, tests).
     std::function<void(uint32_t tick, uint64_t digest)> onTick;
 };
-
 
 // Both throw IoError in plain words when the port or address cannot be used; the running game goes on.
 void HostNetworkGame(Game& g, const NetworkSettings& s);

@@ -33,15 +33,9 @@ using namespace net;
 // A late partner's ticks are caught up a few at a time, so that a long wait does not freeze the window.
 constexpr int MaxTicksPerEvent = 4;
 
-uint32_t Now(Game& g)
-{
-    return g.network->NowMs();
-}
+uint32_t Now(Game& g) { return g.network->NowMs(); }
 
-const uint8_t* KeysOf(int player)
-{
-    return &KeysOfPlayer[player].turnLeft;
-}
+const uint8_t* KeysOf(int player) { return &KeysOfPlayer[player].turnLeft; }
 
 constexpr uint8_t ActionBits[7] = {TurnLeftBit, TurnRightBit, ForwardBit, BackwardBit, CastBit, SwordBit, NextSpellBit};
 static_assert(sizeof(PlayerKeys) == 7);
@@ -133,7 +127,8 @@ bool AnswersAgreed(Game& g, uint32_t tick)
         if (!a && p == n.local) {
             const bool yes = AskOwnPlayer(g, "Wirklich zur nächsten Ebene hinaufsteigen?", "Treppe");
             AgreeAnswer(n, tick, uint8_t(p), yes);
-            n.session->SendControl(CommandPacket{tick, yes ? CommandKind::StairsYes : CommandKind::StairsNo, uint8_t(p)});
+            n.session->SendControl(
+                CommandPacket{tick, yes ? CommandKind::StairsYes : CommandKind::StairsNo, uint8_t(p)});
             a = FindAnswer(n, tick, p);
         }
         if (!a)
@@ -251,8 +246,8 @@ void AwaitPartner(Game& g)
     ShowWaitingFrame(g);
     if (waited >= OfferLeaveMs && !n.askedToWait) {
         n.askedToWait = true;
-        const std::string question = n.partnerName + " antwortet seit " + std::to_string(waited / 1000) +
-                                     " Sekunden nicht. Weiter warten?";
+        const std::string question =
+            n.partnerName + " antwortet seit " + std::to_string(waited / 1000) + " Sekunden nicht. Weiter warten?";
         if (!AskOwnPlayer(g, question.c_str(), "Netzwerkspiel")) {
             n.session->SendControl(ByePacket{});
             EndNetworkGame(g, "");
@@ -314,8 +309,8 @@ void AgreeAnswer(NetworkGame& n, uint32_t tick, uint8_t player, bool yes)
 
 const WorldState* RecentWorld(const NetworkGame& n, uint32_t tick)
 {
-    if (n.recent.size() != RecentWorlds || n.recentTicks[tick % RecentWorlds] != tick ||
-        !n.session || tick >= n.session->NextTick())
+    if (n.recent.size() != RecentWorlds || n.recentTicks[tick % RecentWorlds] != tick || !n.session ||
+        tick >= n.session->NextTick())
         return nullptr;
     return &n.recent[tick % RecentWorlds];
 }
@@ -358,7 +353,7 @@ void PlayNetworkTimer(Game& g)
         if (w.GameState == StateBriefing)
             EnterNetworkBriefing(g);
         else if (!IsPlayState(w.GameState))
-            n.phase = NetPhase::Over;   // the ending or the hiscores: the game is over for both
+            n.phase = NetPhase::Over; // the ending or the hiscores: the game is over for both
     }
     n.session->Flush(Now(g));
     if (ran == 0 && n.phase == NetPhase::Playing)

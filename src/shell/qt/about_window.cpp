@@ -43,7 +43,8 @@ AboutWindow::AboutWindow(Game& g, QWidget* parent) : QDialog(parent), g_(g)
                                     "Figuren und Zauber, und schickt sie mir!"),
                      24, 152, 336, 41);
     MakeLabel(this, QStringLiteral("Die Anschrift des Autors steht unter Hilfe / Autor..."), 24, 192);
-    MakeLabel(this, QStringLiteral("Version ") + QString::fromUtf8(GameVersion), 24, 206)->setObjectName(QStringLiteral("versionLabel"));
+    MakeLabel(this, QStringLiteral("Version ") + QString::fromUtf8(GameVersion), 24, 206)
+        ->setObjectName(QStringLiteral("versionLabel"));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));

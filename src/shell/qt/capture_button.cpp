@@ -54,8 +54,8 @@ void CaptureButton::TakePadButton(int button)
 // Every key goes to the capture before Qt uses it for focus, shortcuts or the dialog's buttons.
 bool CaptureButton::event(QEvent* e)
 {
-    if (!capturing_ || (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride &&
-                        e->type() != QEvent::KeyRelease))
+    if (!capturing_ ||
+        (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyRelease))
         return QPushButton::event(e);
     auto* k = static_cast<QKeyEvent*>(e);
     e->accept();
@@ -71,7 +71,7 @@ bool CaptureButton::event(QEvent* e)
     if (code == NoVirtualKey)
         code = VirtualKeyForScanCode(k->nativeScanCode());
     if (code <= 0 || code >= 255)
-        return true;   // a key the game has no code for: keep waiting
+        return true; // a key the game has no code for: keep waiting
     Finish();
     emit KeyChosen(code);
     return true;

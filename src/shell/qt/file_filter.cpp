@@ -44,7 +44,7 @@ QString QtFileFilter(std::string_view gameFilter)
         const QString description = DescriptionWithoutPatterns(parts[i]);
         const QString patterns = QtPatterns(i + 1 < parts.size() ? parts[i + 1] : QString());
         if (description.isEmpty() && patterns == u"*" && i + 1 >= parts.size())
-            continue;   // a trailing "|" leaves nothing worth offering
+            continue; // a trailing "|" leaves nothing worth offering
         entries << (description.isEmpty() ? patterns : description) + QStringLiteral(" (") + patterns + u')';
     }
     return entries.join(QStringLiteral(";;"));

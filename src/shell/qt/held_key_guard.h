@@ -15,7 +15,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QSet<int> held_;   // keys pressed outside any modal window and not yet released
+    QSet<int> held_; // keys pressed outside any modal window and not yet released
 };
 
 } // namespace ek

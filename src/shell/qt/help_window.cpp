@@ -31,7 +31,8 @@ QSize MemoSizeForEveryText(const QPlainTextEdit& memo)
             widest = std::max(widest, m.horizontalAdvance(QString::fromUtf8(line)));
     const int margins = 2 * memo.frameWidth() + 2 * int(memo.document()->documentMargin()) + 8;
     const int scrollBar = memo.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return {std::max(425, widest + margins + scrollBar), std::max(153, m.lineSpacing() * LinesShown + m.height() / 2 + margins)};
+    return {std::max(425, widest + margins + scrollBar),
+            std::max(153, m.lineSpacing() * LinesShown + m.height() / 2 + margins)};
 }
 
 } // namespace
@@ -63,8 +64,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // Under the controls text, which stays as the game has always told it: the keys are the player's own.
-    keysNote = MakeLabel(this, QStringLiteral("Die Tasten lassen sich unter „Optionen / Steuerung...“ ändern."),
-                         92, 241);
+    keysNote =
+        MakeLabel(this, QStringLiteral("Die Tasten lassen sich unter „Optionen / Steuerung...“ ändern."), 92, 241);
     keysNote->setObjectName(QStringLiteral("keysNote"));
     keysNote->hide();
 }

@@ -20,7 +20,7 @@ public:
 
 private:
     QPlainTextEdit* textView = nullptr;
-    QLabel* keysNote = nullptr;   // shown under the controls text only
+    QLabel* keysNote = nullptr; // shown under the controls text only
 };
 
 } // namespace ek

@@ -11,7 +11,6 @@ const QString ZoomKey = QStringLiteral("zoom");
 const QString ZoomAutoText = QStringLiteral("auto");
 const QString HeroOutlinesKey = QStringLiteral("heroOutlines");
 
-
 QString ZoomText(uint8_t zoom) { return zoom == ZoomAuto ? ZoomAutoText : QString::number(zoom); }
 
 } // namespace

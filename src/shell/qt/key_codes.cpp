@@ -107,7 +107,7 @@ int KeyCharacters(const QKeyEvent& e, char32_t (&out)[MaxKeyCharacters])
             ++i;
         }
         if (c == 127)
-            continue;   // the Delete key is no character
+            continue; // the Delete key is no character
         out[count++] = c;
     }
     return count;

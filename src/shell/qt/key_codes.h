@@ -31,7 +31,7 @@ public:
 
 private:
     static constexpr int ScanCodes = 256;
-    int16_t codeByScanCode_[ScanCodes] = {};   // code + 1; 0 = not held
+    int16_t codeByScanCode_[ScanCodes] = {}; // code + 1; 0 = not held
 };
 
 } // namespace ek

@@ -9,10 +9,7 @@
 namespace ek {
 namespace {
 
-QString FromView(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+QString FromView(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // An item with a check mark: the command decides the marks, so they are shown from MenuChecks
 // afterwards, not left as Qt toggled them.
@@ -46,7 +43,7 @@ CheckedItems BuildMainMenu(Game& g, QMenuBar* bar)
 {
     CheckedItems items;
     QMenu* menu = nullptr;
-    QMenu* outer = nullptr;   // the menu a submenu sits in, while it is open
+    QMenu* outer = nullptr; // the menu a submenu sits in, while it is open
     QActionGroup* radios = nullptr;
     for (size_t i = 0; i < MainMenuEntries.size(); ++i) {
         const MenuEntry& e = MainMenuEntries[i];

@@ -79,14 +79,11 @@ MainWindow::MainWindow(Game& g, QtPlatform& platform) : QMainWindow(nullptr), g_
     netTimer_.start();
 }
 
-MainWindow::~MainWindow()
-{
-    platform_.AttachMainWindow(nullptr);
-}
+MainWindow::~MainWindow() { platform_.AttachMainWindow(nullptr); }
 
 void MainWindow::OnTimer()
 {
-    StartDrawingCrew(g_);   // in case the window was never painted
+    StartDrawingCrew(g_); // in case the window was never painted
     RunGuarded(g_, [this] { ek::OnTimer(g_); });
     FollowReplay();
 }
@@ -140,7 +137,7 @@ void MainWindow::SetFullScreen(bool on)
 {
     const bool maximised = on || windowState().testFlag(Qt::WindowMaximized);
     // The caption is the menu command's business (ToggleFullScreen); this is only the frame.
-    setWindowFlag(Qt::FramelessWindowHint, on);   // hides the window, which comes back below
+    setWindowFlag(Qt::FramelessWindowHint, on); // hides the window, which comes back below
     // The new frame forgets the desktop's maximising, so the window is maximised afresh; leaving full
     // screen keeps the window as big as it was.
     setWindowState(Qt::WindowNoState);
@@ -151,10 +148,7 @@ void MainWindow::SetFullScreen(bool on)
     Reactivate();
 }
 
-bool MainWindow::IsFullScreen() const
-{
-    return windowFlags().testFlag(Qt::FramelessWindowHint);
-}
+bool MainWindow::IsFullScreen() const { return windowFlags().testFlag(Qt::FramelessWindowHint); }
 
 void MainWindow::Reactivate()
 {

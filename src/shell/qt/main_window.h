@@ -45,7 +45,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
-    bool focusNextPrevChild(bool) override { return false; }   // Tab is a key like any other
+    bool focusNextPrevChild(bool) override { return false; } // Tab is a key like any other
 
 private:
     // The bar is shown exactly while a replay is.

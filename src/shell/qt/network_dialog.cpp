@@ -15,7 +15,7 @@ namespace {
 
 constexpr int DialogWidth = 330;
 constexpr int DialogHeight = 413;
-constexpr int FieldX = 72;   // where the fields start, right of their labels
+constexpr int FieldX = 72; // where the fields start, right of their labels
 
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text, int x, int y, int w)
 {
@@ -154,9 +154,8 @@ void NetworkDialog::MakePlayerGroup()
     figureLabel_ = new QLabel(group);
     figureLabel_->setGeometry(240, 10, 46, 73);
     figureLabel_->setPixmap(malePicture_);
-    connect(maleRadio_, &QRadioButton::toggled, this, [this](bool on) {
-        figureLabel_->setPixmap(on ? malePicture_ : femalePicture_);
-    });
+    connect(maleRadio_, &QRadioButton::toggled, this,
+            [this](bool on) { figureLabel_->setPixmap(on ? malePicture_ : femalePicture_); });
 }
 
 void NetworkDialog::PrepareToShow(const NetworkSettings& defaults)
@@ -211,8 +210,8 @@ void NetworkDialog::UpdateFirewallNote()
         if (!net::SplitAddress(ToUtf8(addressEdit_->text().trimmed()), net::DefaultPort, host, port))
             port = net::DefaultPort;
     }
-    firewallNote_->setText(QStringLiteral("Wer das Spiel eröffnet, muss den UDP-Port %1 durch seine Firewall lassen.")
-                               .arg(port));
+    firewallNote_->setText(
+        QStringLiteral("Wer das Spiel eröffnet, muss den UDP-Port %1 durch seine Firewall lassen.").arg(port));
 }
 
 void NetworkDialog::ChooseMap()

@@ -70,10 +70,10 @@ NewGameDialog::NewGameDialog(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     chooseMapButton->setEnabled(false);
 
     // Player 1 on the right and player 2 on the left, as their views stand in a two-player game.
-    player1Group = MakePlayerGroup(QStringLiteral("Spieler 1"), 160, "1", true, name1Edit, figure1Label, male1Radio,
-                                female1Radio);
-    player2Group = MakePlayerGroup(QStringLiteral("Spieler 2"), 16, "2", false, name2Edit, figure2Label, male2Radio,
-                                female2Radio);
+    player1Group =
+        MakePlayerGroup(QStringLiteral("Spieler 1"), 160, "1", true, name1Edit, figure1Label, male1Radio, female1Radio);
+    player2Group =
+        MakePlayerGroup(QStringLiteral("Spieler 2"), 16, "2", false, name2Edit, figure2Label, male2Radio, female2Radio);
     player1Group->setObjectName(QStringLiteral("player1Group"));
     player2Group->setObjectName(QStringLiteral("player2Group"));
     male1Radio->setObjectName(QStringLiteral("male1Radio"));
@@ -101,9 +101,8 @@ NewGameDialog::NewGameDialog(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     connect(cancelButton, &QPushButton::clicked, this, [this] { CloseWithSound(false); });
 }
 
-QGroupBox* NewGameDialog::MakePlayerGroup(const QString& title, int x, const char* suffix, bool male,
-                                         QLineEdit*& edit, QLabel*& image, QRadioButton*& maleRadio,
-                                         QRadioButton*& femaleRadio)
+QGroupBox* NewGameDialog::MakePlayerGroup(const QString& title, int x, const char* suffix, bool male, QLineEdit*& edit,
+                                          QLabel*& image, QRadioButton*& maleRadio, QRadioButton*& femaleRadio)
 {
     auto* group = new QGroupBox(title, this);
     group->setGeometry(x, 128, 137, 153);
@@ -120,9 +119,8 @@ QGroupBox* NewGameDialog::MakePlayerGroup(const QString& title, int x, const cha
     femaleRadio = MakeRadio(group, "", QStringLiteral("Kriegerin"), 8, 120, 66);
     (male ? maleRadio : femaleRadio)->setChecked(true);
     QLabel* picture = image;
-    connect(maleRadio, &QRadioButton::toggled, this, [this, picture](bool on) {
-        picture->setPixmap(on ? malePicture : femalePicture);
-    });
+    connect(maleRadio, &QRadioButton::toggled, this,
+            [this, picture](bool on) { picture->setPixmap(on ? malePicture : femalePicture); });
     return group;
 }
 
@@ -142,9 +140,9 @@ void NewGameDialog::PrepareToShow(const QString& name1Default, const QString& na
 NewGameSettings NewGameDialog::Settings() const
 {
     NewGameSettings s;
-    s.kind = deathmatchRadio->isChecked()   ? NewGameSettings::Deathmatch
+    s.kind = deathmatchRadio->isChecked()    ? NewGameSettings::Deathmatch
              : cooperativeRadio->isChecked() ? NewGameSettings::Cooperative
-                                         : NewGameSettings::OnePlayer;
+                                             : NewGameSettings::OnePlayer;
     s.ownLevel = ownLevelCheck->isChecked();
     s.mapLabel = ToUtf8(mapNameLabel->text());
     s.name1 = ToUtf8(name1Edit->text().left(NameLength));
@@ -177,10 +175,7 @@ void NewGameDialog::RefreshMapList()
         mapList->setCurrentItem(again.first());
 }
 
-void NewGameDialog::UpdatePlayer2Group()
-{
-    player2Group->setEnabled(!onePlayerRadio->isChecked());
-}
+void NewGameDialog::UpdatePlayer2Group() { player2Group->setEnabled(!onePlayerRadio->isChecked()); }
 
 void NewGameDialog::UpdateOwnLevelControls()
 {
@@ -189,10 +184,7 @@ void NewGameDialog::UpdateOwnLevelControls()
     chooseMapButton->setEnabled(on);
 }
 
-void NewGameDialog::ShowMapChooser()
-{
-    setFixedSize(width() == WideWidth ? NarrowWidth : WideWidth, height());
-}
+void NewGameDialog::ShowMapChooser() { setFixedSize(width() == WideWidth ? NarrowWidth : WideWidth, height()); }
 
 void NewGameDialog::TakeChosenMap()
 {

@@ -20,8 +20,8 @@ namespace ek {
 class NewGameDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int NarrowWidth = 320;   // map chooser hidden
-    static constexpr int WideWidth = 449;     // map chooser shown
+    static constexpr int NarrowWidth = 320; // map chooser hidden
+    static constexpr int WideWidth = 449;   // map chooser shown
     static constexpr int NameLength = 15;
 
     NewGameDialog(Game& g, QWidget* parent);
@@ -35,9 +35,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    QGroupBox* MakePlayerGroup(const QString& title, int x, const char* suffix, bool male,
-                               QLineEdit*& edit, QLabel*& image, QRadioButton*& maleRadio,
-                               QRadioButton*& femaleRadio);
+    QGroupBox* MakePlayerGroup(const QString& title, int x, const char* suffix, bool male, QLineEdit*& edit,
+                               QLabel*& image, QRadioButton*& maleRadio, QRadioButton*& femaleRadio);
     void RefreshMapList();
     void UpdatePlayer2Group();
     void UpdateOwnLevelControls();
@@ -47,7 +46,7 @@ private:
 
     Game& g_;
     QPixmap malePicture;   // the "Krieger" figure
-    QPixmap femalePicture;   // the "Kriegerin" figure
+    QPixmap femalePicture; // the "Kriegerin" figure
     QRadioButton* onePlayerRadio = nullptr;
     QRadioButton* cooperativeRadio = nullptr;
     QRadioButton* deathmatchRadio = nullptr;

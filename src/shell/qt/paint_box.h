@@ -46,7 +46,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    bool focusNextPrevChild(bool) override { return false; }   // Tab is a key like any other
+    bool focusNextPrevChild(bool) override { return false; } // Tab is a key like any other
 
 private:
     void FitPicture();

@@ -187,15 +187,9 @@ void QtPlatform::SetAppTitle(std::string_view utf8)
     appTitle_ = ToQString(utf8);
 }
 
-int32_t QtPlatform::PaintWidth()
-{
-    return mainWindow_ ? mainWindow_->PaintArea()->GameWidth() : 0;
-}
+int32_t QtPlatform::PaintWidth() { return mainWindow_ ? mainWindow_->PaintArea()->GameWidth() : 0; }
 
-int32_t QtPlatform::PaintHeight()
-{
-    return mainWindow_ ? mainWindow_->PaintArea()->GameHeight() : 0;
-}
+int32_t QtPlatform::PaintHeight() { return mainWindow_ ? mainWindow_->PaintArea()->GameHeight() : 0; }
 
 // The primary screen in the paint box's game pixels: its device pixels over the zoom factor.
 int32_t QtPlatform::ScreenWidth()
@@ -235,10 +229,7 @@ bool QtPlatform::RunVolumeDialog(Volumes& volumes, const std::function<void(cons
     return ok;
 }
 
-void QtPlatform::KeepSettings(const KeyMap& keys, const Volumes& volumes)
-{
-    KeepControls(keys, volumes);
-}
+void QtPlatform::KeepSettings(const KeyMap& keys, const Volumes& volumes) { KeepControls(keys, volumes); }
 
 void QtPlatform::ShowMenuChecks(const MenuChecks& checks)
 {
@@ -253,10 +244,7 @@ void QtPlatform::SetZoom(uint8_t choice)
         mainWindow_->PaintArea()->SetZoom(choice);
 }
 
-bool QtPlatform::IsFullScreen()
-{
-    return mainWindow_ && mainWindow_->IsFullScreen();
-}
+bool QtPlatform::IsFullScreen() { return mainWindow_ && mainWindow_->IsFullScreen(); }
 
 void QtPlatform::SetFullScreen(bool on)
 {
@@ -289,10 +277,7 @@ void QtPlatform::StartTimer()
         mainWindow_->GameTimer().start(100);
 }
 
-bool QtPlatform::TimerRunning()
-{
-    return mainWindow_ && mainWindow_->GameTimer().isActive();
-}
+bool QtPlatform::TimerRunning() { return mainWindow_ && mainWindow_->GameTimer().isActive(); }
 
 void QtPlatform::PresentFrame(const OffscreenFrame& f, int32_t width, int32_t height, int32_t dstX, int32_t dstY)
 {
@@ -308,10 +293,7 @@ void QtPlatform::PresentAndClearFrame(OffscreenFrame& f, int32_t width, int32_t 
         ClearFrame(f);
 }
 
-uint64_t QtPlatform::ClockSeed()
-{
-    return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
-}
+uint64_t QtPlatform::ClockSeed() { return uint64_t(std::chrono::system_clock::now().time_since_epoch().count()); }
 
 void QtPlatform::Reactivate()
 {

@@ -29,7 +29,8 @@ public:
     void ShowError(std::string_view text) override;
     std::string ChooseOpenFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
     std::string ChooseSaveFile(std::string_view title, std::string_view filter, std::string_view defaultExt) override;
-    bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default, NewGameSettings& out) override;
+    bool RunNewGameDialog(const std::string& name1Default, const std::string& name2Default,
+                          NewGameSettings& out) override;
     bool RunNetworkDialog(NetworkSettings& inout) override;
     void ShowAbout() override;
     void ShowHelp(const std::vector<std::string>& lines) override;

@@ -7,14 +7,8 @@
 
 namespace ek {
 
-inline QString ToQString(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
+inline QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
-inline std::string ToUtf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
+inline std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 } // namespace ek

@@ -117,10 +117,7 @@ int32_t QtTextPainter::Width(std::string_view utf8, int32_t points)
     return int32_t(qRound(lineWidth_));
 }
 
-int32_t QtTextPainter::Height(int32_t points)
-{
-    return FontFor(points).height;
-}
+int32_t QtTextPainter::Height(int32_t points) { return FontFor(points).height; }
 
 std::unique_ptr<TextPainter> MakeQtTextPainter(uint32_t* pixels, int32_t width, int32_t height)
 {

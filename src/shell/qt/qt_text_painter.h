@@ -56,11 +56,11 @@ private:
     // The shadow and face colours alternate text by text; a pen of each stays ready.
     std::array<std::optional<ColouredPen>, 8> pens_;
     size_t nextPen_ = 0;
-    std::array<QChar, MaxTextBytes + 4> chars_;   // the decoder asks for a little room to spare
+    std::array<QChar, MaxTextBytes + 4> chars_; // the decoder asks for a little room to spare
     std::array<quint32, MaxTextBytes> glyphs_;
     std::array<QPointF, MaxTextBytes> advances_;
     std::array<QPointF, MaxTextBytes> positions_;
-    qreal lineWidth_ = 0;   // of the text LayOut saw last
+    qreal lineWidth_ = 0; // of the text LayOut saw last
 };
 
 // The frame's text painter (OffscreenFrame::makeText) for every program that shows text.

@@ -37,7 +37,8 @@ VolumeDialog::VolumeDialog(const Volumes& start, std::function<void(const Volume
 QSlider* VolumeDialog::AddRow(QGridLayout* grid, int row, const QString& caption, VolumeChannel c)
 {
     auto* slider = new QSlider(Qt::Horizontal, this);
-    slider->setObjectName(c == VolumeChannel::Effects ? QStringLiteral("effectsSlider") : QStringLiteral("musicSlider"));
+    slider->setObjectName(c == VolumeChannel::Effects ? QStringLiteral("effectsSlider")
+                                                      : QStringLiteral("musicSlider"));
     slider->setRange(0, FullVolume);
     slider->setPageStep(10);
     slider->setMinimumWidth(200);

@@ -22,8 +22,8 @@ void BeginRecording(Game& g)
     r.startPending = false;
     if (r.folder.empty() && r.path.empty())
         return;
-    const ReplayHeader h = DescribeReplayStart(g.w, GameVersion, int64_t(std::time(nullptr)),
-                                               g.platform.PaintWidth(), g.platform.PaintHeight());
+    const ReplayHeader h = DescribeReplayStart(g.w, GameVersion, int64_t(std::time(nullptr)), g.platform.PaintWidth(),
+                                               g.platform.PaintHeight());
     // A game that cannot be recorded is still played: the reason is kept for whoever asks.
     try {
         std::string path;

@@ -20,10 +20,10 @@ struct GameRecording {
     std::string folder;
     // The one file the next game is recorded into (the runner's --record); later games go beside it.
     std::string path;
-    int32_t recorded = 0;             // replays opened so far in this run
+    int32_t recorded = 0; // replays opened so far in this run
     bool startPending = false;
     ReplayWriter writer;
-    std::string lastError;            // why the last replay could not be opened
+    std::string lastError; // why the last replay could not be opened
 };
 
 // A new game or a loaded one begins; the one being recorded ends.

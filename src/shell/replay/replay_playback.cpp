@@ -78,8 +78,7 @@ UndrawnTicks::~UndrawnTicks()
 
 std::string DivergenceText(int32_t tick)
 {
-    return "Die Wiederholung weicht bei Tick " + std::to_string(tick) +
-           " von der Aufnahme ab und wurde angehalten.";
+    return "Die Wiederholung weicht bei Tick " + std::to_string(tick) + " von der Aufnahme ab und wurde angehalten.";
 }
 
 void StartReplay(Game& g, ReplayFile&& file)

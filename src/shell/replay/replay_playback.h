@@ -23,16 +23,16 @@ inline constexpr int32_t NormalSpeedIndex = 2;
 
 struct ReplayPlayback {
     ReplayFile file;
-    std::vector<std::unique_ptr<WorldState>> snapshots;   // [i]: the world before tick interval × i
+    std::vector<std::unique_ptr<WorldState>> snapshots; // [i]: the world before tick interval × i
     int32_t interval = SnapshotInterval;
-    int32_t tick = 0;           // the next tick to play
+    int32_t tick = 0; // the next tick to play
     size_t nextDigest = 0;
     uint32_t nextAnswer = 0;
-    bool active = false;        // the game is showing a replay
-    bool delivering = false;    // the replay's own events are being handed to the input handlers
+    bool active = false;     // the game is showing a replay
+    bool delivering = false; // the replay's own events are being handed to the input handlers
     bool paused = false;
     int32_t speedIndex = NormalSpeedIndex;
-    int32_t quarters = 0;       // progress towards the next tick at speeds below 1×
+    int32_t quarters = 0; // progress towards the next tick at speeds below 1×
     // Set once a stored digest differed: the replay stops there.
     bool diverged = false;
     std::string stopText;

@@ -11,7 +11,7 @@ namespace ek {
 namespace {
 
 constexpr int32_t StoneSize = 128;
-constexpr size_t NameCharsShown = 15;   // the opening quote and the name hold at most 16 characters
+constexpr size_t NameCharsShown = 15; // the opening quote and the name hold at most 16 characters
 
 void DrawStoneBackground(Game& g)
 {

@@ -50,10 +50,7 @@ bool ShellTickHost::ClimbsStairs(int)
     return AskUnderModalPause(g_, "Wirklich zur nächsten Ebene hinaufsteigen?", "Treppe");
 }
 
-void ShellTickHost::EnterLevel(int number, bool playSelectSound)
-{
-    ek::EnterLevel(g_, number, playSelectSound);
-}
+void ShellTickHost::EnterLevel(int number, bool playSelectSound) { ek::EnterLevel(g_, number, playSelectSound); }
 
 void ShellTickHost::StoreResults()
 {

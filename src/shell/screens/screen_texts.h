@@ -21,8 +21,8 @@ std::span<const ScreenLine> CreditLines();
 std::span<const ScreenLine> EndingLines();
 
 struct BriefingTip {
-    const char* first;    // y 330
-    const char* second;   // y 345
+    const char* first;  // y 330
+    const char* second; // y 345
 };
 // Levels without a tip give nullptr.
 const BriefingTip* TipForLevel(int level);

@@ -10,8 +10,8 @@ namespace ek {
 namespace {
 
 constexpr int32_t StoneSize = 128;
-constexpr int32_t TitleRest = 2;      // where the rising title comes to rest
-constexpr int32_t StoryMoves = 3;     // the story scrolls once the title is this close to the top
+constexpr int32_t TitleRest = 2;  // where the rising title comes to rest
+constexpr int32_t StoryMoves = 3; // the story scrolls once the title is this close to the top
 constexpr int32_t StoryEnd = -300;
 
 void RaiseTitle(WorldState& w)

@@ -90,7 +90,8 @@ int SdlGameControllers::ReadPadEvents(std::span<PadEvent> out)
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (opened_->Find(e.cbutton.which) >= 0) {
-                const PadEvent::Kind kind = e.type == SDL_CONTROLLERBUTTONDOWN ? PadEvent::ButtonDown : PadEvent::ButtonUp;
+                const PadEvent::Kind kind =
+                    e.type == SDL_CONTROLLERBUTTONDOWN ? PadEvent::ButtonDown : PadEvent::ButtonUp;
                 out[size_t(n++)] = PadEvent{kind, e.cbutton.which, e.cbutton.button, 0};
             }
             break;
@@ -98,7 +99,7 @@ int SdlGameControllers::ReadPadEvents(std::span<PadEvent> out)
             if (opened_->Find(e.caxis.which) >= 0)
                 out[size_t(n++)] = PadEvent{PadEvent::Axis, e.caxis.which, e.caxis.axis, e.caxis.value};
             break;
-        default: break;   // the sound's and the joysticks' own events are no concern of ours
+        default: break; // the sound's and the joysticks' own events are no concern of ours
         }
     }
     return n;

@@ -52,8 +52,8 @@ QStringList AnswerBoxes(QMessageBox::StandardButton button, const std::function<
 
 void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
 {
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                  held, Qt::NoModifier);
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
@@ -105,7 +105,7 @@ TEST_F(EditorWindowTest, PaintUndoRedoPlaceSaveAndPlay)
     Stroke({{52, 47}, {52, 48}, {52, 49}, {52, 50}});
     for (int32_t col = 47; col <= 50; ++col)
         EXPECT_EQ(TileAt(52, col), ek::TileWater) << col;
-    EXPECT_EQ(window->UndoStack().count(), 1);   // the stroke is one step
+    EXPECT_EQ(window->UndoStack().count(), 1); // the stroke is one step
     EXPECT_TRUE(window->windowTitle().startsWith(QLatin1Char('*')));
     window->UndoStack().undo();
     EXPECT_EQ(TileAt(52, 48), ek::TileFloor0);
@@ -174,7 +174,7 @@ TEST_F(EditorWindowTest, ChecksListAndMarkFaults)
     window->ChooseTool(Tool::Fill);
     window->ChooseTile(ek::TileLava);
     window->ChooseTool(Tool::Fill);
-    Click(47, 47);   // the whole room: both starts and the key on lava
+    Click(47, 47); // the whole room: both starts and the key on lava
     const auto& problems = window->Problems();
     ASSERT_FALSE(problems.empty());
     EXPECT_EQ(problems.front().text, "Spieler 1 beginnt auf einem versperrten Feld (Zeile 50, Spalte 50)");
@@ -193,7 +193,7 @@ TEST_F(EditorWindowTest, AutosaveIsOfferedBack)
     Click(53, 53);
     window->Autosave();
     ASSERT_TRUE(QFile::exists(window->AutosavePath()));
-    window->UndoStack().setClean();   // as if the editor had crashed: nothing asks on closing
+    window->UndoStack().setClean(); // as if the editor had crashed: nothing asks on closing
     window.reset();
 
     EditorWindow again(&sheets, places);
@@ -209,14 +209,16 @@ TEST_F(EditorWindowTest, AutosaveIsOfferedBack)
 std::string FakeProgram(const QTemporaryDir& dir, const char* name)
 {
     const std::string path = dir.filePath(QString::fromUtf8(name)).toStdString();
-    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\necho 'level seed won'\necho \"Testspiel.map $2 won\"\n";
+    std::ofstream(path)
+        << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\necho 'level seed won'\necho \"Testspiel.map $2 won\"\n";
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
 }
 
 QStringList ArgumentsOf(const std::string& program)
 {
-    return QString::fromStdString(ReadAll(QString::fromStdString(program + ".args"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromStdString(ReadAll(QString::fromStdString(program + ".args")))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // F9 and the bot get the level as it stands, unsaved, compiled into a file the game's loader reads.

@@ -39,10 +39,7 @@ std::string ReadText(const fs::path& path)
     return s.str();
 }
 
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 int RunCommand(const std::string& arguments, const fs::path& errors)
 {
@@ -92,11 +89,11 @@ TEST(HeadlessCommand, ZoomEnlargesThePictureAndPadEventsHoldKeys)
     const fs::path dir = FreshWorkDir("zoom_and_pad");
     WriteText(dir / "pad.script", "0 pad 4 attach\n1 pad 4 down a\n2 pad 4 axis lefty -32768\n"
                                   "3 keymap 2 sword x\n3 volume music 50\n");
-    const int code = RunCommand("--game-dir " EK_GAME_DIR " --replay-dir " + (dir / "replay").string() +
-                                    " --lenient-music --seed 5 --ticks 5 --zoom 2 --script " +
-                                    (dir / "pad.script").string() + " --png " + (dir / "title.png").string() +
-                                    " --dump " + (dir / "title.json").string(),
-                                dir / "errors.txt");
+    const int code =
+        RunCommand("--game-dir " EK_GAME_DIR " --replay-dir " + (dir / "replay").string() +
+                       " --lenient-music --seed 5 --ticks 5 --zoom 2 --script " + (dir / "pad.script").string() +
+                       " --png " + (dir / "title.png").string() + " --dump " + (dir / "title.json").string(),
+                   dir / "errors.txt");
     ASSERT_EQ(code, 0) << ReadText(dir / "errors.txt");
 
     const QImage picture(QString::fromStdString((dir / "title.png").string()));
@@ -111,8 +108,8 @@ TEST(HeadlessCommand, ZoomEnlargesThePictureAndPadEventsHoldKeys)
     EXPECT_EQ(dump["shell"].toObject()["zoomFactor"].toInt(), 2);
     EXPECT_EQ(dump["shell"].toObject()["checks"].toObject()["zoom"].toInt(), 2);
     const QJsonArray keys = dump["KeyState"].toArray();
-    EXPECT_EQ(keys[17].toInt(), 1);   // A: player 1's sword
-    EXPECT_EQ(keys[38].toInt(), 1);   // the stick up: forward
+    EXPECT_EQ(keys[17].toInt(), 1); // A: player 1's sword
+    EXPECT_EQ(keys[38].toInt(), 1); // the stick up: forward
     // The player's own keys and loudness, as the script set them.
     const QJsonObject shell = dump["shell"].toObject();
     EXPECT_EQ(shell["keymap"].toObject()["player2"].toObject()["sword"].toInt(), 'X');
@@ -142,14 +139,17 @@ TEST(HeadlessCommand, RecordsARunAndPlaysItBackWithItsDigests)
     const fs::path dir = FreshWorkDir("record_play");
     WriteText(dir / "walk.script", "1 newgame players=1 name1=Wanderer class1=krieger\n2 menu Neu1\n8 char space\n"
                                    "12 keydown up\n90 keyup up\n100 keydown left\n180 keyup left\n");
-    const std::string run = "--game-dir " EK_GAME_DIR " --lenient-music --script " + (dir / "walk.script").string() +
-                            " --ticks 260";
-    ASSERT_EQ(RunCommand(run + " --replay-dir " + (dir / "replay").string() + " --record " +
-                             (dir / "walk.ekrep").string(), dir / "errors.txt"), 0)
+    const std::string run =
+        "--game-dir " EK_GAME_DIR " --lenient-music --script " + (dir / "walk.script").string() + " --ticks 260";
+    ASSERT_EQ(
+        RunCommand(run + " --replay-dir " + (dir / "replay").string() + " --record " + (dir / "walk.ekrep").string(),
+                   dir / "errors.txt"),
+        0)
         << ReadText(dir / "errors.txt");
     const std::string play = std::string(EK_HEADLESS_EXE) + " --game-dir " EK_GAME_DIR " --play-replay ";
-    ASSERT_EQ(std::system((play + (dir / "walk.ekrep").string() + " --digests > " + (dir / "digests.txt").string())
-                              .c_str()), 0);
+    ASSERT_EQ(
+        std::system((play + (dir / "walk.ekrep").string() + " --digests > " + (dir / "digests.txt").string()).c_str()),
+        0);
     const std::string digests = ReadText(dir / "digests.txt");
     EXPECT_EQ(digests.rfind("100 ", 0), 0u) << digests;
     EXPECT_NE(digests.find("\n200 "), std::string::npos) << digests;
@@ -165,8 +165,9 @@ TEST(HeadlessCommand, RecordsARunAndPlaysItBackWithItsDigests)
     ASSERT_NE(digestAt, std::string::npos);
     bytes[digestAt] = char(bytes[digestAt] ^ 1);
     WriteText(dir / "changed.ekrep", bytes);
-    EXPECT_EQ(RunCommand("--game-dir " EK_GAME_DIR " --play-replay " + (dir / "changed.ekrep").string(),
-                         dir / "errors.txt"), 3);
+    EXPECT_EQ(
+        RunCommand("--game-dir " EK_GAME_DIR " --play-replay " + (dir / "changed.ekrep").string(), dir / "errors.txt"),
+        3);
     EXPECT_NE(ReadText(dir / "errors.txt").find("Tick 200"), std::string::npos) << ReadText(dir / "errors.txt");
 
     const fs::path home = dir / "home";
@@ -206,7 +207,7 @@ protected:
         o.seed = 9;
         o.lenientMusic = true;
         h_ = MakeHeadlessGame(o);
-        h_->game.files.hiscoreFile = HiscoreFileName;   // as the runner keeps it in a replay folder
+        h_->game.files.hiscoreFile = HiscoreFileName; // as the runner keeps it in a replay folder
     }
 
     Script Parse(const char* text)
@@ -245,14 +246,14 @@ TEST_F(HeadlessRun, EventsOfATickArriveBeforeItsTimerEvent)
     });
     EXPECT_EQ(ran, 5);
     EXPECT_EQ(widths, (std::vector<int32_t>{640, 640, 640, 320, 320}));
-    EXPECT_EQ(states.front(), StateTitle);   // the first timer event only leaves the start state
+    EXPECT_EQ(states.front(), StateTitle); // the first timer event only leaves the start state
     EXPECT_EQ(h_->platform.PaintPixels().size(), 320u * 200u);
 }
 
 TEST_F(HeadlessRun, ClosingTheWindowWritesTheHiscoresAndEndsTheRun)
 {
     StartHeadlessGame(*h_);
-    EXPECT_FALSE(fs::exists("hiscore.ek"));   // the replay folder starts from the default table
+    EXPECT_FALSE(fs::exists("hiscore.ek")); // the replay folder starts from the default table
     EXPECT_TRUE(fs::exists("gfx256.bmp"));
     const int32_t ran = RunHeadlessScript(*h_, Parse("2 close\n3 click\n"), 10);
     EXPECT_EQ(ran, 2);

@@ -14,7 +14,7 @@ namespace {
 struct LineCase {
     const char* line;
     ScriptEventKind kind;
-    int32_t key;            // key code, character, or width
+    int32_t key; // key code, character, or width
     int32_t height;
     const char* text;
 };
@@ -103,10 +103,14 @@ TEST(ScriptParser, ZoomAndPadLines)
         {"3 pad 2 detach", ScriptEventKind::Pad, 0, {PadEvent::Detach, 2, 0, 0}},
         {"3 pad 1 down a", ScriptEventKind::Pad, 0, {PadEvent::ButtonDown, 1, uint8_t(PadButton::A), 0}},
         {"3 pad 1 up dpup", ScriptEventKind::Pad, 0, {PadEvent::ButtonUp, 1, uint8_t(PadButton::DpadUp), 0}},
-        {"3 pad 2 down rightshoulder", ScriptEventKind::Pad, 0,
+        {"3 pad 2 down rightshoulder",
+         ScriptEventKind::Pad,
+         0,
          {PadEvent::ButtonDown, 2, uint8_t(PadButton::RightShoulder), 0}},
         {"3 pad 1 axis lefty -32768", ScriptEventKind::Pad, 0, {PadEvent::Axis, 1, uint8_t(PadAxis::LeftY), -32768}},
-        {"3 pad 1 axis righttrigger 32767", ScriptEventKind::Pad, 0,
+        {"3 pad 1 axis righttrigger 32767",
+         ScriptEventKind::Pad,
+         0,
          {PadEvent::Axis, 1, uint8_t(PadAxis::TriggerRight), 32767}},
     };
     for (const auto& c : cases) {
@@ -135,10 +139,8 @@ TEST(ScriptParser, KeyMapAndVolumeLines)
         PlayerAction action;
         int32_t key;
     } keys[] = {
-        {"3 keymap 2 sword x", 1, PlayerAction::Sword, 'X'},
-        {"3 keymap 1 cast ctrl", 0, PlayerAction::Cast, 17},
-        {"3 keymap 1 forward 7", 0, PlayerAction::Forward, '7'},
-        {"3 keymap 2 spell ,", 1, PlayerAction::Spell, 188},
+        {"3 keymap 2 sword x", 1, PlayerAction::Sword, 'X'},     {"3 keymap 1 cast ctrl", 0, PlayerAction::Cast, 17},
+        {"3 keymap 1 forward 7", 0, PlayerAction::Forward, '7'}, {"3 keymap 2 spell ,", 1, PlayerAction::Spell, 188},
         {"3 keymap 1 back 100", 0, PlayerAction::Back, 100},
     };
     for (const auto& c : keys) {
@@ -168,8 +170,8 @@ TEST(ScriptParser, EventsAreOrderedByTickKeepingTheLineOrderWithinATick)
 {
     Script s;
     std::string error;
-    ASSERT_TRUE(ParseScript("# a comment\n\n5 keydown 38\n  # indented comment\n2 char b\r\n5 keyup 38\n2 click\n",
-                            s, error))
+    ASSERT_TRUE(
+        ParseScript("# a comment\n\n5 keydown 38\n  # indented comment\n2 char b\r\n5 keyup 38\n2 click\n", s, error))
         << error;
     ASSERT_EQ(s.events.size(), 4u);
     EXPECT_EQ(s.events[0].line, 5);
@@ -181,19 +183,19 @@ TEST(ScriptParser, EventsAreOrderedByTickKeepingTheLineOrderWithinATick)
 TEST(ScriptParser, BadLinesAreRefusedWithTheirLineNumber)
 {
     const char* bad[] = {
-        "x click",                  // no tick
-        "-1 click",                 // negative tick
-        "4",                        // no event
-        "4 jump",                   // unknown event
-        "4 menu Neu",               // unknown menu item
-        "4 menu GameMenu",          // a menu, not an item
-        "4 keydown 256",            // key code out of range
-        "4 keydown",                // missing key
-        "4 char ab",                // two characters
-        "4 char",                   // none
-        "4 char \xC3",              // broken UTF-8
-        "4 click now",              // extra words
-        "4 resize 800",             // missing height
+        "x click",         // no tick
+        "-1 click",        // negative tick
+        "4",               // no event
+        "4 jump",          // unknown event
+        "4 menu Neu",      // unknown menu item
+        "4 menu GameMenu", // a menu, not an item
+        "4 keydown 256",   // key code out of range
+        "4 keydown",       // missing key
+        "4 char ab",       // two characters
+        "4 char",          // none
+        "4 char \xC3",     // broken UTF-8
+        "4 click now",     // extra words
+        "4 resize 800",    // missing height
         "4 answer maybe",
         "4 file",
         "4 newgame players=3",
@@ -204,7 +206,7 @@ TEST(ScriptParser, BadLinesAreRefusedWithTheirLineNumber)
         "4 zoom",
         "4 pad 1",
         "4 pad 1 down",
-        "4 pad 1 down trigger",     // not SDL's name
+        "4 pad 1 down trigger", // not SDL's name
         "4 pad 1 axis leftx",
         "4 pad 1 axis leftx 40000",
         "4 pad 1 attach now",
@@ -225,13 +227,27 @@ TEST(ScriptParser, BadLinesAreRefusedWithTheirLineNumber)
 TEST(MenuNames, OldAndNewNamesReachTheSameCommand)
 {
     const std::pair<const char*, const char*> names[] = {
-        {"Neu1", "NewGame"},           {"Laden1", "LoadGame"},        {"Speichern1", "SaveGame"},
-        {"AbbrechenzumIntro1", "AbortToTitle"}, {"Hiscoresansehen1", "Hiscores"}, {"Beenden1", "Quit"},
-        {"Vollbildanaus1", "FullScreen"}, {"VieleDetails1", "ManyDetails"}, {"WenigeDetails1", "FewDetails"},
-        {"Sound1", "Sound"},           {"Musik1", "Music"},           {"Bedienung1", "ControlsHelp"},
-        {"Tips1", "TipsHelp"},         {"Technisches1", "TechnicalHelp"}, {"Autor1", "AuthorHelp"},
-        {"Info1", "About"},            {"Automatisch1", "ZoomAutomatic"}, {"DirekteSteuerung1", "DirectSteering"},
-        {"HeldenHinterMauern1", "HeroOutlines"}, {"Tastenbelegung1", "ChooseControls"}, {"Lautstaerke1", "ChooseVolumes"},
+        {"Neu1", "NewGame"},
+        {"Laden1", "LoadGame"},
+        {"Speichern1", "SaveGame"},
+        {"AbbrechenzumIntro1", "AbortToTitle"},
+        {"Hiscoresansehen1", "Hiscores"},
+        {"Beenden1", "Quit"},
+        {"Vollbildanaus1", "FullScreen"},
+        {"VieleDetails1", "ManyDetails"},
+        {"WenigeDetails1", "FewDetails"},
+        {"Sound1", "Sound"},
+        {"Musik1", "Music"},
+        {"Bedienung1", "ControlsHelp"},
+        {"Tips1", "TipsHelp"},
+        {"Technisches1", "TechnicalHelp"},
+        {"Autor1", "AuthorHelp"},
+        {"Info1", "About"},
+        {"Automatisch1", "ZoomAutomatic"},
+        {"DirekteSteuerung1", "DirectSteering"},
+        {"HeldenHinterMauern1", "HeroOutlines"},
+        {"Tastenbelegung1", "ChooseControls"},
+        {"Lautstaerke1", "ChooseVolumes"},
     };
     for (const auto& [old, now] : names) {
         EXPECT_NE(FindMenuHandler(now), nullptr) << now;

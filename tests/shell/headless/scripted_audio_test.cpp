@@ -29,7 +29,7 @@ TEST(ScriptedAudio, ATrackPlaysForItsLengthAndResumesWhereItWasStopped)
     a.StopMusic();
     a.SetTick(2000);
     EXPECT_EQ(a.GetMusicMode(), MusicMode::Stopped);
-    a.PlayMusicFile();   // 500 ticks were left
+    a.PlayMusicFile(); // 500 ticks were left
     a.SetTick(2499);
     EXPECT_EQ(a.GetMusicMode(), MusicMode::Playing);
     a.SetTick(2500);
@@ -50,7 +50,7 @@ TEST(ScriptedAudio, ATrackPlaysForItsLengthAndResumesWhereItWasStopped)
 TEST(ScriptedAudio, AStrictDeviceRefusesMissingFilesARefusingOneEveryFile)
 {
     ScriptedAudio strict;
-    strict.OpenMusic("sound/heal.wav");   // any file that exists will do for the check
+    strict.OpenMusic("sound/heal.wav"); // any file that exists will do for the check
     EXPECT_THROW(strict.OpenMusic("sound/keine.mid"), IoError);
     EXPECT_EQ(strict.OpenTrack(), "sound/heal.wav");
     ScriptedAudio lenient(true);
@@ -68,7 +68,7 @@ TEST(ScriptedAudio, RecordsEffectsCutToFitAndKeepsTheLatestCallsInOrder)
     ASSERT_EQ(a.effects.size(), 2u);
     EXPECT_EQ(a.effects[0].file, "sound/heal.wav");
     EXPECT_EQ(a.effects[0].tick, 4);
-    EXPECT_EQ(a.effects[1].file.View(), std::string(SoundPath::Capacity, 'x'));   // cut to fit
+    EXPECT_EQ(a.effects[1].file.View(), std::string(SoundPath::Capacity, 'x')); // cut to fit
 
     // More calls than the ring holds: the open has dropped out, the latest remain, oldest first.
     a.ClearCallLog();

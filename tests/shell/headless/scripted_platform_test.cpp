@@ -19,7 +19,7 @@ TEST(ScriptedPlatform, AnswersComeFromTheQueuesAndMissingOnesSayNoOrCancel)
     p.QueueNewGame(queued);
 
     p.SetTick(7);
-    p.StopTimer();   // the first question comes under the modal pause, the second one does not
+    p.StopTimer(); // the first question comes under the modal pause, the second one does not
     EXPECT_TRUE(p.AskYesNo("Wirklich?", "Frage"));
     p.StartTimer();
     EXPECT_FALSE(p.AskYesNo("Noch einmal?", "Frage"));
@@ -29,7 +29,7 @@ TEST(ScriptedPlatform, AnswersComeFromTheQueuesAndMissingOnesSayNoOrCancel)
     NewGameSettings got;
     ASSERT_TRUE(p.RunNewGameDialog("Kai", "Bea", got));
     EXPECT_EQ(got.kind, NewGameSettings::Cooperative);
-    EXPECT_EQ(got.name1, "Kai");    // empty field filled in, as the dialog does
+    EXPECT_EQ(got.name1, "Kai"); // empty field filled in, as the dialog does
     EXPECT_EQ(got.name2, "Anja");
     EXPECT_FALSE(p.RunNewGameDialog("Kai", "Bea", got));
     p.SetAppTitle("Emberkeep");
@@ -46,7 +46,7 @@ TEST(ScriptedPlatform, AnswersComeFromTheQueuesAndMissingOnesSayNoOrCancel)
     EXPECT_FALSE(second.answered);
     EXPECT_FALSE(p.windows[0].timerRunning);
     EXPECT_TRUE(second.timerRunning);
-    EXPECT_TRUE(p.windows[3].answered);     // a queued cancel is an answer
+    EXPECT_TRUE(p.windows[3].answered); // a queued cancel is an answer
     EXPECT_FALSE(p.windows[4].answered);
     EXPECT_FALSE(p.windows[6].answered);
     EXPECT_EQ(p.windows[7].kind, WindowKind::Error);

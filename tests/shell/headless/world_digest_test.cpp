@@ -51,7 +51,6 @@ TEST(WorldDigest, OneChangedByteAnywhereChangesIt)
     }
 }
 
-
 // One change to each member: a member of the simulation's part moves SimulationDigest and leaves the
 // screen's digest alone, a member of the screen's part the other way round.
 TEST(SimulationDigest, SeesEveryMemberOfTheSimulationAndNoneOfTheScreen)

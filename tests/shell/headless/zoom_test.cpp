@@ -14,7 +14,7 @@ namespace {
 TEST(Zoom, ClientSizeAndPixelRatioGiveTheFactorAndTheView)
 {
     const struct {
-        int32_t width, height;   // the paint box in the toolkit's logical pixels
+        int32_t width, height; // the paint box in the toolkit's logical pixels
         double ratio;
         uint8_t choice;
         int factor;
@@ -23,12 +23,12 @@ TEST(Zoom, ClientSizeAndPixelRatioGiveTheFactorAndTheView)
         {1920, 1080, 1.0, ZoomAuto, 2, 960, 540},
         {3840, 2160, 1.0, ZoomAuto, 4, 960, 540},
         {1366, 768, 1.0, ZoomAuto, 1, 1366, 768},
-        {1920, 1080, 2.0, ZoomAuto, 4, 960, 540},     // a HiDPI screen counts its real pixels
+        {1920, 1080, 2.0, ZoomAuto, 4, 960, 540}, // a HiDPI screen counts its real pixels
         {1536, 864, 1.25, ZoomAuto, 2, 960, 540},
-        {1280, 960, 1.0, ZoomAuto, 2, 640, 480},      // exactly 640 × 480 is enough
+        {1280, 960, 1.0, ZoomAuto, 2, 640, 480}, // exactly 640 × 480 is enough
         {1279, 960, 1.0, ZoomAuto, 1, 1279, 960},
-        {1280, 720, 1.0, ZoomAuto, 1, 1280, 720},     // wide but too low
-        {1921, 1081, 1.0, ZoomAuto, 2, 960, 540},     // the odd device pixel stays black
+        {1280, 720, 1.0, ZoomAuto, 1, 1280, 720}, // wide but too low
+        {1921, 1081, 1.0, ZoomAuto, 2, 960, 540}, // the odd device pixel stays black
         {320, 200, 1.0, ZoomAuto, 1, 320, 200},
         {1920, 1080, 1.0, 1, 1, 1920, 1080},
         {1920, 1080, 1.0, 3, 3, 640, 360},

@@ -34,8 +34,10 @@ PlayerInput Scripted(int p, uint32_t t)
     if (t == 0)
         return in;
     const uint32_t phase = (t / 6 + uint32_t(p) * 3) % 8;
-    const uint8_t moves[8] = {net::ForwardBit, net::ForwardBit | net::TurnLeftBit, net::SwordBit, net::ForwardBit,
-                              net::TurnRightBit, net::CastBit, net::BackwardBit, 0};
+    const uint8_t moves[8] = {net::ForwardBit,   net::ForwardBit | net::TurnLeftBit,
+                              net::SwordBit,     net::ForwardBit,
+                              net::TurnRightBit, net::CastBit,
+                              net::BackwardBit,  0};
     in.keys = moves[phase];
     return in;
 }
@@ -67,8 +69,8 @@ struct Machine {
         const uint32_t given = n->session->NextLocalTick() - n->session->InputDelay();
         const PlayerInput in = Scripted(player, given);
         const uint8_t* keys = &KeysOfPlayer[0].turnLeft;
-        const uint8_t bits[7] = {net::TurnLeftBit, net::TurnRightBit, net::ForwardBit, net::BackwardBit,
-                                 net::CastBit, net::SwordBit, net::NextSpellBit};
+        const uint8_t bits[7] = {net::TurnLeftBit, net::TurnRightBit, net::ForwardBit,  net::BackwardBit,
+                                 net::CastBit,     net::SwordBit,     net::NextSpellBit};
         for (int i = 0; i < 7; ++i)
             g().w.KeyState[keys[i]] = (in.keys & bits[i]) ? 1 : 0;
     }
@@ -230,7 +232,8 @@ TEST(NetworkGame, OtherVersionIsRefusedNamingBoth)
     NetworkSettings hs;
     HostNetworkGame(host.g(), hs);
     net::Link& fake = line.End(1);
-    const std::vector<uint8_t> hello = net::EncodePacket(net::HelloPacket{net::ProtocolVersion, "0.9", 77, 0, "Alt", 1});
+    const std::vector<uint8_t> hello =
+        net::EncodePacket(net::HelloPacket{net::ProtocolVersion, "0.9", 77, 0, "Alt", 1});
     fake.Send(net::Channel::Reliable, hello);
     for (int i = 0; i < 50; ++i) {
         line.Advance(10);

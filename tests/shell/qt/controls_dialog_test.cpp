@@ -73,7 +73,7 @@ TEST(ControlsDialog, AKeyChosenForPlayerTwosSwordStrikesInTheNextTickAndIsKept)
         ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == window.PaintArea(); }));
 
         QTest::keyPress(window.PaintArea(), Qt::Key_X);
-        EXPECT_EQ(g.w.KeyState[89], 1);   // player 2's sword in the table the tick reads
+        EXPECT_EQ(g.w.KeyState[89], 1); // player 2's sword in the table the tick reads
         window.OnTimer();
         // The blow's pose holds him three ticks, one of which this tick has counted down.
         EXPECT_EQ(hero2.cooldown, 2) << "player 2 did not strike";
@@ -97,7 +97,7 @@ TEST(ControlsDialog, EscapeCancelsAndBareModifiersAreTaken)
     QTest::mouseClick(forward, Qt::LeftButton);
     QTest::keyClick(forward, Qt::Key_Escape);
     EXPECT_FALSE(forward->Capturing());
-    EXPECT_TRUE(d.isVisible());   // Esc gave up the capture, not the dialog
+    EXPECT_TRUE(d.isVisible()); // Esc gave up the capture, not the dialog
     EXPECT_EQ(d.Keys().keys[1][int(PlayerAction::Forward)], 82);
     // Shift is free; bare Shift becomes player 2's forward key.
     QTest::mouseClick(forward, Qt::LeftButton);

@@ -105,7 +105,8 @@ TEST(GamePlaces, SaveDialogColumnsShowWhatTheyHold)
         EXPECT_TRUE(listed);
         QApplication::processEvents();
         for (int column = 1; column <= 3; ++column)
-            EXPECT_GE(view->columnWidth(column), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column)) << "column " << column;
+            EXPECT_GE(view->columnWidth(column), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column))
+                << "column " << column;
         looked = true;
         d.reject();
     });

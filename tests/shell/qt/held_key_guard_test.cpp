@@ -23,7 +23,7 @@ TEST(HeldKeyGuard, KeysHeldWhenAModalWindowOpensWaitForTheirRelease)
     HeldKeyGuard guard;
     qApp->installEventFilter(&guard);
     QLineEdit outside;
-    Send(&outside, QEvent::KeyPress, Qt::Key_A, QStringLiteral("a"), false);   // held before the dialog
+    Send(&outside, QEvent::KeyPress, Qt::Key_A, QStringLiteral("a"), false); // held before the dialog
     Send(&outside, QEvent::KeyPress, Qt::Key_B, QStringLiteral("b"), false);
     Send(&outside, QEvent::KeyRelease, Qt::Key_B, QStringLiteral("b"), false); // let go before it
     EXPECT_EQ(outside.text(), QStringLiteral("ab"));
@@ -33,11 +33,11 @@ TEST(HeldKeyGuard, KeysHeldWhenAModalWindowOpensWaitForTheirRelease)
     QString whileHeld;
     QTimer::singleShot(0, &dialog, [&] {
         for (int i = 0; i < 3; ++i)
-            Send(edit, QEvent::KeyPress, Qt::Key_A, QStringLiteral("a"), true);   // the desktop's repetition
-        Send(edit, QEvent::KeyPress, Qt::Key_B, QStringLiteral("b"), false);      // not held: it acts
+            Send(edit, QEvent::KeyPress, Qt::Key_A, QStringLiteral("a"), true); // the desktop's repetition
+        Send(edit, QEvent::KeyPress, Qt::Key_B, QStringLiteral("b"), false);    // not held: it acts
         whileHeld = edit->text();
         Send(edit, QEvent::KeyRelease, Qt::Key_A, QStringLiteral("a"), false);
-        Send(edit, QEvent::KeyPress, Qt::Key_A, QStringLiteral("a"), false);      // pressed anew: it acts
+        Send(edit, QEvent::KeyPress, Qt::Key_A, QStringLiteral("a"), false); // pressed anew: it acts
         dialog.accept();
     });
     dialog.exec();

@@ -64,7 +64,7 @@ TEST(MainWindow, FirstTitleFramesSeeTheMaximisedPaintBox)
     ModalCloser closer;
     Shell shell;
     MainWindow& window = *shell.mainWindow;
-    window.GameTimer().stop();   // the ticks are run by hand below
+    window.GameTimer().stop(); // the ticks are run by hand below
     const WorldState& w = shell.game->w;
     window.show();
     ASSERT_TRUE(window.windowState().testFlag(Qt::WindowMaximized));
@@ -146,7 +146,7 @@ TEST(MainWindow, KeysReachTheGameAndShortcutsWorkDuringPlay)
     EXPECT_EQ(keys[38], 1);
     QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(QApplication::focusWidget(), &repeatRelease);
-    EXPECT_EQ(keys[38], 1);   // the key is still held
+    EXPECT_EQ(keys[38], 1); // the key is still held
     QTest::keyRelease(&window, Qt::Key_Up);
     EXPECT_EQ(keys[38], 0);
 
@@ -219,7 +219,7 @@ TEST(MainWindow, HeldKeysAreReleasedWhenTheKeyboardGoesElsewhere)
 }
 
 struct ItemRow {
-    const char* caption;   // "-" for a separator
+    const char* caption; // "-" for a separator
     QKeySequence shortcut;
     bool checkable;
     bool checked;

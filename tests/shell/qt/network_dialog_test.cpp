@@ -51,8 +51,8 @@ TEST(NetworkDialog, ChoicesEnableTheirFieldsAndNameThePortToOpen)
     EXPECT_FALSE(host->isEnabled());
     EXPECT_TRUE(join->isEnabled());
     auto* address = Control<QLineEdit>(dialog, "addressEdit");
-    for (const auto& [typed, port] : {std::pair{"burg.example", 27960}, {"10.0.0.2:31000", 31000}, {"[::1]:2000", 2000},
-                                      {"kaputt:99999", 27960}}) {
+    for (const auto& [typed, port] :
+         {std::pair{"burg.example", 27960}, {"10.0.0.2:31000", 31000}, {"[::1]:2000", 2000}, {"kaputt:99999", 27960}}) {
         address->setText(QString::fromLatin1(typed));
         EXPECT_EQ(note->text(), text.arg(port)) << typed;
     }
@@ -146,8 +146,7 @@ TEST(NetworkDialogRun, HostingFromTheMenuShowsTheWaitingScreen)
     OffscreenFrame alone;
     test::CreateTextFrame(alone, shell.game->w.ViewWidth, shell.game->w.ViewHeight);
     const int32_t y = shell.game->w.ViewHeight / 2 + 20;
-    DrawCentredText(shell.game->w, alone, y, 12,
-                    "Warte auf einen Mitspieler an Port " + std::to_string(port) + "…");
+    DrawCentredText(shell.game->w, alone, y, 12, "Warte auf einen Mitspieler an Port " + std::to_string(port) + "…");
     ASSERT_GE(shown.height(), alone.height);
     EXPECT_TRUE(SameInkInRows(shown, alone, y, y + 16));
 }

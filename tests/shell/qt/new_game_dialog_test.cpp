@@ -34,15 +34,15 @@ TEST_F(NewGameDialogTest, GameTypeEnablesThePlayerTwoGroup)
     EXPECT_FALSE(group2->isEnabled());
     EXPECT_FALSE(edit2->isEnabled());
 
-    Control<QRadioButton>(dialog, "cooperativeRadio")->click();   // "2 Spieler (Cooperative)"
+    Control<QRadioButton>(dialog, "cooperativeRadio")->click(); // "2 Spieler (Cooperative)"
     EXPECT_TRUE(group2->isEnabled());
     EXPECT_TRUE(edit2->isEnabled());
     EXPECT_TRUE(Control<QRadioButton>(dialog, "female2Radio")->isEnabled());
 
-    Control<QRadioButton>(dialog, "deathmatchRadio")->click();   // "2 Spieler (Deathmatch)"
+    Control<QRadioButton>(dialog, "deathmatchRadio")->click(); // "2 Spieler (Deathmatch)"
     EXPECT_TRUE(group2->isEnabled());
 
-    Control<QRadioButton>(dialog, "onePlayerRadio")->click();   // "Ein Spieler"
+    Control<QRadioButton>(dialog, "onePlayerRadio")->click(); // "Ein Spieler"
     EXPECT_FALSE(group2->isEnabled());
     EXPECT_FALSE(edit2->isEnabled());
 }
@@ -65,7 +65,7 @@ TEST_F(NewGameDialogTest, OwnLevelAndTheMapChooser)
     choose->click();
     EXPECT_EQ(dialog.width(), 320);
     choose->click();
-    dialog.PrepareToShow(QString(), QString());   // every showing starts with the chooser hidden
+    dialog.PrepareToShow(QString(), QString()); // every showing starts with the chooser hidden
     EXPECT_EQ(dialog.width(), 320);
 
     Control<QCheckBox>(dialog, "ownLevelCheck")->click();
@@ -87,7 +87,7 @@ TEST_F(NewGameDialogTest, ChooserListsTheMapsOfTheCurrentFolder)
 
     list->setCurrentRow(1);
     EXPECT_EQ(Control<QLabel>(dialog, "mapNameLabel")->text(), QStringLiteral("b.map"));
-    dialog.PrepareToShow(QString(), QString());   // read again, the choice stays
+    dialog.PrepareToShow(QString(), QString()); // read again, the choice stays
     EXPECT_EQ(Control<QLabel>(dialog, "mapNameLabel")->text(), QStringLiteral("b.map"));
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral("b.map"));
 }
@@ -114,7 +114,7 @@ TEST_F(NewGameDialogTest, NamesHoldFifteenCharacters)
 {
     auto* edit1 = Control<QLineEdit>(dialog, "name1Edit");
     edit1->setFocus();
-    QTest::keyClicks(edit1, QStringLiteral("Ärgerlichlanger1"));   // 16 characters
+    QTest::keyClicks(edit1, QStringLiteral("Ärgerlichlanger1")); // 16 characters
     EXPECT_EQ(edit1->text(), QStringLiteral("Ärgerlichlanger"));
     // A stored name that is too long is cut as well when it fills an empty field.
     dialog.PrepareToShow(QString(), QStringLiteral("Sechzehn Zeichen"));
@@ -146,11 +146,11 @@ TEST(NewGameDialogRun, OkHandsBackTheSettingsAndKeepsThemForTheNextGame)
     EXPECT_EQ(s.kind, NewGameSettings::Deathmatch);
     EXPECT_TRUE(s.ownLevel);
     EXPECT_EQ(s.mapLabel, "Rivaver.map");
-    EXPECT_EQ(s.name1, "Xaver");       // a field that holds a name keeps it
-    EXPECT_EQ(s.name2, "Bärbel");      // an empty one gets the last game's name
+    EXPECT_EQ(s.name1, "Xaver");  // a field that holds a name keeps it
+    EXPECT_EQ(s.name2, "Bärbel"); // an empty one gets the last game's name
     EXPECT_FALSE(s.maleHero1);
     EXPECT_TRUE(s.maleHero2);
-    ASSERT_GT(shell.audio.LogCount(), 0);   // OK clicks at once
+    ASSERT_GT(shell.audio.LogCount(), 0); // OK clicks at once
     EXPECT_EQ(shell.audio.LogEntry(shell.audio.LogCount() - 1).kind, AudioLogKind::Effect);
     EXPECT_STREQ(shell.audio.LogEntry(shell.audio.LogCount() - 1).path, "sound/select.wav");
 

@@ -11,7 +11,7 @@ constexpr QRgb Red = 0xFFFF0000;
 struct Case {
     const char* name;
     int32_t width, height, dstX, dstY;
-    QRect painted;   // where the frame's colour must appear in the 40 x 30 box
+    QRect painted; // where the frame's colour must appear in the 40 x 30 box
 };
 
 TEST(PaintBox, PresentCopiesOnlyTheRectangleInsideTheBox)

@@ -55,8 +55,8 @@ protected:
     void SetUp() override
     {
         // A file of each test's own: the tests may run side by side.
-        replay = testing::TempDir() + "replay-window-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name() + ".ekrep";
+        replay = testing::TempDir() + "replay-window-" + testing::UnitTest::GetInstance()->current_test_info()->name() +
+                 ".ekrep";
         std::remove(replay.c_str());
         RecordAWalk(replay);
         folder = std::make_unique<GameFolderCopy>(GameFiles());

@@ -24,10 +24,7 @@ GameFolderCopy::GameFolderCopy(const std::vector<QString>& files) : before_(QDir
     QDir::setCurrent(dir_.path());
 }
 
-GameFolderCopy::~GameFolderCopy()
-{
-    QDir::setCurrent(before_);
-}
+GameFolderCopy::~GameFolderCopy() { QDir::setCurrent(before_); }
 
 std::vector<QString> GameFiles(bool withColourSheet)
 {
@@ -75,10 +72,7 @@ Shell::Shell()
     mainWindow = windows->mainWindow.get();
 }
 
-bool WaitFor(const std::function<bool()>& condition)
-{
-    return QTest::qWaitFor(condition, 10000);
-}
+bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10000); }
 
 bool WaitForAboutWindow(const ModalCloser& closer)
 {

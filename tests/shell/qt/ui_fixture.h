@@ -39,9 +39,9 @@ private:
 std::vector<QString> GameFiles(bool withColourSheet = true);
 
 struct SeenWindow {
-    QString kind;    // the class name: "QMessageBox", "ek::AboutWindow", ...
+    QString kind; // the class name: "QMessageBox", "ek::AboutWindow", ...
     QString title;
-    QString text;    // the message of a message box
+    QString text; // the message of a message box
 };
 
 // Polls for the topmost modal window, records it and answers it: by default it accepts, a test may

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     const QTemporaryDir settings;
     setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);   // the tests open and close many main windows
+    QApplication::setQuitOnLastWindowClosed(false); // the tests open and close many main windows
     QApplication::setStyle(new ek::NoAltMenuStyle);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -58,9 +58,9 @@ private:
 struct Control {
     const char* name;
     bool axis;
-    int index;          // SDL_GameControllerButton or SDL_GameControllerAxis
-    int16_t value;      // how far an axis is pushed
-    int key[2];         // the key it holds for player 1 and for player 2; 0 none
+    int index;     // SDL_GameControllerButton or SDL_GameControllerAxis
+    int16_t value; // how far an axis is pushed
+    int key[2];    // the key it holds for player 1 and for player 2; 0 none
 };
 
 constexpr Control Controls[] = {

@@ -21,23 +21,32 @@ TEST(LevelCheck, KeyAndStairsMustBeReachable)
     const struct {
         const char* label;
         void (*change)(LevelImage&);
-        const char* problem;   // empty: passes
+        const char* problem; // empty: passes
     } cases[] = {
         {"open level", [](LevelImage&) {}, ""},
-        {"door across the way", [](LevelImage& m) { Wall(m, 11, TileWallA); m.tiles[FieldIndex(11, 15)] = TileDoor; }, ""},
+        {"door across the way",
+         [](LevelImage& m) {
+             Wall(m, 11, TileWallA);
+             m.tiles[FieldIndex(11, 15)] = TileDoor;
+         },
+         ""},
         {"water before the key", [](LevelImage& m) { Wall(m, 11, TileWater); }, "Schlüssel"},
         {"lava before the stairs", [](LevelImage& m) { Wall(m, 8, TileLava); }, "Treppe"},
         {"stairs above a wall", [](LevelImage& m) { m.tiles[FieldIndex(6, 20)] = TileWallA; }, "Treppe"},
-        {"stairs beside the floor only", [](LevelImage& m) {
+        {"stairs beside the floor only",
+         [](LevelImage& m) {
              m.tiles[FieldIndex(6, 20)] = TileWallA;
              m.tiles[FieldIndex(5, 21)] = TileFloor0;
-         }, "Treppe"},
+         },
+         "Treppe"},
         {"start inside a wall", [](LevelImage& m) { m.tiles[FieldIndex(10, 11)] = TileTallObstacle; }, "Spieler 2"},
-        {"creature stuck in rock", [](LevelImage& m) {
+        {"creature stuck in rock",
+         [](LevelImage& m) {
              m.objects[3] = m.objects[2];
              m.objects[3].type = TypeOrc;
              m.objects[3].row = 60;
-         }, "Platz 3"},
+         },
+         "Platz 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

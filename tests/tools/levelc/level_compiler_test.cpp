@@ -85,12 +85,12 @@ LevelImage StrangeLevel()
     for (int i = 0; i < MapFields; ++i)
         image.tiles[i] = uint8_t(i * 7 % 256);
     image.tiles[FieldIndex(5, 20)] = TileStairs;
-    image.objects[1].pad2[1] = 0x42;                 // a start record with padding noise
-    image.objects[5] = image.objects[2];             // a second key after two free slots
-    image.objects[7].active = 0;                     // a free slot that is not all zero
+    image.objects[1].pad2[1] = 0x42;     // a start record with padding noise
+    image.objects[5] = image.objects[2]; // a second key after two free slots
+    image.objects[7].active = 0;         // a free slot that is not all zero
     image.objects[7].row = -40;
     image.objects[7].health = 77;
-    image.objects[9].active = 1;                     // a creature of type 7
+    image.objects[9].active = 1; // a creature of type 7
     image.objects[9].type = 7;
     image.objects[9].frame = 200;
     image.objects[9].row = 100;
@@ -142,17 +142,23 @@ TEST(LevelCompiler, MistakesNameFileAndLine)
         int line;
         const char* inMessage;
     } cases[] = {
-        {"text too long", ReplaceLine(base, "brief", "brief \"" + std::string(71, 'a') + "\""), LineOf(base, "brief"), "höchstens 70"},
-        {"umlauts count once", ReplaceLine(base, "brief", "brief \"" + std::string(69, 'a') + "ää\""), LineOf(base, "brief"), "71 Zeichen"},
-        {"no Windows-1252 form", ReplaceLine(base, "footer", "footer \"Pfeil →\""), LineOf(base, "footer"), "Windows-1252"},
+        {"text too long", ReplaceLine(base, "brief", "brief \"" + std::string(71, 'a') + "\""), LineOf(base, "brief"),
+         "höchstens 70"},
+        {"umlauts count once", ReplaceLine(base, "brief", "brief \"" + std::string(69, 'a') + "ää\""),
+         LineOf(base, "brief"), "71 Zeichen"},
+        {"no Windows-1252 form", ReplaceLine(base, "footer", "footer \"Pfeil →\""), LineOf(base, "footer"),
+         "Windows-1252"},
         {"unknown map character", ReplaceLine(base, row3, "Q" + row3.substr(1)), mapLine + 1, "'Q'"},
         {"short map row", ReplaceLine(base, row3, row3.substr(1)), mapLine + 1, "100 Zeichen"},
         {"unknown object", base + "dragon row 3 col 3\n", LineOf(base, "key") + 1, "dragon"},
-        {"position off the map", base + "orc row 101 col 3 facing 0 health 80 strength 6\n", LineOf(base, "key") + 1, "außerhalb der Karte"},
-        {"facing out of range", base + "orc row 3 col 3 facing 8 health 80 strength 6\n", LineOf(base, "key") + 1, "facing"},
+        {"position off the map", base + "orc row 101 col 3 facing 0 health 80 strength 6\n", LineOf(base, "key") + 1,
+         "außerhalb der Karte"},
+        {"facing out of range", base + "orc row 3 col 3 facing 8 health 80 strength 6\n", LineOf(base, "key") + 1,
+         "facing"},
         {"missing property", base + "shaman row 3 col 3 health 40 strength 3\n", LineOf(base, "key") + 1, "facing"},
         {"legend bound twice", ReplaceLine(base, "legend u", "legend # 20"), LineOf(base, "legend u"), "doppelt"},
-        {"missing key", ReplaceLine(base, "key", "healing10 row 12 col 12"), LineOf(base, "key"), "fehlt der Schlüssel"},
+        {"missing key", ReplaceLine(base, "key", "healing10 row 12 col 12"), LineOf(base, "key"),
+         "fehlt der Schlüssel"},
         {"missing stairs", ReplaceLine(base, "legend S", "legend S 0"), mapLine, "keine Treppe"},
         {"missing player", ReplaceLine(base, "player2", "# gone"), LineOf(base, "key"), "player2"},
     };
@@ -187,7 +193,7 @@ TEST(LevelCompiler, CreatureWithoutHealthAndStrengthIsTheGeneratedOne)
         const GameObject& made = firstMade[type];
         ASSERT_EQ(made.active, 1) << "the generator made none";
         const LevelImage image = levelc::CompileLevelSource(source + name + " row 3 col 3 facing 0\n", "test.lvl");
-        const GameObject& o = image.objects[FirstFreeSlot + 1];   // after the small level's key
+        const GameObject& o = image.objects[FirstFreeSlot + 1]; // after the small level's key
         EXPECT_EQ(o.type, type);
         EXPECT_EQ(o.health, made.health);
         EXPECT_EQ(o.strength, made.strength);

@@ -38,12 +38,20 @@ std::string ObjectLines(const std::vector<std::string>& picture)
             const int col = Left + int(c);
             switch (picture[r][c]) {
             case '@':
-                std::snprintf(buffer, sizeof buffer, "player1 row %d col %d facing 1 strength 10\n"
-                              "player2 row %d col %d facing 1 strength 10\n", row, col, row, col);
+                std::snprintf(buffer, sizeof buffer,
+                              "player1 row %d col %d facing 1 strength 10\n"
+                              "player2 row %d col %d facing 1 strength 10\n",
+                              row, col, row, col);
                 lines += buffer;
                 break;
-            case 'k': std::snprintf(buffer, sizeof buffer, "key row %d col %d\n", row, col); creatures += buffer; break;
-            case 'h': std::snprintf(buffer, sizeof buffer, "healing20 row %d col %d\n", row, col); creatures += buffer; break;
+            case 'k':
+                std::snprintf(buffer, sizeof buffer, "key row %d col %d\n", row, col);
+                creatures += buffer;
+                break;
+            case 'h':
+                std::snprintf(buffer, sizeof buffer, "healing20 row %d col %d\n", row, col);
+                creatures += buffer;
+                break;
             case 'o':
                 std::snprintf(buffer, sizeof buffer, "orc row %d col %d facing 1 health 40 strength 4\n", row, col);
                 creatures += buffer;
