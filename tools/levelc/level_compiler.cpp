@@ -9,6 +9,7 @@
 #include "level_source.h"
 #include "object_kinds.h"
 #include "code_point_names.h"
+#include "source_words.h"
 #include "world/cp1252.h"
 #include "world/field.h"
 
@@ -35,31 +36,6 @@ struct Compilation {
 [[noreturn]] void Fail(const Compilation& c, const std::string& message)
 {
     throw SourceError(c.fileName + ":" + std::to_string(c.line) + ": " + message);
-}
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string_view> SplitWords(std::string_view s)
-{
-    std::vector<std::string_view> words;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-            ++i;
-        const size_t start = i;
-        while (i < s.size() && s[i] != ' ' && s[i] != '\t')
-            ++i;
-        if (i > start)
-            words.push_back(s.substr(start, i - start));
-    }
-    return words;
 }
 
 int64_t ParseNumber(const Compilation& c, std::string_view word, int64_t low, int64_t high, const std::string& what)
