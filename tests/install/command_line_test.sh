@@ -42,6 +42,8 @@ data=$(dirname "$runner")/game
 check 0 "level1.map: in Ordnung" "$levelc" --check "$data/level/level1.map"
 check 1 "/nirgends/fehlt.lvl kann nicht gelesen werden" "$levelc" --check /nirgends/fehlt.lvl
 check 2 "das Skript /nirgends/fehlt.script kann nicht gelesen werden" "$runner" --script /nirgends/fehlt.script
+check 2 "/nirgends/spiel ist kein Ordner" "$runner" --data-dir /nirgends/spiel --replay-dir /nirgends/wiederholung --ticks 1
+check 2 "der Ordner /nirgends/spiel kann nicht betreten werden" "$runner" --data-dir /nirgends/spiel --ticks 1
 check 1 "Level Start Ausgang" "$playbot" --game-dir "$data" --seeds 1 --ticks 5 1
 check 1 "verloren      5      0     0        0     0      0  keine Timer-Ereignisse mehr" "$playbot" --game-dir "$data" --seeds 1 --ticks 5 1
 exit $failed

@@ -21,7 +21,7 @@ void WriteDigestFile(const std::string& path, const std::vector<uint64_t>& diges
         out << FormatHex64(d) << '\n';
     out.close();
     if (!out)
-        throw std::runtime_error("cannot write " + path);
+        throw std::runtime_error("die Prüfsummen " + path + " können nicht geschrieben werden");
 }
 
 bool ReadDigestFile(const std::string& path, std::vector<uint64_t>& digests, std::string& error)
@@ -29,7 +29,7 @@ bool ReadDigestFile(const std::string& path, std::vector<uint64_t>& digests, std
     digests.clear();
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read " + path;
+        error = "die Prüfsummen " + path + " können nicht gelesen werden";
         return false;
     }
     std::string line;

@@ -125,6 +125,18 @@ int WriteOutputs(const HeadlessCommand& c, HeadlessGame& h, const std::vector<ui
     return result;
 }
 
+// The run's working directory for the rest of the process; says why in German when it cannot be entered.
+bool EnterFolder(const std::string& folder)
+{
+    std::error_code ec;
+    fs::current_path(folder, ec);
+    if (!ec)
+        return true;
+    std::cerr << "emberkeep-headless: der Ordner " << folder
+              << " kann nicht betreten werden: " << SystemErrorText(ec.value()) << "\n";
+    return false;
+}
+
 // A run in the data folder itself writes where the game writes: never into the data.
 void UsePlayerFolders(PlayerFiles& files, GameRecording& recording)
 {
@@ -290,12 +302,8 @@ int PlayReplayCommand(const HeadlessCommand& c)
         return ExitBadInput;
     }
     const std::string gameDir = FindDataFolder(c.gameDir, std::getenv("EMBERKEEP_DATA"), ProgramFolder(""));
-    std::error_code ec;
-    fs::current_path(gameDir, ec);
-    if (ec) {
-        std::cerr << "emberkeep-headless: cannot change to " << gameDir << ": " << ec.message() << "\n";
+    if (!EnterFolder(gameDir))
         return ExitBadInput;
-    }
     HeadlessOptions o = c.options;
     o.width = file.header.paintWidth;
     o.height = file.header.paintHeight;
@@ -341,13 +349,8 @@ int RunHeadlessCommand(const HeadlessCommand& command)
         }
         runDir = c.replayDir;
     }
-    std::error_code ec;
-    fs::current_path(runDir, ec);
-    if (ec) {
-        std::cerr << "emberkeep-headless: der Ordner " << runDir
-                  << " kann nicht betreten werden: " << SystemErrorText(ec.value()) << "\n";
+    if (!EnterFolder(runDir))
         return ExitBadInput;
-    }
 
     // The runner's pictures show the texts as the window does.
     HeadlessOptions options = c.options;

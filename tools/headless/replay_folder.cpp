@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "world/hiscores.h"
+#include "world/safe_file.h"
 
 namespace ek {
 namespace fs = std::filesystem;
@@ -20,36 +21,37 @@ bool EmptyReplayFolder(const fs::path& folder, std::string& error)
     if (!fs::exists(folder, ec)) {
         fs::create_directories(folder, ec);
         if (ec) {
-            error = "cannot create " + folder.string() + ": " + ec.message();
+            error = "der Ordner " + folder.string() + " kann nicht angelegt werden: " + SystemErrorText(ec.value());
             return false;
         }
         return true;
     }
     if (!fs::is_directory(folder, ec)) {
-        error = folder.string() + " is not a folder";
+        error = folder.string() + " ist kein Ordner";
         return false;
     }
     if (!fs::is_empty(folder, ec) && !fs::exists(folder / ReplayMark, ec)) {
-        error = folder.string() + " is not empty and was not made for replays; choose another folder";
+        error = folder.string() +
+                " ist nicht leer und nicht für Wiederholungen angelegt; bitte einen anderen Ordner wählen";
         return false;
     }
     std::vector<fs::path> leftOver;
     for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
         // Links and the files a replay wrote (hiscores, save games); the linked content is never touched.
         if (!e.is_symlink(ec) && e.is_directory(ec)) {
-            error = e.path().string() + " is a folder of its own; remove it by hand";
+            error = e.path().string() + " ist ein eigener Ordner; bitte von Hand entfernen";
             return false;
         }
         leftOver.push_back(e.path());
     }
     if (ec) {
-        error = "cannot list " + folder.string() + ": " + ec.message();
+        error = "der Ordner " + folder.string() + " kann nicht gelesen werden: " + SystemErrorText(ec.value());
         return false;
     }
     for (const fs::path& p : leftOver) {
         fs::remove(p, ec);
         if (ec) {
-            error = "cannot remove " + p.string() + ": " + ec.message();
+            error = p.string() + " kann nicht entfernt werden: " + SystemErrorText(ec.value());
             return false;
         }
     }
@@ -64,11 +66,11 @@ bool PrepareReplayFolder(const std::string& gameDir, const std::string& folder, 
     const fs::path game = fs::absolute(gameDir, ec);
     const fs::path replay = fs::absolute(folder, ec);
     if (!fs::is_directory(game, ec)) {
-        error = gameDir + " is not a folder";
+        error = gameDir + " ist kein Ordner";
         return false;
     }
     if (fs::exists(replay, ec) && fs::equivalent(game, replay, ec)) {
-        error = "the replay folder must not be the game folder";
+        error = "der Wiederholungsordner darf nicht der Spielordner sein";
         return false;
     }
     if (!EmptyReplayFolder(replay, error))
@@ -80,12 +82,12 @@ bool PrepareReplayFolder(const std::string& gameDir, const std::string& folder, 
             continue;
         fs::create_symlink(e.path(), replay / name, ec);
         if (ec) {
-            error = "cannot link " + e.path().string() + ": " + ec.message();
+            error = e.path().string() + " kann nicht verknüpft werden: " + SystemErrorText(ec.value());
             return false;
         }
     }
     if (ec) {
-        error = "cannot list " + game.string() + ": " + ec.message();
+        error = "der Ordner " + game.string() + " kann nicht gelesen werden: " + SystemErrorText(ec.value());
         return false;
     }
     return true;

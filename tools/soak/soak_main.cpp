@@ -36,7 +36,7 @@ bool ParseOptions(int argc, char** argv, SoakOptions& o)
         else if (a == "--game-dir" && v)
             o.gameDir = v;
         else {
-            std::fprintf(stderr, "usage: ek-soak [--ticks N] [--dungeons N] [--jobs N] [--game-dir DIR]\n");
+            std::fprintf(stderr, "Aufruf: ek-soak [--ticks N] [--dungeons N] [--jobs N] [--game-dir ORDNER]\n");
             return false;
         }
         ++i;
@@ -130,11 +130,12 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, o))
         return 2;
     if (chdir(o.gameDir.c_str()) != 0) {
-        std::fprintf(stderr, "ek-soak: cannot enter the game folder %s\n", o.gameDir.c_str());
+        std::fprintf(stderr, "ek-soak: der Spielordner %s kann nicht betreten werden\n", o.gameDir.c_str());
         return 2;
     }
     const std::vector<ek::SoakScenario> all = AllScenarios(o);
-    std::fprintf(stderr, "ek-soak: %zu scenarios x %lld ticks on %d workers\n", all.size(), (long long)o.ticks, o.jobs);
+    std::fprintf(stderr, "ek-soak: %zu Szenarien zu je %lld Ticks auf %d Arbeitern\n", all.size(), (long long)o.ticks,
+                 o.jobs);
 
     std::vector<pid_t> pids;
     std::vector<int> fds;
@@ -160,7 +161,7 @@ int main(int argc, char** argv)
         waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             ++crashed;
-            std::fprintf(stderr, "ek-soak: a worker ended abnormally (status %d)\n", status);
+            std::fprintf(stderr, "ek-soak: ein Arbeiter endete unerwartet (Status %d)\n", status);
         }
     }
 
