@@ -62,12 +62,16 @@ TEST(TitleScreen, TitleRisesThenStoryScrollsThenCreditsFollow)
         int32_t textAfter, storyAfter;
         uint8_t state;
     };
+    // clang-format off
     const Case cases[] = {
-        {6, 100, 4, 100, StateTitle}, // the title still rises, the story waits
-        {5, 100, 3, 99, StateTitle},  // the title arrives and the story starts on the same tick
-        {2, 100, 2, 99, StateTitle},    {2, 600, 2, 480, StateTitle}, // the story never hangs below the view
-        {2, -298, 2, -299, StateTitle}, {2, -299, 380, 0, StateCredits},
+        {6, 100, 4, 100, StateTitle},        // the title still rises, the story waits
+        {5, 100, 3, 99, StateTitle},         // the title arrives and the story starts on the same tick
+        {2, 100, 2, 99, StateTitle},
+        {2, 600, 2, 480, StateTitle},        // the story never hangs below the view
+        {2, -298, 2, -299, StateTitle},
+        {2, -299, 380, 0, StateCredits},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScreenGame s;
         s.w.GameState = StateTitle;

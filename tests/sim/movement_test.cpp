@@ -16,14 +16,17 @@ TEST(Movement, PlayerTurnKeys)
         bool left, right;
         int expectFrame;
     };
+    // clang-format off
     const Case cases[] = {
-        {0, true, false, 1},                               // facing down, turn left: down-right
-        {0, false, true, 7},                               // facing down, turn right: down-left
-        {7, true, false, 0},           {3, true, true, 3}, // both keys cancel
-        {8 + 5, false, false, 5},                          // a step frame settles to the standing frame
-        {16 + 2, false, true, 9},                          // a strike frame comes down one row, turning along with it
+        {0, true, false, 1},   // facing down, turn left: down-right
+        {0, false, true, 7},   // facing down, turn right: down-left
+        {7, true, false, 0},
+        {3, true, true, 3},    // both keys cancel
+        {8 + 5, false, false, 5},   // a step frame settles to the standing frame
+        {16 + 2, false, true, 9},   // a strike frame comes down one row, turning along with it
         {24 + 3, true, false, 16 + 4},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto w = MakeWorld();
         GameObject& p = PlaceOnField(*w, 0, TypeHero, 20, 20);
@@ -105,10 +108,12 @@ TEST(Movement, StepLengthBySlotAndType)
         uint8_t type;
         int forward;
     };
+    // clang-format off
     const Case cases[] = {
-        {0, TypeHero, 5},        {1, TypeFlyingDemon, 5}, // players step 5 whatever they are
-        {3, TypeFlyingDemon, 7}, {3, TypeOrc, 4},         {3, TypeHero, 4}, {3, TypeLavaDemon, 4},
+        {0, TypeHero, 5}, {1, TypeFlyingDemon, 5},   // players step 5 whatever they are
+        {3, TypeFlyingDemon, 7}, {3, TypeOrc, 4}, {3, TypeHero, 4}, {3, TypeLavaDemon, 4},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto w = MakeWorld();
         GameObject& o = PlaceOnField(*w, c.slot, c.type, 20, 20, 2);

@@ -26,12 +26,15 @@ TEST(Field, WorldToFieldTruncatesTowardZero)
     struct Case {
         int x, y, row, col;
     };
+    // clang-format off
     const Case cases[] = {
-        {-100, 10, -1, 1},                // -160 / 145 and 240 / 145
-        {200, 310, 11, 5},                // not the inverse of FieldToWorld(10, 5)
-        {36, 18, 0, 0},                   // (72 + 72) / 145
-        {37, 18, 1, 0},    {40, 0, 0, 0}, // col -80 / 145 is 0, not -1
+        {-100, 10, -1, 1},   // -160 / 145 and 240 / 145
+        {200, 310, 11, 5},   // not the inverse of FieldToWorld(10, 5)
+        {36, 18, 0, 0},      // (72 + 72) / 145
+        {37, 18, 1, 0},
+        {40, 0, 0, 0},       // col -80 / 145 is 0, not -1
     };
+    // clang-format on
     for (const Case& c : cases) {
         const Field f = WorldToField(c.x, c.y);
         EXPECT_EQ(f.row, c.row) << c.x << "," << c.y;

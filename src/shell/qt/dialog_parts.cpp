@@ -91,4 +91,12 @@ QPixmap LoadPicture(const char* path)
     return QPixmap::fromImage(image);
 }
 
+bool ClickCancelOnEscape(const QKeyEvent* e, QAbstractButton* cancel)
+{
+    if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier)
+        return false;
+    cancel->click();
+    return true;
+}
+
 } // namespace ek

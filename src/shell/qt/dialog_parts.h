@@ -1,8 +1,10 @@
 // Pieces the game's small windows share: sunken bevel frames, the shadowed "Emberkeep" title, grey
 // notes, and pictures read from the game folder. Used by AboutWindow, HelpWindow and NewGameDialog.
 #pragma once
+#include <QAbstractButton>
 #include <QFont>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -24,5 +26,7 @@ QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int x, int y, int
 // A picture from the game folder through the game's own bitmap reader; a missing or broken file gives a
 // null pixmap and the window simply shows nothing there.
 QPixmap LoadPicture(const char* path);
+// Escape is a dialog's cancel button's key and clicks it, its sound included: true when it did.
+bool ClickCancelOnEscape(const QKeyEvent* e, QAbstractButton* cancel);
 
 } // namespace ek

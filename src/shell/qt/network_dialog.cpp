@@ -184,12 +184,8 @@ NetworkSettings NetworkDialog::Settings() const
 
 void NetworkDialog::keyPressEvent(QKeyEvent* e)
 {
-    // Escape is the cancel button's key and clicks it, sound included.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        cancelButton_->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!ClickCancelOnEscape(e, cancelButton_))
+        QDialog::keyPressEvent(e);
 }
 
 void NetworkDialog::UpdateEnabled()

@@ -154,12 +154,8 @@ NewGameSettings NewGameDialog::Settings() const
 
 void NewGameDialog::keyPressEvent(QKeyEvent* e)
 {
-    // Escape is the cancel button's key and clicks it, sound included.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        cancelButton->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!ClickCancelOnEscape(e, cancelButton))
+        QDialog::keyPressEvent(e);
 }
 
 void NewGameDialog::RefreshMapList()
