@@ -8,9 +8,6 @@ namespace {
 // The ticks before the first input can arrive: both players stand still.
 constexpr PlayerInput Idle{};
 
-// Ticks count up from 0 and never wrap in a game (a 32-bit count of 100 ms ticks lasts 13 years).
-bool Before(uint32_t a, uint32_t b) { return a < b; }
-
 } // namespace
 
 LockstepSession::LockstepSession(Link& link, int localPlayer, uint8_t inputDelay)
@@ -28,7 +25,7 @@ void LockstepSession::AddLocalInput(const PlayerInput& input)
     dirty_ = true;
 }
 
-bool LockstepSession::TickReady() const { return !desync_ && Before(next_, localNext_) && Before(next_, remoteNext_); }
+bool LockstepSession::TickReady() const { return !desync_ && next_ < localNext_ && next_ < remoteNext_; }
 
 std::array<PlayerInput, 2> LockstepSession::TakeTick()
 {
@@ -48,10 +45,10 @@ void LockstepSession::RecordDigest(uint32_t tick, uint64_t digest)
     localDigests_[tick % HistoryTicks] = digest;
     ++digestsRun_;
     dirty_ = true;
-    Compare(tick);
+    Compare();
 }
 
-void LockstepSession::Compare(uint32_t tick)
+void LockstepSession::Compare()
 {
     // Both digests of a tick are there once each side has taken its own and received the other's.
     while (!desync_ && compared_ < digestsRun_ && compared_ < remoteDigests_) {
@@ -60,7 +57,6 @@ void LockstepSession::Compare(uint32_t tick)
         else
             ++compared_;
     }
-    (void)tick;
 }
 
 void LockstepSession::Receive(uint32_t nowMs)
@@ -140,7 +136,7 @@ void LockstepSession::TakeDigests(const InputsPacket& p)
         remoteDigestRing_[tick % HistoryTicks] = p.digests[i];
         ++remoteDigests_;
     }
-    Compare(remoteDigests_);
+    Compare();
 }
 
 void LockstepSession::SendInputs(uint32_t nowMs)

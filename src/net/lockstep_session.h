@@ -62,7 +62,6 @@ public:
     bool PartnerGone() const { return gone_; }
     uint32_t SilentMs(uint32_t nowMs) const { return nowMs - heardAt_; }
     uint32_t RoundTripMs() const { return roundTrip_; }
-    uint32_t ConfirmedTick() const { return partnerHasInputs_; }
     // Ticks 0 .. ComparedTicks() - 1 have both machines' digests, and they agree.
     uint32_t ComparedTicks() const { return compared_; }
 
@@ -70,7 +69,7 @@ private:
     void Take(const InputsPacket& p, uint32_t nowMs);
     void TakeInputs(const InputsPacket& p);
     void TakeDigests(const InputsPacket& p);
-    void Compare(uint32_t tick);
+    void Compare();
     void SendInputs(uint32_t nowMs);
     PlayerInput& Local(uint32_t tick) { return localInputs_[tick % HistoryTicks]; }
 

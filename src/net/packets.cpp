@@ -197,7 +197,8 @@ CommandPacket DecodeCommand(ByteReader& in)
     CommandPacket p;
     p.tick = in.U32();
     const uint8_t kind = in.U8();
-    if (kind < uint8_t(CommandKind::Leave) || kind > uint8_t(CommandKind::Ready))
+    if (kind != uint8_t(CommandKind::Leave) &&
+        (kind < uint8_t(CommandKind::StairsYes) || kind > uint8_t(CommandKind::Ready)))
         in.Fail();
     p.kind = CommandKind(kind);
     p.player = in.U8();

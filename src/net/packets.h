@@ -69,10 +69,10 @@ struct StartPacket {
     uint8_t inputDelay = 1; // ticks between a key and the tick that reads it, on both machines
 };
 
-// Leave, pause and resume act before the tick named; a stairs answer is the answer of the player named
-// to the question that his stairs raised in that tick, which both machines then take in that same tick;
-// ready says that the player named has left the briefing on his machine.
-enum class CommandKind : uint8_t { Leave = 1, Pause = 2, Resume = 3, StairsYes = 4, StairsNo = 5, Ready = 6 };
+// Leave acts before the tick named; a stairs answer is the answer of the player named to the question
+// that his stairs raised in that tick, which both machines then take in that same tick; ready says that
+// the player named has left the briefing on his machine. (2 and 3 are kept free: the game has no pause.)
+enum class CommandKind : uint8_t { Leave = 1, StairsYes = 4, StairsNo = 5, Ready = 6 };
 
 struct CommandPacket {
     uint32_t tick = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 
 #include "world/player_keys.h"
@@ -123,6 +124,14 @@ uint64_t ScreenDigest(const WorldState& w)
     HashBytes(h, keyboard, sizeof keyboard);
     HashMembers(h, w, std::span(ScreenMembers).subspan(1));
     return h;
+}
+
+void CopyScreenPart(WorldState& to, const WorldState& from)
+{
+    auto* dst = reinterpret_cast<unsigned char*>(&to);
+    const auto* src = reinterpret_cast<const unsigned char*>(&from);
+    for (const Member& m : ScreenMembers)
+        std::memcpy(dst + m.offset, src + m.offset, m.size);
 }
 
 } // namespace ek

@@ -20,5 +20,8 @@ uint64_t SimulationDigest(const WorldState& w);
 // ViewWidth, ViewHeight, FollowedSlot), the scroll positions (TextScrollY, StoryScrollY), AboutPending,
 // MusicSwitching of its music player and the Hiscores read from its file. No play rule reads them.
 uint64_t ScreenDigest(const WorldState& w);
+// Copies the screen part (the whole keyboard with it) from `from` into `to`; the simulation part of `to`
+// stays. The network game keeps this machine's screen when both machines take one shared world.
+void CopyScreenPart(WorldState& to, const WorldState& from);
 
 } // namespace ek

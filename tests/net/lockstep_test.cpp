@@ -182,7 +182,7 @@ TEST(Lockstep, ControlPacketsArriveInOrderOverALossyLine)
 {
     Duel d({30, 100, 80, 0, 0, 9});
     for (uint32_t i = 0; i < 20; ++i)
-        d.host.session.SendControl(CommandPacket{i, CommandKind::Pause, 0});
+        d.host.session.SendControl(CommandPacket{i, CommandKind::Ready, 0});
     d.Run(10000);
     for (uint32_t i = 0; i < 20; ++i) {
         const std::optional<Packet> p = d.guest.session.NextControl();

@@ -83,8 +83,11 @@ TEST(Packets, DamagedBytesAreRefused)
     hugeLevel[12] = 0xFF;
     std::vector<uint8_t> longName = EncodePacket(HelloPacket{ProtocolVersion, "1.0", 1, 1, "x", 1});
     longName[1 + 2 + 1 + 3 + 4 + 8] = 200; // the name's length byte
+    std::vector<uint8_t> noSuchCommand = EncodePacket(CommandPacket{1, CommandKind::StairsYes, 0});
+    noSuchCommand[5] = 2; // the command's kind, after the packet kind and the tick
     const Case cases[] = {
         {"empty", {}},
+        {"a command the game does not have", noSuchCommand},
         {"unknown kind", {0x55, 0, 0}},
         {"cut short", {good.begin(), good.end() - 1}},
         {"trailing byte", longer},

@@ -23,6 +23,7 @@
 #include "world/level_file.h"
 #include "world/limits.h"
 #include "world/safe_file.h"
+#include "world/world_digest.h"
 #include "world/world_difference.h"
 
 namespace ek {
@@ -107,8 +108,6 @@ void BeginNetworkGame(Game& g, const StartPacket& start)
     n.partnerName = Cp1252ToUtf8(start.names[1 - n.local]);
     n.session = std::make_unique<LockstepSession>(*n.connection, n.local, start.inputDelay);
     n.recent.assign(RecentWorlds, WorldState{});
-    n.startedAt = Now(g);
-    n.bytesAtStart = n.connection->BytesSent();
     EnterNetworkBriefing(g);
 }
 
@@ -159,8 +158,6 @@ void TakeCommand(Game& g, const CommandPacket& c)
     case CommandKind::StairsNo: AgreeAnswer(n, c.tick, c.player, c.kind == CommandKind::StairsYes); break;
     case CommandKind::Ready: n.readyRemote = true; break;
     case CommandKind::Leave: Finish(g, n.partnerName + " hat das Spiel verlassen."); break;
-    case CommandKind::Pause:
-    case CommandKind::Resume: break;
     }
 }
 
@@ -260,7 +257,6 @@ void StartNetwork(Game& g, const NetworkSettings& s, bool host)
         n->connection = g.network->Connect(address, port);
     }
     g.netGame = std::move(n);
-    g.netGame->startedAt = Now(g);
 }
 
 } // namespace
@@ -436,7 +432,7 @@ void BeginSharedGame(Game& g, const StartPacket& start, const std::string& level
 {
     const WorldState before = g.w;
     g.w = WorldState{};
-    KeepScreenPart(g.w, before);
+    CopyScreenPart(g.w, before);
     SeedRandom(g.w.Random, start.seed);
     NewGameSettings s;
     s.kind = start.mode == NetMode::Deathmatch ? NewGameSettings::Deathmatch : NewGameSettings::Cooperative;

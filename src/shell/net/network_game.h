@@ -49,19 +49,16 @@ struct NetworkGame {
     bool askedToWait = false;        // the 10 s question came in this silence
     uint8_t keyboard[KeyCodes] = {}; // this machine's keys while a tick reads the agreed ones
     std::vector<WorldState> recent;  // the world after each of the last ticks, for a desync report
-    std::array<uint32_t, 64> recentTicks{};
+    std::array<uint32_t, RecentWorlds> recentTicks{};
     std::unique_ptr<WorldState> briefingStart; // the world the level change left, for both machines
     uint8_t partnerMaleHero = 0;
-    std::string levelCopy;
     std::string endMessage;
     std::string reportPath; // the desync report written, if any
     bool desyncReported = false;
     bool worldRequested = false;
-    uint32_t startedAt = 0;
     uint32_t overAt = 0;
     uint32_t lastTickAt = 0; // when the last agreed tick ran
-    uint64_t bytesAtStart = 0;
-    net::StartPacket start; // as agreed
+    net::StartPacket start;  // as agreed
     // Told of every agreed tick with the simulation digest after it (the runner's --digests, tests).
     std::function<void(uint32_t tick, uint64_t digest)> onTick;
 };

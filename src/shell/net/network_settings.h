@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "net/lockstep_session.h"
+
 namespace ek {
 
 struct NetworkSettings {
@@ -16,7 +18,7 @@ struct NetworkSettings {
     std::string name;      // UTF-8
     bool maleHero = true;
     // A partner silent this long is given up (the game's 30 s; the runner's tests take less).
-    uint32_t lostAfterMs = 30000;
+    uint32_t lostAfterMs = net::PartnerLostMs;
 };
 
 } // namespace ek

@@ -271,21 +271,6 @@ void PlayAgreedTick(Game& g, const std::array<PlayerInput, 2>& both, PlayTickHos
     RecordTickDone(g);
 }
 
-void KeepScreenPart(WorldState& w, const WorldState& from)
-{
-    std::memcpy(w.KeyState, from.KeyState, sizeof w.KeyState);
-    w.ViewX = from.ViewX;
-    w.ViewY = from.ViewY;
-    w.ViewWidth = from.ViewWidth;
-    w.ViewHeight = from.ViewHeight;
-    w.FollowedSlot = from.FollowedSlot;
-    w.TextScrollY = from.TextScrollY;
-    w.StoryScrollY = from.StoryScrollY;
-    w.AboutPending = from.AboutPending;
-    w.MusicSwitching = from.MusicSwitching;
-    std::copy(std::begin(from.Hiscores), std::end(from.Hiscores), std::begin(w.Hiscores));
-}
-
 void EnterNetworkBriefing(Game& g)
 {
     // A recording covers one level's play: the briefing between is taken back on both machines, which
@@ -326,7 +311,7 @@ void PlayNetworkTimer(Game& g)
             // level change left.
             const WorldState screen = w;
             w = *n.briefingStart;
-            KeepScreenPart(w, screen);
+            CopyScreenPart(w, screen);
             w.FrameCounter = 0;
             n.phase = NetPhase::Playing;
             n.lastTickAt = Now(g);

@@ -14,9 +14,6 @@ struct Game;
 
 // The input delay for a measured round trip: 1 tick on a LAN, at most 3.
 uint8_t InputDelayFor(uint32_t roundTripMs);
-// Copies this machine's screen part (keyboard, view, scroll positions, hiscores, its music player's
-// flag) from `from` into `w`; the simulation's part stays.
-void KeepScreenPart(WorldState& w, const WorldState& from);
 // The briefing of the level just loaded; its screen changes nothing the two machines share.
 void EnterNetworkBriefing(Game& g);
 void AgreeAnswer(NetworkGame& n, uint32_t tick, uint8_t player, bool yes);
