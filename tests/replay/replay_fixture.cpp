@@ -67,16 +67,22 @@ ReplayFile ReadOrFail(const fs::path& replay)
     return file;
 }
 
-PlayedBack PlayBack(const fs::path& folder, const fs::path& replay)
+std::unique_ptr<HeadlessGame> StartGameForReplay(const ReplayFile& file)
 {
-    ReplayFile file = ReadOrFail(replay);
-    const InFolder in(folder);
     HeadlessOptions o;
     o.width = file.header.paintWidth;
     o.height = file.header.paintHeight;
     o.lenientMusic = true;
-    const auto h = MakeHeadlessGame(o);
+    auto h = MakeHeadlessGame(o);
     StartHeadlessGame(*h);
+    return h;
+}
+
+PlayedBack PlayBack(const fs::path& folder, const fs::path& replay)
+{
+    ReplayFile file = ReadOrFail(replay);
+    const InFolder in(folder);
+    const auto h = StartGameForReplay(file);
     PlayedBack out;
     out.outcome = PlayWholeReplay(*h, std::move(file),
                                   [&](int32_t, uint64_t) { out.digests.push_back(SimulationDigest(h->game.w)); });

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct PlayedBack {
 };
 PlayedBack PlayBack(const std::filesystem::path& folder, const std::filesystem::path& replay);
 ReplayFile ReadOrFail(const std::filesystem::path& replay);
+// A fresh game started as the window starts one, in the paint box the replay was recorded in.
+std::unique_ptr<HeadlessGame> StartGameForReplay(const ReplayFile& file);
 // Moves into the folder for the life of the value, and back.
 struct InFolder {
     explicit InFolder(const std::filesystem::path& folder);

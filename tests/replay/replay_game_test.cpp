@@ -223,12 +223,7 @@ TEST(ContinueFromReplay, BecomesALiveGameWhoseOwnRecordingPlaysBack)
     std::vector<uint64_t> live;
     {
         const InFolder in(folder);
-        HeadlessOptions o;
-        o.width = file.header.paintWidth;
-        o.height = file.header.paintHeight;
-        o.lenientMusic = true;
-        const auto h = MakeHeadlessGame(o);
-        StartHeadlessGame(*h);
+        const auto h = StartGameForReplay(file);
         Game& g = h->game;
         g.recording.path = (folder / "continued.ekrep").string();
         g.w.Hiscores[0].name.Set("Eigene");

@@ -46,12 +46,7 @@ TEST(ReplaySeek, AnyTickOfAnHourEqualsPlayingStraightThrough)
     std::sort(sorted.begin(), sorted.end());
 
     const InFolder in(folder);
-    HeadlessOptions o;
-    o.width = file.header.paintWidth;
-    o.height = file.header.paintHeight;
-    o.lenientMusic = true;
-    const auto h = MakeHeadlessGame(o);
-    StartHeadlessGame(*h);
+    const auto h = StartGameForReplay(file);
     Game& g = h->game;
     StartReplay(g, std::move(file));
     EXPECT_EQ(g.playback.snapshots.size(), size_t(g.playback.file.TickCount() / SnapshotInterval + 1))
