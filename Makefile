@@ -64,12 +64,13 @@ bench: build
 
 FUZZ_SECONDS ?= 60
 
-# Each fuzz target for FUZZ_SECONDS under libFuzzer with the sanitizers and leak detection (a clang
-# build of its own); the executions of each target are reported at the end.
+# Each fuzz target (or those of FUZZ_TARGETS) for FUZZ_SECONDS on JOBS processes under libFuzzer with the
+# sanitizers and leak detection (a clang build of its own); the executions and coverage of each target
+# are reported at the end.
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DEK_SANITIZE=ON -DEK_LIBFUZZER=ON -DEK_TESTS_NEED_CONTENT=OFF >/dev/null
 	@cmake --build build-fuzz --target fuzz_targets -j $(JOBS)
-	bash fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+	bash fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS) $(JOBS) $(FUZZ_TARGETS)
 
 # Every level and a hundred random dungeons, ten thousand ticks each, under the sanitizers and leak
 # detection (only the toolkit's font database is let go, fuzz/leak_suppressions.txt).

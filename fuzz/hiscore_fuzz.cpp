@@ -4,15 +4,16 @@
 #include <cstdint>
 
 #include "fuzz_session.h"
-#include "shell/screens/load_level.h"
 #include "shell/commands/menu_commands.h"
+#include "shell/screens/load_level.h"
 #include "world/hiscores.h"
 #include "world/io_error.h"
 
 namespace {
 
-constexpr int TableTicks = 40;
-constexpr int LostGameTicks = 60; // "GAME OVER" for 31 ticks, then the table with the new entry
+// The hero falls and the "GAME OVER" count runs down (PlayFuzzTicks lets it); the result is entered
+// and the table shown in the same timer event.
+constexpr int LostGameTicks = 2;
 
 } // namespace
 
@@ -26,23 +27,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const ek::SplitInput in = ek::SplitFuzzInput(data, size, ek::HiscoreFileBytes);
     const std::string path = ek::WriteScratchFile("hiscore.ek", in.file);
-    auto f = std::make_unique<ek::FuzzGame>();
-    ek::Game& g = f->game;
+    ek::FuzzGame& f = ek::FreshFuzzGame();
+    ek::Game& g = f.game;
     try {
         ek::ReadHiscores(g.w, path);
     } catch (const ek::IoError&) {
         return 0;
     }
     ek::ShowHiscores(g);
-    ek::PlayFuzzTicks(*f, nullptr, 0, TableTicks);
+    ek::PlayFuzzTicks(f, nullptr, 0, 1);
 
     g.w.Players[0].present = 1;
     g.w.Players[0].heroClass = 1;
     ek::LoadLevel(g, 1);
-    ek::PlayFuzzTicks(*f, in.actions, in.actionBytes, 2);
+    ek::PlayFuzzTicks(f, in.actions, in.actionBytes, 2, false);
     // The score to enter comes from the input, so every place in the table can be reached.
     g.w.Players[0].score = uint16_t(in.actionBytes >= 2 ? in.actions[0] | (in.actions[1] << 8) : 500);
     g.w.ObjectTable[0].health = 0;
-    ek::PlayFuzzTicks(*f, nullptr, 0, LostGameTicks);
+    ek::PlayFuzzTicks(f, nullptr, 0, LostGameTicks);
     return 0;
 }

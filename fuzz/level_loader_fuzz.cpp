@@ -1,5 +1,5 @@
 // Fuzz target: the bytes of a user's map (the first 15950 bytes of the input) loaded through LoadLevel
-// as the new-game dialog's own level would be, then a few hundred ticks of play driven by the rest.
+// as the new-game dialog's own level would be, then a short play driven by the rest.
 #include <cstddef>
 #include <cstdint>
 
@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const ek::SplitInput in = ek::SplitFuzzInput(data, size, ek::LevelFileBytes);
     const std::string path = ek::WriteScratchFile("fuzz.map", in.file);
-    auto f = std::make_unique<ek::FuzzGame>();
-    ek::WorldState& w = f->game.w;
+    ek::FuzzGame& f = ek::FreshFuzzGame();
+    ek::WorldState& w = f.game.w;
     w.Players[0].present = 1;
     w.Players[0].heroClass = 1;
     // The second player comes along when the first action byte is odd, in a deathmatch when it is 3 mod 4.
@@ -26,10 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     w.Players[1].present = mode & 1;
     w.Deathmatch = (mode & 3) == 3 ? 1 : 0;
     try {
-        ek::LoadLevel(f->game, 15, path);
+        ek::LoadLevel(f.game, 15, path);
     } catch (const ek::IoError&) {
         return 0;
     }
-    ek::PlayFuzzTicks(*f, in.actions, in.actionBytes, ek::FuzzTicks);
+    ek::PlayFuzzTicks(f, in.actions, in.actionBytes, ek::FuzzTicks);
     return 0;
 }

@@ -14,6 +14,13 @@
 #include "shell/replay/replay_playback.h"
 #include "world_invariants.h"
 
+namespace {
+
+// The game plays a replay through once when it opens it; a few hundred ticks are depth enough.
+constexpr int ReplayTicks = 200;
+
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     ek::StartFuzzSession();
@@ -27,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string error;
     if (!ek::ReadReplay(bytes, file, error))
         return 0;
-    // The game plays a replay through once when it opens it; a few hundred ticks are depth enough.
-    const size_t keep = 2 * ek::FuzzTicks;
+    const size_t keep = 2 * ReplayTicks;
     if (file.ticks.size() > keep) {
         file.events.resize(file.ticks[keep].firstEvent);
         file.ticks.resize(keep);
@@ -38,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ek::StartReplay(g, std::move(file));
     {
         const ek::UndrawnTicks undrawn(g);
-        for (int tick = 0; tick < ek::FuzzTicks; ++tick) {
+        for (int tick = 0; tick < ReplayTicks; ++tick) {
             bool played = false;
             ek::RunGuarded(g, [&] { played = ek::PlayReplayTick(g); });
             if (!played)

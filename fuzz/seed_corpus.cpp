@@ -1,6 +1,6 @@
 // ek-fuzz-seeds: writes the fuzz targets' starting inputs into OUT/<target>/: the shipped levels and the
 // user map, save games made by playing levels for a while, hiscore files, each followed by some play
-// actions; and every regression input of fuzz/regressions/<target>/*.hex decoded. Runs in the game folder.
+// actions (the maps and saves also by openers of a few chosen ones); and every regression input of fuzz/regressions/<target>/*.hex decoded. Runs in the game folder.
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hex_text.h"
+#include "play_actions.h"
 #include "shell/error_guard.h"
 #include "shell/input/window_events.h"
 #include "shell/input/input.h"
@@ -31,6 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int ActionBytes = 300;
+constexpr int OpenerTailBytes = 24;
 constexpr int SaveAfterTicks = 40;
 
 std::vector<uint8_t> RandomActions(uint64_t seed)
@@ -87,6 +89,97 @@ void WritePacketSeeds(const fs::path& dir)
     for (const ek::net::Packet& p : packets) {
         const std::vector<uint8_t> bytes = ek::net::EncodePacket(p);
         std::ofstream(dir / ("packet" + std::to_string(n++)), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+}
+
+// The loader targets play a dozen ticks of each input, so beside its random play every level and save
+// comes with openers that reach in those ticks what a long play reaches by chance: blows and casts,
+// every spell, the cheats, a jump to another level and to the ending, a second player and a deathmatch
+// (the first action byte chooses them on a map: odd for two players, 3 mod 4 for a deathmatch).
+struct Opener {
+    const char* name;
+    std::vector<ek::PlayAction> actions;
+};
+
+ek::PlayAction Act(ek::PlayActionKind kind, int key = 0)
+{
+    ek::PlayAction a;
+    a.kind = kind;
+    a.key = uint8_t(key);
+    return a;
+}
+
+ek::PlayAction Down(int key) { return Act(ek::PlayActionKind::KeyDown, key); }
+ek::PlayAction Up(int key) { return Act(ek::PlayActionKind::KeyUp, key); }
+ek::PlayAction Wait() { return Act(ek::PlayActionKind::None); }
+ek::PlayAction Spell() { return Act(ek::PlayActionKind::NextSpell1); }
+
+ek::PlayAction Cheat(ek::CheatCode code, const char* jump = "01")
+{
+    ek::PlayAction a = Act(ek::PlayActionKind::Cheat);
+    a.cheat = code;
+    a.jump[0] = jump[0];
+    a.jump[1] = jump[1];
+    return a;
+}
+
+ek::PlayAction Yes()
+{
+    ek::PlayAction a = Act(ek::PlayActionKind::Answer);
+    a.yes = true;
+    return a;
+}
+
+// The play keys' order: each player's turn left, turn right, forward, backward, cast, sword.
+constexpr int Right1 = 1, Forward1 = 2, Back1 = 3, Cast1 = 4, Sword1 = 5, Forward2 = 8, Cast2 = 10, Sword2 = 11;
+
+std::vector<Opener> Openers()
+{
+    using ek::CheatCode;
+    return {
+        {"fight",
+         {Down(Forward1), Down(Sword1), Wait(), Up(Sword1), Down(Cast1), Wait(), Up(Cast1), Down(Right1), Wait(),
+          Down(Sword1), Wait(), Up(Sword1)}},
+        {"spells",
+         {Spell(), Down(Cast1), Spell(), Wait(), Spell(), Wait(), Spell(), Wait(), Spell(), Wait(), Up(Cast1), Wait()}},
+        {"cheats",
+         {Cheat(CheatCode::Megacheat), Cheat(CheatCode::Transformation), Cheat(CheatCode::DebugMode), Down(Cast1),
+          Wait(), Cheat(CheatCode::Purge), Down(Forward1), Wait(), Up(Cast1), Wait()}},
+        {"jump",
+         {Yes(), Cheat(CheatCode::LevelJump, "03"), Wait(), Down(Forward1), Down(Cast1), Wait(), Up(Cast1), Wait()}},
+        {"ending", {Yes(), Cheat(CheatCode::LevelJump, "16"), Wait(), Wait(), Wait(), Wait()}},
+        {"two",
+         {Down(Right1), Down(Forward2), Down(Sword2), Down(Cast2), Wait(), Up(Cast2), Down(Forward1), Wait(),
+          Up(Sword2), Wait()}},
+        {"deathmatch",
+         {Down(Back1), Down(Forward2), Down(Sword2), Wait(), Down(Cast2), Down(Cast1), Wait(), Up(Cast2), Wait()}},
+    };
+}
+
+std::vector<uint8_t> OpenerBytes(const Opener& o)
+{
+    std::vector<uint8_t> bytes;
+    for (const ek::PlayAction& a : o.actions) {
+        uint8_t encoded[3];
+        const int n = ek::EncodePlayAction(a, encoded);
+        bytes.insert(bytes.end(), encoded, encoded + n);
+    }
+    return bytes;
+}
+
+// The file followed by each opener, then a little random play.
+void WriteOpenerSeeds(const fs::path& dir, const std::string& name, const std::vector<uint8_t>& file,
+                      uint64_t actionSeed)
+{
+    for (const Opener& o : Openers()) {
+        std::vector<uint8_t> bytes = file;
+        const std::vector<uint8_t> opener = OpenerBytes(o);
+        bytes.insert(bytes.end(), opener.begin(), opener.end());
+        const std::vector<uint8_t> tail = RandomActions(actionSeed);
+        bytes.insert(bytes.end(), tail.begin(), tail.begin() + OpenerTailBytes);
+        fs::create_directories(dir);
+        std::ofstream(dir / (name + "-" + o.name), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
 }
@@ -207,14 +300,18 @@ int main(int argc, char** argv)
         for (int level = 1; level <= 15; ++level) {
             const std::vector<uint8_t> bytes = ek::ReadFilePrefix(ek::LevelFileName(level), ek::LevelFileBytes);
             WriteSeed(out / "level_loader", "level" + std::to_string(level) + ".map", bytes, uint64_t(level));
+            WriteOpenerSeeds(out / "level_loader", "level" + std::to_string(level) + ".map", bytes, uint64_t(level));
             WriteSeed(out / "level_decoder", "level" + std::to_string(level) + ".map", bytes, uint64_t(level));
         }
-        WriteSeed(out / "level_loader", "Rivaver.map", ek::ReadFilePrefix("Rivaver.map", ek::LevelFileBytes), 99);
+        const std::vector<uint8_t> ownMap = ek::ReadFilePrefix("Rivaver.map", ek::LevelFileBytes);
+        WriteSeed(out / "level_loader", "Rivaver.map", ownMap, 99);
+        WriteOpenerSeeds(out / "level_loader", "Rivaver.map", ownMap, 99);
         for (int level : {1, 8, 15})
             for (bool two : {false, true}) {
                 const std::string name = "level" + std::to_string(level) + (two ? "-two" : "-one") + ".sav";
                 const std::vector<uint8_t> save = PlayedSave(level, two);
                 WriteSeed(out / "save_game", name, save, uint64_t(level * 2 + two));
+                WriteOpenerSeeds(out / "save_game", name, save, uint64_t(level * 2 + two));
                 WriteSeed(out / "save_decoder", name, save, uint64_t(level * 2 + two));
             }
         for (const char* target : {"hiscore", "hiscore_decoder"}) {

@@ -3,11 +3,6 @@
 #include "world/hiscores.h"
 
 namespace ek {
-namespace {
-
-constexpr uint8_t GameOverTicks = 30; // "GAME OVER" stays for one tick more than this
-
-} // namespace
 
 bool HasFallen(const WorldState& w, int player) { return IsPlayer(player) && w.ObjectTable[player].health <= 0; }
 

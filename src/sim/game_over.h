@@ -6,6 +6,7 @@
 namespace ek {
 
 inline constexpr const char* GameOverText = "GAME OVER";
+inline constexpr uint8_t GameOverTicks = 30; // "GAME OVER" stays for one tick more than this
 
 bool HasFallen(const WorldState& w, int player);
 // A cooperative game is lost when either player has fallen; a deathmatch never ends by death.

@@ -27,15 +27,15 @@ void BrightenSquare(WorldState& w, int32_t row, int32_t col, int32_t radius)
 
 uint8_t RandomBrightness(WorldState& w) { return uint8_t(RandomBelow(w, 3) + 1); }
 
-// The glow of every field of one tile type, each followed by its own flicker value.
+// The glow of every field of one tile type, each followed by its own flicker value, row by row: the
+// flicker values come from the random generator in that order.
 void GlowAndFlicker(WorldState& w, uint8_t tile)
 {
-    for (int32_t i = 0; i < MapSize; ++i)
-        for (int32_t j = 0; j < MapSize; ++j)
-            if (w.TileMap[FieldIndex(i, j)] == tile) {
-                AddLight(w, i, j, Glow);
-                w.LightMap[FieldIndex(i, j)] = RandomBrightness(w);
-            }
+    for (int k = 0; k < MapFields; ++k)
+        if (w.TileMap[k] == tile) {
+            AddLight(w, k / MapSize, k % MapSize, Glow);
+            w.LightMap[k] = RandomBrightness(w);
+        }
 }
 
 void OpenDoorsNear(WorldState& w, const GameObject& player)

@@ -29,10 +29,17 @@ const char* CheatLetters(CheatCode c)
 }
 
 // Jumps mostly name a real level; now and then an ending, a 00 or characters that are no number.
-char JumpCharacter(uint8_t b)
+constexpr char JumpCharacters[] = "0123456789000111x ";
+constexpr int JumpCharacterCount = int(sizeof JumpCharacters - 1);
+
+char JumpCharacter(uint8_t b) { return JumpCharacters[b % JumpCharacterCount]; }
+
+uint8_t JumpByte(char c)
 {
-    static constexpr char chars[] = "0123456789000111x ";
-    return chars[b % (sizeof chars - 1)];
+    for (int i = 0; i < JumpCharacterCount; ++i)
+        if (JumpCharacters[i] == c)
+            return uint8_t(i);
+    return 0;
 }
 
 void Type(Game& g, std::string_view text)
@@ -85,6 +92,28 @@ int DecodePlayAction(const uint8_t* bytes, int available, PlayAction& out)
     }
     out.kind = PlayActionKind::Answer;
     out.yes = b % 2 == 0;
+    return 1;
+}
+
+int EncodePlayAction(const PlayAction& a, uint8_t out[3])
+{
+    const uint8_t key = uint8_t(a.key % PlayKeyCount);
+    switch (a.kind) {
+    case PlayActionKind::None: out[0] = 100; return 1;
+    case PlayActionKind::KeyDown: out[0] = key; return 1;
+    case PlayActionKind::KeyUp: out[0] = uint8_t(PlayKeyCount + key); return 1;
+    case PlayActionKind::NextSpell1: out[0] = 240; return 1;
+    case PlayActionKind::NextSpell2: out[0] = 241; return 1;
+    case PlayActionKind::Cheat:
+        out[0] = uint8_t(244 + int(a.cheat));
+        if (a.cheat != CheatCode::LevelJump)
+            return 1;
+        out[1] = JumpByte(a.jump[0]);
+        out[2] = JumpByte(a.jump[1]);
+        return 3;
+    case PlayActionKind::Answer: out[0] = a.yes ? 252 : 253; return 1;
+    }
+    out[0] = 100;
     return 1;
 }
 

@@ -29,6 +29,9 @@ struct PlayAction {
 
 // Decodes one action from up to three bytes; returns how many it used (at least one).
 int DecodePlayAction(const uint8_t* bytes, int available, PlayAction& out);
+// The bytes DecodePlayAction reads as this action (a jump's characters from "0123456789x "); into
+// `out`, returning how many.
+int EncodePlayAction(const PlayAction& a, uint8_t out[3]);
 // The same action drawn from a generator of the soak run.
 PlayAction RandomPlayAction(RandomState& r);
 
