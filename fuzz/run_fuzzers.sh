@@ -43,7 +43,9 @@ for target in $targets; do
   last=$(grep -E '^#[0-9]+' "$log" | tail -n 1)
   execs=$(grep -oE '^#[0-9]+' <<<"$last" | tr -d '#')
   cov=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' <<<"$last")
-  summary+=$(printf '%-16s %12s executions in %s s, %s' "$target" "${execs:-0}" "$seconds" "${cov:-no coverage}")$'\n'
+  rate=$(( ${execs:-0} / (seconds > 0 ? seconds : 1) / jobs ))
+  summary+=$(printf '%-16s %12s executions in %s s (%s a second on each process), %s' "$target" "${execs:-0}" \
+    "$seconds" "$rate" "${cov:-no coverage}")$'\n'
   for f in "$crashes"/crash-* "$crashes"/leak-* "$crashes"/timeout-* "$crashes"/oom-*; do
     [ -f "$f" ] || continue
     name=$(basename "$f")
