@@ -12,7 +12,7 @@
 namespace {
 
 // The hero falls and the "GAME OVER" count runs down (PlayFuzzTicks lets it); the result is entered
-// and the table shown in the same timer event.
+// and the table drawn in the same timer event.
 constexpr int LostGameTicks = 2;
 
 } // namespace
@@ -34,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const ek::IoError&) {
         return 0;
     }
+    // The menu asks before it leaves the screen it is on; the player says yes.
+    f.platform.QueueAnswer(true);
     ek::ShowHiscores(g);
     ek::PlayFuzzTicks(f, nullptr, 0, 1);
 

@@ -171,10 +171,18 @@ void BlitCopy(OffscreenFrame& f, const Bitmap& b, const SheetRect& src, int32_t 
     const auto [x0, x1] = VisiblePart(dx, src.w, f.width);
     const auto [y0, y1] = VisiblePart(dy, src.h, f.height);
     MarkDrawn(f, int64_t(dx) + x0, int64_t(dy) + y0, int64_t(dx) + x1, int64_t(dy) + y1);
+    // A row that lies wholly inside the sheet is one copy; the screens' backgrounds are made of them.
+    const bool columnsInside = x0 < x1 && int64_t(src.x) + x0 >= 0 && int64_t(src.x) + x1 <= b.width;
     for (int32_t y = y0; y < y1; ++y) {
         uint32_t* out = f.Row(dy + y);
+        const int32_t sy = src.y + y;
+        if (columnsInside && sy >= 0 && sy < b.height) {
+            std::memcpy(out + dx + x0, &b.pixels[size_t(sy) * size_t(b.width) + size_t(src.x + x0)],
+                        size_t(x1 - x0) * sizeof(uint32_t));
+            continue;
+        }
         for (int32_t x = x0; x < x1; ++x)
-            out[dx + x] = ColourAt(b, src.x + x, src.y + y);
+            out[dx + x] = ColourAt(b, src.x + x, sy);
     }
 }
 
