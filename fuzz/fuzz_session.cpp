@@ -1,7 +1,7 @@
 // libFuzzer calls a plain C function with no context to pass along, so the process-wide parts (the
-// sheets, the game, its fresh state, the scratch folder) live in one function-local record, made once by
-// StartFuzzSession and kept to the end of the process. Making a game and loading its start costs more than the play of
-// an input, so each input gets the one game back as the start left it, by copy.
+// sheets, the game, its fresh state, the scratch folder) live in one function-local record, made once
+// by StartFuzzSession and kept to the end of the process. Making a game and loading its start costs
+// more than the play of an input, so each input gets the one game back as the start left it, by copy.
 #include "fuzz_session.h"
 
 #include <unistd.h>

@@ -1,6 +1,7 @@
 // ek-fuzz-seeds: writes the fuzz targets' starting inputs into OUT/<target>/: the shipped levels and the
 // user map, save games made by playing levels for a while, hiscore files, each followed by some play
-// actions (the maps and saves also by openers of a few chosen ones); and every regression input of fuzz/regressions/<target>/*.hex decoded. Runs in the game folder.
+// actions (the maps and saves also by openers of a few chosen ones); and every regression input of
+// fuzz/regressions/<target>/*.hex decoded. Runs in the game folder.
 #include <unistd.h>
 
 #include <cstdio>
