@@ -6,16 +6,9 @@
 #include "fuzz_session.h"
 #include "shell/commands/menu_commands.h"
 #include "shell/screens/load_level.h"
+#include "sim/game_over.h"
 #include "world/hiscores.h"
 #include "world/io_error.h"
-
-namespace {
-
-// The hero falls and the "GAME OVER" count runs down (PlayFuzzTicks lets it); the result is entered
-// and the table drawn in the same timer event.
-constexpr int LostGameTicks = 2;
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -43,9 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     g.w.Players[0].heroClass = 1;
     ek::LoadLevel(g, 1);
     ek::PlayFuzzTicks(f, in.actions, in.actionBytes, 2, false);
-    // The score to enter comes from the input, so every place in the table can be reached.
+    // The score to enter comes from the input, so every place in the table can be reached. The hero
+    // falls with the "GAME OVER" count at its end: the tick enters the result and draws the table.
     g.w.Players[0].score = uint16_t(in.actionBytes >= 2 ? in.actions[0] | (in.actions[1] << 8) : 500);
     g.w.ObjectTable[0].health = 0;
-    ek::PlayFuzzTicks(f, nullptr, 0, LostGameTicks);
+    g.w.GameOverTimer = ek::GameOverTicks;
+    ek::PlayFuzzTicks(f, nullptr, 0, 1);
     return 0;
 }
