@@ -15,7 +15,7 @@ constexpr int32_t FuzzWidth = 160; // small: the blitters under AddressSanitizer
 constexpr int32_t FuzzHeight = 120;
 // Timer events per input: the input's file reaches the rules in the first tick and a cast, a blow or a
 // door takes a few; each tick played costs the fuzzer inputs it could have tried instead.
-constexpr int FuzzTicks = 8;
+constexpr int FuzzTicks = 12;
 
 // A game with window parts but no window, the session's sheets lent to it for its lifetime: one at a time.
 struct FuzzGame : HeadlessGame {
