@@ -39,6 +39,16 @@ void FillSegment(OffscreenFrame& f, uint32_t* at, uint32_t pixel, int64_t n)
         f.kernels.streamFill(at, pixel, n);
 }
 
+// The window's picture is read next, by the toolkit or a test: while the frame fits the caches, a copy
+// that keeps it there is the faster one (past the caches it went out to memory and came back).
+void CopySegment(const OffscreenFrame& f, uint32_t* out, const uint32_t* in, int64_t n)
+{
+    if (f.pixels.size() * sizeof(uint32_t) <= CachedFrameBytes)
+        std::memcpy(out, in, size_t(n) * sizeof(uint32_t));
+    else
+        f.kernels.streamCopy(out, in, n);
+}
+
 void ClearBand(void* context, int band, int bands)
 {
     const ClearJob& job = *static_cast<const ClearJob*>(context);
@@ -103,7 +113,7 @@ void CopyBand(void* context, int band, int bands)
     const int32_t first = int32_t(int64_t(job.height) * band / bands);
     const int32_t last = int32_t(int64_t(job.height) * (band + 1) / bands);
     for (int32_t y = first; y < last; ++y)
-        job.f->kernels.streamCopy(job.out + size_t(y) * job.outStride, job.f->Row(job.srcY + y) + job.srcX, job.width);
+        CopySegment(*job.f, job.out + size_t(y) * job.outStride, job.f->Row(job.srcY + y) + job.srcX, job.width);
     FinishStreaming();
 }
 
@@ -116,7 +126,7 @@ void MoveBand(void* context, int band, int bands)
     const int32_t first = int32_t(int64_t(job.height) * band / bands);
     const int32_t last = int32_t(int64_t(job.height) * (band + 1) / bands);
     for (int32_t y = first; y < last; ++y) {
-        f.kernels.streamCopy(job.out + size_t(y) * job.outStride, f.Row(job.srcY + y) + job.srcX, job.width);
+        CopySegment(f, job.out + size_t(y) * job.outStride, f.Row(job.srcY + y) + job.srcX, job.width);
         ClearDrawnRow(f, job.drawn, job.srcY + y);
     }
     FinishStreaming();
