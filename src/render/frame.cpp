@@ -28,12 +28,14 @@ struct ClearJob {
     uint32_t pixel;
 };
 
+bool FitsTheCaches(const OffscreenFrame& f) { return f.pixels.size() * sizeof(uint32_t) <= CachedFrameBytes; }
+
 void FillSegment(OffscreenFrame& f, uint32_t* at, uint32_t pixel, int64_t n)
 {
     if (n <= 0)
         return;
     // A frame that fits the caches is drawn into again right away: keep it there.
-    if (f.pixels.size() * sizeof(uint32_t) <= CachedFrameBytes)
+    if (FitsTheCaches(f))
         f.kernels.fillRow(at, pixel, n);
     else
         f.kernels.streamFill(at, pixel, n);
@@ -43,7 +45,7 @@ void FillSegment(OffscreenFrame& f, uint32_t* at, uint32_t pixel, int64_t n)
 // that keeps it there is the faster one (past the caches it went out to memory and came back).
 void CopySegment(const OffscreenFrame& f, uint32_t* out, const uint32_t* in, int64_t n)
 {
-    if (f.pixels.size() * sizeof(uint32_t) <= CachedFrameBytes)
+    if (FitsTheCaches(f))
         std::memcpy(out, in, size_t(n) * sizeof(uint32_t));
     else
         f.kernels.streamCopy(out, in, n);

@@ -13,7 +13,7 @@ using CopyRowFunction = void (*)(uint32_t* out, const uint32_t* in, int64_t n);
 struct RowKernels {
     MaskRowFunction maskRow;
     FillRowFunction fillRow;
-    // The copy to the window, and the clear of a frame too big for the caches, write what nothing reads
+    // The copy to the window and the clear of a frame too big for the caches write what nothing reads
     // soon: they write past the caches. The caller's thread must end its job with FinishStreaming.
     FillRowFunction streamFill;
     CopyRowFunction streamCopy;
